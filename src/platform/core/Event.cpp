@@ -1,0 +1,85 @@
+#include "platform/core/Event.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+void EventDispatcher::addAnyListener(AnyEventType type, const Callback<Event&>& listener, ListenOptions options) {
+  add({type, listener, &deliver<Event>, options});
+}
+
+void EventDispatcher::add(Entry entry) {
+  auto& list = editableEntries();
+  std::erase_if(list, [](const Entry& other) { return !other.listener.alive(); });
+  const bool known = std::ranges::any_of(list, [&](const Entry& other) {
+    return other.type == entry.type && other.options.capture == entry.options.capture &&
+           other.listener == entry.listener;
+  });
+  if (known) return;
+  const auto place =
+      std::ranges::find_if(list, [&](const Entry& other) { return other.options.priority < entry.options.priority; });
+  onListenerAdded(list.insert(place, std::move(entry))->type);
+}
+
+void EventDispatcher::removeAnyListener(AnyEventType type, const AnyCallback& listener, ListenOptions options) {
+  if (!entries) return;
+  std::erase_if(editableEntries(), [&](const Entry& entry) {
+    return entry.type == type && entry.options.capture == options.capture && entry.listener == listener;
+  });
+}
+
+void EventDispatcher::removeListenersOf(const Object* receiver) {
+  if (!entries) return;
+  std::erase_if(editableEntries(), [&](const Entry& entry) { return entry.listener.receiver() == receiver; });
+}
+
+bool EventDispatcher::hasEventListener(AnyEventType type) const {
+  return entries && std::ranges::any_of(
+                        *entries, [&](const Entry& entry) { return entry.type == type && entry.listener.alive(); });
+}
+
+std::vector<EventDispatcher::Entry>& EventDispatcher::editableEntries() {
+  if (entries.use_count() != 1)
+    entries = std::make_shared<std::vector<Entry>>(entries ? *entries : std::vector<Entry>());
+  return *entries;
+}
+
+bool EventDispatcher::dispatchEvent(Event* event) {
+  // The way is fixed before the first listener runs, whatever the listeners do to the tree.
+  std::vector<Ref<EventDispatcher>> ancestors;
+  for (auto* next = eventParent(); next != nullptr; next = next->eventParent()) ancestors.emplace_back(next);
+  const Ref<EventDispatcher> keep(this);
+
+  // A listener may pass on the event it was given; the delivery it came from goes on afterwards.
+  const bool passedOn = event->_currentTarget;
+  const auto outer =
+      std::tuple(event->_target, event->_currentTarget, event->_phase, event->stopped, event->stoppedAtOnce);
+  event->_target = this;
+  event->stopped = event->stoppedAtOnce = false;
+
+  for (auto next = ancestors.rbegin(); next != ancestors.rend(); ++next) (*next)->notify(*event, Event::Phase::CAPTURE);
+  notify(*event, Event::Phase::TARGET);
+  if (event->bubbles()) {
+    for (const auto& ancestor : ancestors) ancestor->notify(*event, Event::Phase::BUBBLE);
+  }
+
+  event->_currentTarget = nullptr;
+  if (passedOn) {
+    std::tie(event->_target, event->_currentTarget, event->_phase, event->stopped, event->stoppedAtOnce) = outer;
+  }
+  return !event->defaultPrevented();
+}
+
+void EventDispatcher::notify(Event& event, Event::Phase phase) {
+  if (!entries || event.stopped) return;
+  const auto snapshot = entries;
+  for (const Entry& entry : *snapshot) {
+    if (entry.type != event.type() || entry.options.capture != (phase == Event::Phase::CAPTURE)) continue;
+    event._currentTarget = this;
+    event._phase = phase;
+    entry.deliver(entry.listener, event);
+    if (event.stoppedAtOnce) return;
+  }
+}
+
+}  // namespace velmora

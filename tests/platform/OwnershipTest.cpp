@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/Diagnostics.h"
+#include "platform/core/EventLoop.h"
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+struct Witness : Object {
+  explicit Witness(std::vector<std::string>& log) : log(log) {}
+  ~Witness() override { log.emplace_back("destroyed"); }
+
+  void none() { log.emplace_back("none"); }
+  void first(int number) const { log.push_back(std::to_string(number)); }
+  void both(int number, const std::string& word) { log.push_back(std::to_string(number) + word); }
+
+  std::vector<std::string>& log;
+};
+
+struct OwnershipTest : testing::Test {
+  std::vector<std::string> log;
+  Runtime runtime;
+};
+
+TEST_F(OwnershipTest, ADroppedObjectIsDeadAtOnceAndFreedAfterTheEvent) {
+  service<EventLoop>().runEvent([&] {
+    auto owner = make<Witness>(log);
+    const Weak<Witness> observer = owner;
+    const Callback<> callback{owner, &Witness::none};
+    owner = nullptr;
+    EXPECT_FALSE(observer);
+    callback();
+    log.emplace_back("event over");
+  });
+  EXPECT_THAT(log, ElementsAre("event over", "destroyed"));
+}
+
+TEST_F(OwnershipTest, AnObjectThatFindsANewOwnerWithinTheEventSurvives) {
+  Ref<Witness> owner = make<Witness>(log);
+  service<EventLoop>().runEvent([&] {
+    Witness* passing = std::exchange(owner, nullptr);
+    owner = passing;
+  });
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(OwnershipTest, CallbacksTakeTheArgumentsTheyWantAndCompareByObjectAndMethod) {
+  using Listener = Callback<int, const std::string&>;
+  const auto one = make<Witness>(log);
+  const auto other = make<Witness>(log);
+  for (const Listener& listener : {Listener{one, &Witness::none}, Listener{one, &Witness::first},
+                                   Listener{one, &Witness::both}, Listener{one, [&](int n) { one->first(-n); }}}) {
+    listener(7, "up");
+  }
+  EXPECT_THAT(log, ElementsAre("none", "7", "7up", "-7"));
+  EXPECT_TRUE(Listener(one, &Witness::none) == Listener(one, &Witness::none).retained());
+  EXPECT_FALSE(Listener(one, &Witness::none) == Listener(one, &Witness::both));
+  EXPECT_FALSE(Listener(one, &Witness::none) == Listener(other, &Witness::none));
+}
+
+TEST(RuntimeTest, TheEndOfTheApplicationFreesAnObjectThatWaitsForItself) {
+  struct Waiter : Witness {
+    using Witness::Witness;
+    Callback<> pending;
+  };
+  std::vector<std::string> log;
+  {
+    const Runtime runtime;
+    const auto waiter = make<Waiter>(log);
+    waiter->pending = Callback<>(waiter, &Witness::none).retained();
+  }
+  EXPECT_THAT(log, ElementsAre("destroyed"));
+}
+
+TEST_F(OwnershipTest, AnErrorInAnEventIsReportedAndTheLoopGoesOn) {
+  service<Diagnostics>().listen({UNOWNED, [&](const Problem& problem) { log.push_back(problem.text); }});
+  const Callback<> finisher{UNOWNED, [&] { log.emplace_back("finished"); }};
+  service<EventLoop>().runEvent([&] {
+    service<EventLoop>().afterEvent(finisher);
+    service<EventLoop>().afterEvent(finisher);
+    Ref<Witness>()->none();
+  });
+  EXPECT_THAT(log, ElementsAre("Use of an empty reference", "finished"));
+}
+
+struct Sample {
+  int count = 5;
+  bool flag = false;
+  std::optional<std::string> name;
+  std::vector<double> shares;
+
+  void fields(auto&& field) {
+    field("count", count);
+    field("flag", flag);
+    field("name", name);
+    field("shares", shares);
+  }
+};
+
+TEST(JsonTest, RecordsReadLenientlyAndWriteInTableOrder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"flag":"1","count":" -3.9 ","name":12})", R"({"count":-3,"flag":true,"name":"12","shares":[]})"},
+      {R"({"count":1e300,"flag":2,"shares":["0.5",{}]})", R"({"count":2147483647,"flag":false,"shares":[0.5,0.0]})"},
+      {R"({"count":null,"shares":7})", R"({"count":5,"flag":false,"shares":[]})"},
+      {R"([1,2])", R"({"count":5,"flag":false,"shares":[]})"},
+  };
+  for (const auto& [input, output] : cases) {
+    EXPECT_EQ(json::dump(json::write(json::read<Sample>(*json::parse(input)))), output);
+  }
+  EXPECT_FALSE(json::parse("{oops"));
+  EXPECT_FALSE(json::parse(std::string(5000, '[') + std::string(5000, ']')));
+}
+
+}  // namespace
+}  // namespace velmora
