@@ -4,8 +4,6 @@
 
 namespace velmora::bake {
 
-void bakeAll(Workshop& workshop) {
-  bakeTexts(workshop);
-}
+void bakeAll(Workshop& workshop) { bakeTexts(workshop); }
 
 }  // namespace velmora::bake

@@ -1,10 +1,10 @@
 #include "frame/Cache.h"
 
-#include <fmt/format.h>
-#include <openssl/sha.h>
-
 #include <array>
 #include <optional>
+
+#include <fmt/format.h>
+#include <openssl/sha.h>
 
 namespace velmora::bake {
 namespace {

@@ -1,10 +1,10 @@
 #include "frame/ContactSheet.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "frame/Files.h"
 

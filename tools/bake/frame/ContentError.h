@@ -1,11 +1,11 @@
 // The baker's refusal of bad content, worded so that the author can go straight to the fault.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace velmora::bake {
 

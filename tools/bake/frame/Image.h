@@ -1,13 +1,13 @@
 // Pixels in memory, in the layout Cairo draws on, and their PNG form.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <cairo.h>
 
 namespace velmora::bake {
 

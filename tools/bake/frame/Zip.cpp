@@ -1,10 +1,10 @@
 #include "frame/Zip.h"
 
-#include <zip.h>
-
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+
+#include <zip.h>
 
 namespace velmora::bake {
 namespace {

@@ -1,0 +1,71 @@
+// Pixels in memory, shared by the bitmaps that show them.
+//
+// A picture may hold `density` stored pixels across each logical one, to stay sharp on a large screen. Every size,
+// position and rectangle here is logical.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/display/Effects.h"
+
+namespace velmora {
+
+class DisplayObject;
+
+class Picture : public Object {
+ public:
+  static constexpr int SHARP = 2;
+  /// In stored pixels; larger pictures are refused.
+  static constexpr int MAX_SIDE = 8192;
+
+  /// Fully transparent. A negative size counts as 0.
+  Picture(int width, int height, int density = SHARP);
+
+  /// Reads PNG or JPEG. Empty when the bytes are something else or the picture is too large.
+  static Ref<Picture> decode(std::string_view bytes, int density = 1);
+  /// At the stored resolution.
+  std::string encodePng() const;
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  int density() const { return _density; }
+  PixelRect rect() const { return {0, 0, _width, _height}; }
+
+  /// 0 outside the picture and where it is fully transparent.
+  Argb pixel(int x, int y) const;
+  /// The smallest rectangle that holds every pixel that is not fully transparent.
+  PixelRect visibleBounds() const;
+
+  Ref<Picture> copy() const { return crop(rect()); }
+  /// What the area has outside this picture is transparent.
+  Ref<Picture> crop(const PixelRect& area) const;
+  /// Flipped left to right.
+  Ref<Picture> mirrored() const;
+
+  void fill(Argb color);
+  /// Replaces `target` by the stretched `area` of the source, which may be this picture.
+  void copyPixels(const Picture& source, const PixelRect& area, const PixelRect& target);
+  /// Draws an object over the pixels, in its own coordinates taken through `matrix`, with its filters but without its
+  /// position, scale, alpha or visibility.
+  void draw(const DisplayObject& object, const Matrix& matrix = {});
+
+  /// Premultiplied ARGB, row by row, for the renderer.
+  std::span<const std::uint32_t> storedPixels() const { return pixels; }
+  std::span<std::uint32_t> editStoredPixels();
+  /// Differs between any two pictures, and after every change.
+  std::uint64_t revision() const { return _revision; }
+
+ private:
+  int _width;
+  int _height;
+  int _density;
+  std::uint64_t _revision;
+  std::vector<std::uint32_t> pixels;
+};
+
+}  // namespace velmora

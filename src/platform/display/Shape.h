@@ -1,0 +1,21 @@
+// A display object that shows a vector drawing.
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+
+namespace velmora {
+
+class Shape : public DisplayObject {
+ public:
+  Graphics& graphics();
+
+  Rect localBounds() const override;
+  bool covers(Point local, Precision precision) const override;
+  void draw(DrawList& list, const DrawState& state) const override;
+
+ private:
+  std::unique_ptr<Graphics> _graphics;
+};
+
+}  // namespace velmora

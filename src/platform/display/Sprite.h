@@ -1,0 +1,69 @@
+// The container of the display tree, and the base of every view. It owns its children and draws them in order, over its
+// own vector drawing.
+#pragma once
+
+#include "platform/display/Shape.h"
+
+namespace velmora {
+
+class Sprite : public Shape {
+ public:
+  Sprite();
+  ~Sprite() override;
+
+  /// Makes a child and puts it on top.
+  template <std::derived_from<DisplayObject> T, class... Args>
+  T* addNew(Args&&... args) {
+    const Ref<T> child = make<T>(std::forward<Args>(args)...);
+    addChild(child);
+    return child;
+  }
+
+  /// Takes the child from any other parent. One that is here already only moves to the top, or to the index.
+  void addChild(DisplayObject* child) { addChildAt(child, numChildren()); }
+  /// An index out of range means the nearer end.
+  void addChildAt(DisplayObject* child, int index);
+  /// Does nothing for null or for another's child.
+  void removeChild(DisplayObject* child);
+  void removeChildren();
+
+  int numChildren() const { return static_cast<int>(_children.size()); }
+  /// Bottom first. Copy the list to walk it while it changes.
+  const std::vector<Ref<DisplayObject>>& children() const { return _children; }
+  /// Null when out of range.
+  DisplayObject* childAt(int index) const;
+  /// -1 for an object that is not a child.
+  int childIndex(const DisplayObject* child) const;
+  void setChildIndex(DisplayObject* child, int index);
+  /// True for the sprite itself and for all its descendants.
+  bool contains(const DisplayObject* object) const;
+
+  /// When off, the sprite takes pointer input as a whole and its descendants are never the target.
+  bool childInputEnabled() const { return _childInputEnabled; }
+  void setChildInputEnabled(bool enabled) { _childInputEnabled = enabled; }
+  /// Switches input for the sprite and its children together.
+  void setInteractive(bool enabled);
+
+  /// Keeps the origin on a whole screen pixel, so that the children do not shiver against each other while it moves.
+  void setSnapsToPixels(bool snaps) { snapsToPixels = snaps; }
+
+  Rect localBounds() const override;
+  bool covers(Point local, Precision precision) const override;
+  void draw(DrawList& list, const DrawState& state) const override;
+
+ protected:
+  /// `order` holds exactly the present children.
+  void reorderChildren(std::vector<Ref<DisplayObject>> order);
+
+ private:
+  static void setStage(DisplayObject& root, Stage* stage);
+  static void announceArrival(DisplayObject& root);
+  static void announceDeparture(DisplayObject& root);
+  void detach(DisplayObject& child);
+
+  std::vector<Ref<DisplayObject>> _children;
+  bool _childInputEnabled = true;
+  bool snapsToPixels = false;
+};
+
+}  // namespace velmora
