@@ -1,0 +1,116 @@
+#include "platform/io/Files.h"
+
+#include <cerrno>
+#include <fstream>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace fs = std::filesystem;
+namespace {
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (isOpen()) ::close(number);
+  }
+
+  bool isOpen() const { return number >= 0; }
+
+  std::error_code write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const auto written = ::write(number, bytes.data(), bytes.size());
+      if (written < 0 && errno != EINTR) return lastError();
+      if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+  }
+
+  std::error_code sync() const { return ::fsync(number) == 0 ? std::error_code() : lastError(); }
+
+ private:
+  int number;
+};
+
+std::error_code makeFolderOf(const fs::path& file) {
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  return error;
+}
+
+std::error_code writeDurably(const fs::path& file, std::string_view bytes) {
+  const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!output.isOpen()) return lastError();
+  if (const auto error = output.write(bytes)) return error;
+  return output.sync();
+}
+
+// A second link keeps `file` in place all the while; file systems without links get a copy.
+void keepAs(const fs::path& file, const fs::path& previous) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return;
+  fs::remove(previous, error);
+  fs::create_hard_link(file, previous, error);
+  if (error) fs::copy_file(file, previous, fs::copy_options::overwrite_existing, error);
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const fs::path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+std::error_code replaceFile(const fs::path& file, std::string_view bytes, const fs::path& previous) {
+  if (const auto error = makeFolderOf(file)) return error;
+  const auto draft = fs::path(file) += ".tmp";
+  if (const auto error = writeDurably(draft, bytes)) {
+    ::unlink(draft.c_str());
+    return error;
+  }
+  if (!previous.empty()) keepAs(file, previous);
+  std::error_code error;
+  fs::rename(draft, file, error);
+  if (error) return error;
+  // The new name itself survives a power cut only once its folder is written.
+  if (const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY); folder.isOpen()) folder.sync();
+  return {};
+}
+
+std::error_code appendLine(const fs::path& file, std::string_view line, std::uintmax_t maxBytes) {
+  if (const auto error = makeFolderOf(file)) return error;
+  std::error_code missing;
+  if (const auto size = fs::file_size(file, missing); !missing && size + line.size() >= maxBytes) {
+    fs::rename(file, fs::path(file) += ".old", missing);
+  }
+  const Descriptor output(file, O_WRONLY | O_CREAT | O_APPEND);
+  return output.isOpen() ? output.write(fmt::format("{}\n", line)) : lastError();
+}
+
+fs::path unusedPath(const fs::path& wanted) {
+  auto candidate = wanted;
+  std::error_code error;
+  for (int number = 2; fs::exists(candidate, error); ++number) {
+    candidate.replace_filename(fmt::format("{}-{}{}", wanted.stem().string(), number, wanted.extension().string()));
+  }
+  return candidate;
+}
+
+std::optional<fs::path> pathInside(const fs::path& root, std::string_view relative) {
+  const auto path = fs::path(relative).lexically_normal();
+  if (path.empty() || path.is_absolute() || *path.begin() == "..") return std::nullopt;
+  return root / path;
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+// Reading and writing whole files. Failures are answers, not exceptions: a full disk must not end the game.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace velmora {
+
+/// The bytes of a regular file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// Replaces a file so that a crash at any moment leaves the old or the new bytes, never a mixture. Missing folders are
+/// made. With `previous`, the replaced file lives on under that name.
+std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes,
+                            const std::filesystem::path& previous = {});
+
+/// Adds a line to a log. A log that would grow past `maxBytes` first takes the place of `<file>.old`.
+std::error_code appendLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t maxBytes);
+
+/// The first of `name.ext`, `name-2.ext`, `name-3.ext`, ... that does not exist yet.
+std::filesystem::path unusedPath(const std::filesystem::path& wanted);
+
+/// `relative` below `root`, or nothing when it is absolute or climbs out of the root.
+std::optional<std::filesystem::path> pathInside(const std::filesystem::path& root, std::string_view relative);
+
+}  // namespace velmora

@@ -1,0 +1,43 @@
+// A network for tests: it answers by the path of the address, and remembers what was asked. A path without a script is
+// unreachable.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/io/Http.h"
+
+namespace velmora {
+
+class ScriptedHttp final : public HttpTransport {
+ public:
+  using Script = std::function<Response(const HttpRequest&)>;
+
+  /// The part of an address after the host and before the query: "/api/user/login".
+  static std::string pathOf(std::string_view url);
+
+  /// Each of these holds for every later request to the path.
+  void script(const std::string& path, Script answer) { scripts[path] = std::move(answer); }
+  void reply(const std::string& path, std::string body);
+  void fail(const std::string& path, Response::Outcome outcome = Response::Outcome::IO_ERROR);
+
+  /// Leaves requests to the path unanswered until `release`, which answers them by the script of that moment.
+  void hold(const std::string& path) { heldPaths.insert(path); }
+  void release(const std::string& path);
+
+  const std::vector<HttpRequest>& requests() const { return _requests; }
+
+ private:
+  void start(const HttpRequest& request, const ResponseHandler& handler) override;
+  void answerOrHold(const HttpRequest& request, const ResponseHandler& handler);
+
+  std::map<std::string, Script> scripts;
+  std::set<std::string> heldPaths;
+  std::vector<std::pair<HttpRequest, ResponseHandler>> held;
+  std::vector<HttpRequest> _requests;
+};
+
+}  // namespace velmora
