@@ -1,9 +1,17 @@
 #include "Bake.h"
 
+#include "drawings/Drawings.h"
+#include "sound/Sounds.h"
+#include "tables/Tables.h"
 #include "tables/Texts.h"
 
 namespace velmora::bake {
 
-void bakeAll(Workshop& workshop) { bakeTexts(workshop); }
+void bakeAll(Workshop& workshop) {
+  bakeDrawings(workshop);
+  bakeSounds(workshop);
+  bakeTexts(workshop);
+  bakeTables(workshop);
+}
 
 }  // namespace velmora::bake
