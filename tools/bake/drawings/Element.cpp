@@ -1,8 +1,8 @@
 #include "drawings/Element.h"
 
-#include <libxml/parser.h>
-
 #include <memory>
+
+#include <libxml/parser.h>
 
 #include "frame/ContentError.h"
 #include "frame/Files.h"

@@ -1,11 +1,11 @@
 #include "drawings/Notation.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace velmora::bake {
 namespace {

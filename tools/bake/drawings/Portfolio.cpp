@@ -92,10 +92,8 @@ Element Portfolio::instantiate(Element use) const {
   part.take("id");
   part.rewrite([&](const std::string& text) { return fillArguments(text, arguments); });
 
-  use.name = "g";
   use.attributes["transform"] = placement;
-  use.children = {std::move(part)};
-  return use;
+  return {.name = "g", .attributes = std::move(use.attributes), .children = {std::move(part)}};
 }
 
 void Portfolio::findReferences(const std::string& markup, std::set<std::string>& found) const {

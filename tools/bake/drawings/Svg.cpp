@@ -1,9 +1,9 @@
 #include "drawings/Svg.h"
 
-#include <librsvg/rsvg.h>
-
 #include <cmath>
 #include <stdexcept>
+
+#include <librsvg/rsvg.h>
 
 namespace velmora::bake {
 namespace {

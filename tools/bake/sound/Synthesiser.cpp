@@ -1,12 +1,12 @@
 #include "sound/Synthesiser.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace velmora::bake {
 namespace {
@@ -68,7 +68,8 @@ void play(const Instrument& instrument, const Note& note, Samples& track) {
       if (note.frequency * ratio * 2 < SAMPLE_RATE) value += gain * std::sin(phase * ratio) * std::exp(-time / decay);
     }
     const double fade = std::clamp(1 - (time - note.seconds) / instrument.release, 0.0, 1.0);
-    track[first + index] += static_cast<float>(value * note.gain * std::min(time / instrument.attack, 1.0) * fade * fade);
+    track[first + index] +=
+        static_cast<float>(value * note.gain * std::min(time / instrument.attack, 1.0) * fade * fade);
   }
 }
 
@@ -87,8 +88,8 @@ double playVoice(const Json& voice, const Instrument& instrument, double beatSec
       std::istringstream pitches(word.substr(0, colon));
       for (std::string pitch; std::getline(pitches, pitch, '+') && pitch != "-";) {
         const double accent = beat == std::floor(beat) ? 1 : 0.8;
-        play(instrument, {beat * beatSeconds, beats * beatSeconds, frequencyOf(pitch), accent * voice.value("gain", 1.0)},
-             track);
+        play(instrument,
+             {beat * beatSeconds, beats * beatSeconds, frequencyOf(pitch), accent * voice.value("gain", 1.0)}, track);
       }
       beat += beats;
     }
