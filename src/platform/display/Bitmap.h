@@ -12,6 +12,7 @@ class Bitmap : public DisplayObject {
   explicit Bitmap(Picture* picture = nullptr) : _picture(picture) {}
 
   Picture* picture() const { return _picture; }
+  /// Set a picture again after changing its pixels, so that the stage hears of it.
   void setPicture(Picture* picture);
 
   Rect localBounds() const override;

@@ -1,0 +1,327 @@
+#include "platform/display/DrawList.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <cairo.h>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+
+namespace velmora {
+namespace {
+
+/// Of anything larger, only the part on screen is drawn.
+constexpr std::int64_t MAX_RASTER_PIXELS = 6'000'000;
+constexpr PixelRect GROUP_CLIP{-4096, -4096, 8192, 8192};
+
+int nearestPixel(double value) {
+  constexpr double LIMIT = 1 << 28;
+  return value > -LIMIT ? static_cast<int>(std::floor(std::min(value, LIMIT) + 0.5)) : -(1 << 28);
+}
+
+PixelRect nearestPixels(const Rect& rect) {
+  return PixelRect::between(nearestPixel(rect.x), nearestPixel(rect.y), nearestPixel(rect.right()),
+                            nearestPixel(rect.bottom()));
+}
+
+PixelRect shifted(const PixelRect& rect, int dx, int dy) { return {rect.x + dx, rect.y + dy, rect.width, rect.height}; }
+
+Matrix linearPart(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0}; }
+
+double scaleOf(const Matrix& matrix) { return std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c)); }
+
+RasterKey withLinearPart(RasterKey key, const Matrix& matrix) { return key.with(matrix.a, matrix.b, matrix.c, matrix.d); }
+
+RasterKey withTint(RasterKey key, const ColorTransform* tint) {
+  if (tint == nullptr) return key;
+  for (const float part : std::bit_cast<std::array<float, 8>>(*tint)) key = key.with(part);
+  return key;
+}
+
+RasterKey withFilter(RasterKey key, const Filter& filter) {
+  if (const auto* glow = std::get_if<GlowFilter>(&filter)) {
+    return key.with(glow->color, glow->alpha, glow->blur, glow->strength);
+  }
+  if (const auto* shadow = std::get_if<DropShadowFilter>(&filter)) {
+    return key.with(shadow->distance, shadow->angle, shadow->color, shadow->alpha, shadow->blur, shadow->strength);
+  }
+  for (const double weight : std::get<ColorMatrixFilter>(filter).matrix) key = key.with(weight);
+  return key;
+}
+
+/// Stretches an upright picture to whole pixels, upward, so that its edges are crisp and neighbours leave no gap.
+Matrix fitToPixels(const Picture& picture, const Matrix& matrix) {
+  const auto fit = [](double scale, int size) {
+    return std::copysign(std::max(std::ceil(std::abs(scale) * size - 0.01), 1.0) / size, scale);
+  };
+  return Matrix::scaling(fit(matrix.a, picture.width()), fit(matrix.d, picture.height()));
+}
+
+void addPath(cairo_t* context, const Figure& figure) {
+  if (figure.kind == Figure::Kind::RECTANGLE) {
+    addRoundRect(context, figure.box, figure.cornerRadius);
+  } else if (figure.kind == Figure::Kind::ELLIPSE && !figure.box.empty()) {
+    cairo_save(context);
+    transform(context, {figure.box.width / 2, 0, 0, figure.box.height / 2, figure.box.center().x, figure.box.center().y});
+    cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(context);
+  }
+  for (const Point point : figure.points) cairo_line_to(context, point.x, point.y);
+  if (figure.kind != Figure::Kind::LINE) cairo_close_path(context);
+}
+
+/// Fills the context with the source, smoothed; its edges are those of the path.
+void smoothSource(cairo_t* context, bool repeats) {
+  cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(context), repeats ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+}
+
+Raster halved(cairo_surface_t* source, int width, int height) {
+  Raster half({0, 0, (width + 1) / 2, (height + 1) / 2});
+  const Context context = half.context();
+  cairo_scale(context.get(), 1.0 * half.extent().width / width, 1.0 * half.extent().height / height);
+  cairo_set_source_surface(context.get(), source, 0, 0);
+  smoothSource(context.get(), false);
+  cairo_paint(context.get());
+  return half;
+}
+
+}  // namespace
+
+void DrawList::addChild(const DisplayObject& object, const DrawState& parent) {
+  if (!object._visible || object._alpha <= 0) return;
+  const DrawState state{object.matrix().then(parent.matrix), parent.clip, parent.alpha * object._alpha, parent.tint};
+  if (object.extras) {
+    addStyledChild(object, parent, state);
+  } else {
+    object.draw(*this, state);
+  }
+}
+
+void DrawList::addStyledChild(const DisplayObject& object, const DrawState& parent, DrawState state) {
+  ColorTransform tint = object.colorTransform();
+  if (tint != ColorTransform()) {
+    if (parent.tint != nullptr) tint = tint.then(*parent.tint);
+    state.tint = &tint;
+  }
+  const auto& mask = object.mask();
+  if (mask) state.clip = state.clip.intersection(nearestPixels(parent.matrix.apply(mask->rect)));
+  if (state.clip.empty()) return;
+  if (mask && mask->cornerRadius > 0) {
+    addGroup(object, state, Mask{parent.matrix.apply(mask->rect), mask->cornerRadius * scaleOf(parent.matrix)});
+  } else {
+    addContent(object, state);
+  }
+}
+
+void DrawList::addContent(const DisplayObject& object, const DrawState& state) {
+  if (object.filters().empty()) {
+    object.draw(*this, state);
+  } else {
+    addGroup(object, state, std::nullopt);
+  }
+}
+
+// The object's own list names the raster, so nothing has to tell the cache when a descendant changes.
+void DrawList::addGroup(const DisplayObject& object, const DrawState& state, const std::optional<Mask>& roundMask) {
+  const double scale = scaleOf(state.matrix);
+  RasterKey key = RasterKey().with(scale);
+  int reach = 0;
+  for (const Filter& filter : object.filters()) {
+    key = withFilter(key, filter);
+    reach += Raster::reachOf(filter, scale);
+  }
+
+  DrawList group(cache);
+  object.draw(group, {.matrix = linearPart(state.matrix), .clip = GROUP_CLIP});
+  PixelRect extent;
+  for (const Blit& blit : group._blits) {
+    key = key.with(blit.identity);
+    extent = extent.united(blit.area);
+  }
+  if (extent.empty()) return;
+
+  PixelRect window;
+  if (roundMask) {
+    window = shifted(nearestPixels(roundMask->rect), -nearestPixel(state.matrix.tx), -nearestPixel(state.matrix.ty));
+    key = key.with(window, roundMask->cornerRadius);
+  }
+  addRaster(key, extent.grown(reach), state, [&](Raster& raster) {
+    const Context context = raster.context();
+    group.paint(context.get(), raster.extent());
+    for (const Filter& filter : object.filters()) raster.apply(filter, scale);
+    if (!roundMask) return;
+    addRoundRect(context.get(), {1.0 * window.x, 1.0 * window.y, 1.0 * window.width, 1.0 * window.height},
+                 roundMask->cornerRadius);
+    cairo_set_source_rgb(context.get(), 0, 0, 0);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_DEST_IN);
+    cairo_fill(context.get());
+  });
+}
+
+void DrawList::addPicture(const Picture& picture, const DrawState& state) {
+  const Rect bounds{0, 0, 1.0 * picture.width(), 1.0 * picture.height()};
+  const Rect onScreen = state.matrix.apply(bounds);
+  if (onScreen.empty() || onScreen.x > state.clip.right() + 1 || onScreen.right() < state.clip.x - 2 ||
+      onScreen.y > state.clip.bottom() + 1 || onScreen.bottom() < state.clip.y - 2) {
+    return;
+  }
+  const Matrix matrix = state.matrix.isAxisAligned() ? fitToPixels(picture, state.matrix) : linearPart(state.matrix);
+  addRaster(withLinearPart(RasterKey().with(picture.revision()), matrix), coveringPixels(matrix.apply(bounds)), state,
+            [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix); });
+}
+
+void DrawList::addGraphics(const Graphics& graphics, const DrawState& state) {
+  int index = 0;
+  for (const Figure& figure : graphics.figures()) addFigure(RasterKey().with(graphics.revision(), index++), figure, state);
+}
+
+void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& state) {
+  if (!figure.stroke && (!figure.fill || figure.fill->alpha <= 0)) return;
+  const bool isPlainBox = figure.kind == Figure::Kind::RECTANGLE && figure.cornerRadius <= 0 && !figure.stroke &&
+                          state.matrix.isAxisAligned() && state.tint == nullptr;
+  if (!isPlainBox) {
+    if (figure.fill && figure.fill->pattern) key = key.with(figure.fill->pattern->revision());
+    addPainting(key, figure.bounds(), state,
+                [&](cairo_t* context) { paintFigure(context, figure, scaleOf(state.matrix)); });
+    return;
+  }
+  const PixelRect area = nearestPixels(state.matrix.apply(figure.box));
+  DrawState filled = state;
+  filled.alpha *= figure.fill->alpha;
+  if (figure.fill->pattern) {
+    addTiles(*figure.fill->pattern, area, filled);
+  } else {
+    addBlit({.area = area, .color = figure.fill->color}, filled);
+  }
+}
+
+void DrawList::addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state) {
+  if (pattern.rect().empty() || !area.intersects(state.clip)) return;
+  const Matrix matrix = fitToPixels(pattern, state.matrix);
+  const RasterKey key = withLinearPart(RasterKey().with(pattern.revision()), matrix);
+  const Raster& tile = cache.fetch(key, [&] {
+    Raster raster(coveringPixels(matrix.apply(Rect{0, 0, 1.0 * pattern.width(), 1.0 * pattern.height()})));
+    paintPicture(raster.context().get(), pattern, matrix);
+    return raster;
+  });
+  addBlit({.raster = &tile,
+           .identity = key,
+           .area = area,
+           .x = nearestPixel(state.matrix.tx),
+           .y = nearestPixel(state.matrix.ty),
+           .repeats = true},
+          state);
+}
+
+void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& state, const Painter& painter) {
+  const Matrix matrix = linearPart(state.matrix);
+  if (scaleOf(matrix) == 0) return;
+  addRaster(withLinearPart(key, matrix), coveringPixels(matrix.apply(bounds)).grown(1), state, [&](Raster& raster) {
+    const Context context = raster.context();
+    transform(context.get(), matrix);
+    painter(context.get());
+  });
+}
+
+template <class Paint>
+void DrawList::addRaster(RasterKey key, PixelRect extent, const DrawState& state, const Paint& paintRaster) {
+  const int x = nearestPixel(state.matrix.tx);
+  const int y = nearestPixel(state.matrix.ty);
+  const PixelRect seen = extent.intersection(shifted(state.clip, -x, -y));
+  if (seen.empty()) return;
+  if (std::int64_t{extent.width} * extent.height > MAX_RASTER_PIXELS) {
+    extent = seen;
+    key = key.with(seen);
+  }
+  key = withTint(key, state.tint);
+  const Raster& raster = cache.fetch(key, [&] {
+    Raster made(extent);
+    paintRaster(made);
+    if (state.tint != nullptr) made.apply(*state.tint);
+    return made;
+  });
+  addBlit({.raster = &raster, .identity = key, .area = shifted(extent, x, y), .x = x + extent.x, .y = y + extent.y}, state);
+}
+
+void DrawList::addBlit(Blit blit, const DrawState& state) {
+  blit.area = blit.area.intersection(state.clip);
+  if (blit.area.empty()) return;
+  blit.alpha = state.alpha;
+  blit.identity = blit.identity.with(blit.area, blit.x, blit.y, blit.alpha, blit.color, blit.repeats);
+  _blits.push_back(blit);
+}
+
+void DrawList::paintFigure(cairo_t* context, const Figure& figure, double scale) {
+  addPath(context, figure);
+  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+  if (figure.fill && figure.fill->pattern) {
+    if (figure.fill->pattern->rect().empty()) return;
+    setSourcePicture(context, *figure.fill->pattern, scale, true);
+    cairo_fill_preserve(context);
+    // Patterned figures are laid edge to edge; a little overlap keeps the ground from showing between them.
+    cairo_set_line_width(context, 2 / scale);
+    cairo_stroke_preserve(context);
+  } else if (figure.fill) {
+    setSourceColor(context, figure.fill->color, figure.fill->alpha);
+    cairo_fill_preserve(context);
+  }
+  if (figure.stroke) {
+    setSourceColor(context, figure.stroke->color, figure.stroke->alpha);
+    cairo_set_line_width(context, std::max(figure.stroke->width, 1 / scale));
+    cairo_stroke(context);
+  }
+}
+
+void DrawList::paintPicture(cairo_t* context, const Picture& picture, const Matrix& matrix) {
+  transform(context, matrix);
+  setSourcePicture(context, picture, scaleOf(matrix), false);
+  cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+  cairo_rectangle(context, 0, 0, picture.width(), picture.height());
+  cairo_fill(context);
+}
+
+// Bilinear sampling is many times quicker than a true shrinking filter, and as good down to half size; below that it
+// starts from a halved copy.
+void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double scale, bool repeats) {
+  const Surface whole = surfaceOf(picture);
+  cairo_surface_t* source = whole.get();
+  int width = picture.width() * picture.density();
+  int height = picture.height() * picture.density();
+  for (int level = 1; scale * picture.width() < 0.499 * width && width > 1; ++level) {
+    const Raster& half = cache.fetch(RasterKey().with(picture.revision(), -level), [&] { return halved(source, width, height); });
+    source = half.surface().get();
+    width = half.extent().width;
+    height = half.extent().height;
+  }
+  cairo_set_source_surface(context, source, 0, 0);
+  const cairo_matrix_t toSource{1.0 * width / picture.width(), 0, 0, 1.0 * height / picture.height(), 0, 0};
+  cairo_pattern_set_matrix(cairo_get_source(context), &toSource);
+  smoothSource(context, repeats);
+}
+
+void DrawList::paint(cairo_t* context, const PixelRect& area) const {
+  for (const Blit& blit : _blits) {
+    const PixelRect part = blit.area.intersection(area);
+    if (part.empty()) continue;
+    cairo_rectangle(context, part.x, part.y, part.width, part.height);
+    if (blit.raster == nullptr) {
+      setSourceColor(context, blit.color, blit.alpha);
+      cairo_fill(context);
+      continue;
+    }
+    cairo_set_source_surface(context, blit.raster->surface().get(), blit.x, blit.y);
+    if (blit.repeats) cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_REPEAT);
+    if (blit.alpha >= 1) {
+      cairo_fill(context);
+    } else {
+      cairo_clip(context);
+      cairo_paint_with_alpha(context, blit.alpha);
+      cairo_reset_clip(context);
+    }
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,75 @@
+// A frame as a flat list of whole-pixel blits. Whatever needs scaling, tinting, typesetting or filtering is drawn once
+// into the raster cache, so painting a frame only copies, and comparing two lists tells what has to be painted again.
+#pragma once
+
+#include <functional>
+
+#include "platform/display/RasterCache.h"
+
+namespace velmora {
+
+class DisplayObject;
+class Graphics;
+struct Figure;
+
+/// What an object inherits from its ancestors.
+struct DrawState {
+  /// To the target's pixels.
+  Matrix matrix;
+  PixelRect clip;
+  double alpha = 1;
+  /// Null when the colours are unchanged.
+  const ColorTransform* tint = nullptr;
+};
+
+struct Blit {
+  /// Null for a plain colour.
+  const Raster* raster = nullptr;
+  /// Stands for all the other fields.
+  RasterKey identity;
+  PixelRect area;
+  /// Where the raster's first pixel goes.
+  int x = 0;
+  int y = 0;
+  double alpha = 1;
+  Rgb color = 0;
+  bool repeats = false;
+};
+
+class DrawList {
+ public:
+  using Painter = std::function<void(_cairo*)>;
+
+  explicit DrawList(RasterCache& cache) : cache(cache) {}
+
+  /// A child of the object that `parent` describes.
+  void addChild(const DisplayObject& object, const DrawState& parent);
+  /// The object that `state` describes, with its filters.
+  void addContent(const DisplayObject& object, const DrawState& state);
+  void addPicture(const Picture& picture, const DrawState& state);
+  void addGraphics(const Graphics& graphics, const DrawState& state);
+  /// Free drawing within `bounds`, in the object's coordinates. The painter runs only when `key` is new.
+  void addPainting(RasterKey key, const Rect& bounds, const DrawState& state, const Painter& painter);
+
+  const std::vector<Blit>& blits() const { return _blits; }
+  void clear() { _blits.clear(); }
+  void paint(_cairo* context, const PixelRect& area) const;
+
+ private:
+  void addStyledChild(const DisplayObject& object, const DrawState& parent, DrawState state);
+  void addGroup(const DisplayObject& object, const DrawState& state, const std::optional<Mask>& roundMask);
+  void addFigure(RasterKey key, const Figure& figure, const DrawState& state);
+  void addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state);
+  template <class Paint>
+  void addRaster(RasterKey key, PixelRect extent, const DrawState& state, const Paint& paintRaster);
+  void addBlit(Blit blit, const DrawState& state);
+
+  void paintFigure(_cairo* context, const Figure& figure, double scale);
+  void paintPicture(_cairo* context, const Picture& picture, const Matrix& matrix);
+  void setSourcePicture(_cairo* context, const Picture& picture, double scale, bool repeats);
+
+  RasterCache& cache;
+  std::vector<Blit> _blits;
+};
+
+}  // namespace velmora

@@ -1,0 +1,65 @@
+// Everything the renderer has scaled, tinted, filtered or typeset, kept until its room is needed (`service<RasterCache>()`).
+#pragma once
+
+#include <bit>
+#include <unordered_map>
+
+#include "platform/display/Raster.h"
+
+namespace velmora {
+
+/// A digest of all that decides a raster's pixels.
+class RasterKey {
+ public:
+  template <class... Parts>
+  RasterKey with(const Parts&... parts) const {
+    RasterKey key = *this;
+    (key.mix(parts), ...);
+    return key;
+  }
+
+  std::uint64_t value() const { return digest; }
+  bool operator==(const RasterKey&) const = default;
+
+ private:
+  template <std::integral T>
+  void mix(T part) {
+    digest = (digest ^ static_cast<std::uint64_t>(part)) * 0x9E3779B97F4A7C15;
+    digest ^= digest >> 32;
+  }
+  void mix(double part) { mix(std::bit_cast<std::uint64_t>(part)); }
+  void mix(const RasterKey& part) { mix(part.digest); }
+  void mix(const PixelRect& part) { *this = with(part.x, part.y, part.width, part.height); }
+
+  std::uint64_t digest = 0x243F6A8885A308D3;
+};
+
+class RasterCache {
+ public:
+  /// The result stays valid until the next `trim`.
+  template <class Make>
+  const Raster& fetch(RasterKey key, const Make& makeRaster) {
+    auto found = entries.find(key.value());
+    if (found == entries.end()) {
+      found = entries.emplace(key.value(), Entry{makeRaster()}).first;
+      bytes += found->second.raster.byteCount();
+    }
+    found->second.lastUsed = drawing;
+    return found->second.raster;
+  }
+
+  /// Ends a drawing. Beyond the budget, drops what has gone unused for longest, but nothing this drawing used.
+  void trim();
+
+ private:
+  struct Entry {
+    Raster raster;
+    std::uint64_t lastUsed = 0;
+  };
+
+  std::unordered_map<std::uint64_t, Entry> entries;
+  std::size_t bytes = 0;
+  std::uint64_t drawing = 0;
+};
+
+}  // namespace velmora

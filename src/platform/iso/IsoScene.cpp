@@ -1,0 +1,109 @@
+#include "platform/iso/IsoScene.h"
+
+#include <cmath>
+
+#include "platform/core/Text.h"
+
+namespace velmora {
+namespace {
+
+/// With more sprites to place than this, sorting them all is quicker.
+constexpr std::size_t MAX_REINSERTS = 12;
+
+/// Decides between sprites whose boxes do not: things in the floor first, then from the back.
+std::pair<bool, double> roughDepth(const IsoSprite& sprite) {
+  const IsoPoint position = sprite.isoPosition();
+  return {position.z >= 0, position.x + position.y};
+}
+
+}  // namespace
+
+IsoSprite::IsoSprite(DisplayObject* content) {
+  if (content != nullptr) addChild(content);
+}
+
+void IsoSprite::setIsoPosition(IsoPoint position) {
+  const auto whole = [](double value) { return 1.0 * truncateToInt(std::round(value)); };
+  position = {whole(position.x), whole(position.y), whole(position.z)};
+  if (std::exchange(_isoPosition, position) == position) return;
+  moved = true;
+  sorted = false;
+}
+
+void IsoSprite::setIsoSize(IsoPoint size) {
+  const auto whole = [](double value) { return 1.0 * std::max(truncateToInt(std::round(value)), 0); };
+  size = {whole(size.x), whole(size.y), whole(size.z)};
+  if (std::exchange(_isoSize, size) != size) sorted = false;
+}
+
+IsoBox IsoSprite::box() const {
+  return {_isoPosition, {_isoPosition.x + _isoSize.x, _isoPosition.y + _isoSize.y, _isoPosition.z + _isoSize.z}};
+}
+
+void IsoSprite::render() {
+  if (!std::exchange(moved, false)) return;
+  moveTo(project(_isoPosition));
+  emit(MOVED);
+}
+
+void IsoScene::add(IsoSprite* sprite) {
+  sprite->sorted = false;
+  addChild(sprite);
+}
+
+void IsoScene::setIndex(IsoSprite* sprite, int index) {
+  if (sprite == nullptr || sprite->parent() != this) return;
+  sprite->sorted = false;
+  setChildIndex(sprite, index);
+}
+
+void IsoScene::render() {
+  std::vector<IsoSprite*> unsorted;
+  for (int index = 0; index < numChildren(); ++index) {
+    IsoSprite& sprite = spriteAt(index);
+    if (sprite.moved) sprite.render();
+    if (!sprite.sorted) unsorted.push_back(&sprite);
+  }
+  if (!sorting) return;
+  if (unsorted.size() > MAX_REINSERTS || !std::ranges::all_of(unsorted, [&](auto* sprite) { return reinsert(*sprite); })) {
+    sortAll();
+  }
+}
+
+// Fails when the others' order leaves no place that is both after all that is behind and before all that is in front.
+bool IsoScene::reinsert(IsoSprite& sprite) {
+  const IsoBox box = sprite.box();
+  int own = -1;
+  int lastBehind = -1;
+  int firstInFront = numChildren();
+  for (int index = 0; index < numChildren(); ++index) {
+    const IsoSprite& other = spriteAt(index);
+    if (&other == &sprite) own = index;
+    if (!other.sorted) continue;
+    const DepthOrder order = compareDepth(other.box(), box);
+    if (order == DepthOrder::BEHIND) lastBehind = index;
+    if (order == DepthOrder::IN_FRONT) firstInFront = std::min(firstInFront, index);
+  }
+  if (lastBehind > firstInFront) return false;
+  if (own < lastBehind) setChildIndex(&sprite, lastBehind);
+  if (own > firstInFront) setChildIndex(&sprite, firstInFront);
+  sprite.sorted = true;
+  return true;
+}
+
+void IsoScene::sortAll() {
+  std::vector<IsoSprite*> sprites;
+  for (int index = 0; index < numChildren(); ++index) sprites.push_back(&spriteAt(index));
+  std::ranges::stable_sort(sprites, {}, [](const IsoSprite* sprite) { return roughDepth(*sprite); });
+
+  std::vector<IsoBox> boxes;
+  for (IsoSprite* sprite : sprites) {
+    boxes.push_back(sprite->box());
+    sprite->sorted = true;
+  }
+  std::vector<Ref<DisplayObject>> order;
+  for (const int index : depthSort(boxes)) order.emplace_back(sprites[index]);
+  reorderChildren(std::move(order));
+}
+
+}  // namespace velmora
