@@ -57,7 +57,8 @@ void DisplayObject::setHeight(double height) { setScaleY(std::copysign(height / 
 Rect DisplayObject::boundsIn(const DisplayObject* space) const {
   Matrix toSpace;
   const DisplayObject* ancestor = this;
-  for (; ancestor != nullptr && ancestor != space; ancestor = ancestor->_parent) toSpace = toSpace.then(ancestor->matrix());
+  for (; ancestor != nullptr && ancestor != space; ancestor = ancestor->_parent)
+    toSpace = toSpace.then(ancestor->matrix());
   if (ancestor != space) toSpace = toSpace.then(space->globalMatrix().inverted());
   return toSpace.apply(localBounds());
 }
@@ -69,7 +70,9 @@ Matrix DisplayObject::matrix() const {
       .then(Matrix::translation(_position.x, _position.y));
 }
 
-Matrix DisplayObject::globalMatrix() const { return _parent != nullptr ? matrix().then(_parent->globalMatrix()) : matrix(); }
+Matrix DisplayObject::globalMatrix() const {
+  return _parent != nullptr ? matrix().then(_parent->globalMatrix()) : matrix();
+}
 
 Point DisplayObject::pointer() const { return globalToLocal(service<Stage>().pointerPosition()); }
 

@@ -31,7 +31,9 @@ Matrix linearPart(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, 
 
 double scaleOf(const Matrix& matrix) { return std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c)); }
 
-RasterKey withLinearPart(RasterKey key, const Matrix& matrix) { return key.with(matrix.a, matrix.b, matrix.c, matrix.d); }
+RasterKey withLinearPart(RasterKey key, const Matrix& matrix) {
+  return key.with(matrix.a, matrix.b, matrix.c, matrix.d);
+}
 
 RasterKey withTint(RasterKey key, const ColorTransform* tint) {
   if (tint == nullptr) return key;
@@ -63,7 +65,8 @@ void addPath(cairo_t* context, const Figure& figure) {
     addRoundRect(context, figure.box, figure.cornerRadius);
   } else if (figure.kind == Figure::Kind::ELLIPSE && !figure.box.empty()) {
     cairo_save(context);
-    transform(context, {figure.box.width / 2, 0, 0, figure.box.height / 2, figure.box.center().x, figure.box.center().y});
+    transform(context,
+              {figure.box.width / 2, 0, 0, figure.box.height / 2, figure.box.center().x, figure.box.center().y});
     cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(context);
   }
@@ -174,7 +177,8 @@ void DrawList::addPicture(const Picture& picture, const DrawState& state) {
 
 void DrawList::addGraphics(const Graphics& graphics, const DrawState& state) {
   int index = 0;
-  for (const Figure& figure : graphics.figures()) addFigure(RasterKey().with(graphics.revision(), index++), figure, state);
+  for (const Figure& figure : graphics.figures())
+    addFigure(RasterKey().with(graphics.revision(), index++), figure, state);
 }
 
 void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& state) {
@@ -242,7 +246,8 @@ void DrawList::addRaster(RasterKey key, PixelRect extent, const DrawState& state
     if (state.tint != nullptr) made.apply(*state.tint);
     return made;
   });
-  addBlit({.raster = &raster, .identity = key, .area = shifted(extent, x, y), .x = x + extent.x, .y = y + extent.y}, state);
+  addBlit({.raster = &raster, .identity = key, .area = shifted(extent, x, y), .x = x + extent.x, .y = y + extent.y},
+          state);
 }
 
 void DrawList::addBlit(Blit blit, const DrawState& state) {
@@ -291,7 +296,8 @@ void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double
   int width = picture.width() * picture.density();
   int height = picture.height() * picture.density();
   for (int level = 1; scale * picture.width() < 0.499 * width && width > 1; ++level) {
-    const Raster& half = cache.fetch(RasterKey().with(picture.revision(), -level), [&] { return halved(source, width, height); });
+    const Raster& half =
+        cache.fetch(RasterKey().with(picture.revision(), -level), [&] { return halved(source, width, height); });
     source = half.surface().get();
     width = half.extent().width;
     height = half.extent().height;

@@ -10,7 +10,9 @@ PixelRect coveringPixels(const Rect& rect) {
   // Far outside any screen, yet safe to add and subtract.
   constexpr double LIMIT = 1 << 28;
   constexpr double SLACK = 1e-6;
-  const auto whole = [&](double value) { return value > -LIMIT ? static_cast<int>(std::min(value, LIMIT)) : -(1 << 28); };
+  const auto whole = [&](double value) {
+    return value > -LIMIT ? static_cast<int>(std::min(value, LIMIT)) : -(1 << 28);
+  };
   return PixelRect::between(whole(std::floor(rect.x + SLACK)), whole(std::floor(rect.y + SLACK)),
                             whole(std::ceil(rect.right() - SLACK)), whole(std::ceil(rect.bottom() - SLACK)));
 }
@@ -32,8 +34,12 @@ Matrix Matrix::inverted() const {
   constexpr double FAR_AWAY = -1e8;
   const double determinant = a * d - b * c;
   if (determinant == 0) return {0, 0, 0, 0, FAR_AWAY, FAR_AWAY};
-  return {d / determinant, -b / determinant, -c / determinant, a / determinant,
-          (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+  return {d / determinant,
+          -b / determinant,
+          -c / determinant,
+          a / determinant,
+          (c * ty - d * tx) / determinant,
+          (b * tx - a * ty) / determinant};
 }
 
 }  // namespace velmora

@@ -41,15 +41,24 @@ void Graphics::drawRect(const Rect& rect, const std::optional<Fill>& fill, const
 
 void Graphics::drawRoundRect(const Rect& rect, double radius, const std::optional<Fill>& fill,
                              const std::optional<Stroke>& stroke) {
-  add({.kind = Figure::Kind::RECTANGLE, .box = Matrix().apply(rect), .cornerRadius = radius, .fill = fill, .stroke = stroke});
+  add({.kind = Figure::Kind::RECTANGLE,
+       .box = Matrix().apply(rect),
+       .cornerRadius = radius,
+       .fill = fill,
+       .stroke = stroke});
 }
 
 void Graphics::drawEllipse(const Rect& box, const std::optional<Fill>& fill, const std::optional<Stroke>& stroke) {
   add({.kind = Figure::Kind::ELLIPSE, .box = box, .fill = fill, .stroke = stroke});
 }
 
-void Graphics::drawPolygon(std::vector<Point> corners, const std::optional<Fill>& fill, const std::optional<Stroke>& stroke) {
-  add({.kind = Figure::Kind::POLYGON, .box = boxAround(corners), .points = std::move(corners), .fill = fill, .stroke = stroke});
+void Graphics::drawPolygon(std::vector<Point> corners, const std::optional<Fill>& fill,
+                           const std::optional<Stroke>& stroke) {
+  add({.kind = Figure::Kind::POLYGON,
+       .box = boxAround(corners),
+       .points = std::move(corners),
+       .fill = fill,
+       .stroke = stroke});
 }
 
 void Graphics::drawLine(std::vector<Point> points, const Stroke& stroke) {

@@ -87,7 +87,8 @@ class MarkupReader {
   StyledText read(std::string_view markup) {
     while (!markup.empty()) {
       const std::size_t end = markup.front() == '<' ? markup.find_first_of("<>", 1) : std::string_view::npos;
-      auto tag = end != std::string_view::npos && markup[end] == '>' ? readTag(markup.substr(1, end - 1)) : std::nullopt;
+      auto tag =
+          end != std::string_view::npos && markup[end] == '>' ? readTag(markup.substr(1, end - 1)) : std::nullopt;
       const std::string_view piece = markup.substr(0, tag ? end + 1 : markup.find('<', 1));
       if (!tag) {
         append(decodeEntities(piece));

@@ -60,7 +60,8 @@ Ref<Picture> Picture::decode(std::string_view bytes, int density) {
       width * height > MAX_DECODED_PIXELS) {
     return nullptr;
   }
-  const SdlSurface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), &SDL_FreeSurface);
+  const SdlSurface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                        &SDL_FreeSurface);
   if (!read || read->w != width || read->h != height) return nullptr;
   const SdlSurface argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
   if (!argb) return nullptr;
@@ -114,7 +115,8 @@ Ref<Picture> Picture::crop(const PixelRect& area) const {
 Ref<Picture> Picture::mirrored() const {
   auto mirror = copy();
   const std::ptrdiff_t rowLength = _width * _density;
-  for (auto row = mirror->pixels.begin(); row != mirror->pixels.end(); row += rowLength) std::reverse(row, row + rowLength);
+  for (auto row = mirror->pixels.begin(); row != mirror->pixels.end(); row += rowLength)
+    std::reverse(row, row + rowLength);
   return mirror;
 }
 
@@ -125,7 +127,8 @@ void Picture::copyPixels(const Picture& source, const PixelRect& area, const Pix
   const bool stretches = area.width * source._density != target.width * _density ||
                          area.height * source._density != target.height * _density;
   // A stretched area is cut out first, so that its neighbours do not bleed into it.
-  const Ref<Picture> cut = stretches || &source == this ? make<Picture>(area.width, area.height, source._density) : nullptr;
+  const Ref<Picture> cut =
+      stretches || &source == this ? make<Picture>(area.width, area.height, source._density) : nullptr;
   if (cut) cut->copyPixels(source, area, cut->rect());
   const Point corner = cut ? Point() : area.topLeft() * source._density;
 
@@ -135,7 +138,8 @@ void Picture::copyPixels(const Picture& source, const PixelRect& area, const Pix
   const Context context = contextOn(to);
   const double across = 1.0 * target.width * _density / (area.width * source._density);
   const double down = 1.0 * target.height * _density / (area.height * source._density);
-  cairo_rectangle(context.get(), target.x * _density, target.y * _density, target.width * _density, target.height * _density);
+  cairo_rectangle(context.get(), target.x * _density, target.y * _density, target.width * _density,
+                  target.height * _density);
   transform(context.get(), {across, 0, 0, down, 1.0 * target.x * _density, 1.0 * target.y * _density});
   cairo_set_source_surface(context.get(), from.get(), -corner.x, -corner.y);
   if (stretches) cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);

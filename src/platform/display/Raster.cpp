@@ -87,7 +87,8 @@ void transform(cairo_t* context, const Matrix& matrix) {
 }
 
 void setSourceColor(cairo_t* context, Rgb color, double alpha) {
-  cairo_set_source_rgba(context, channel(color, 1) / 255.0, channel(color, 2) / 255.0, channel(color, 3) / 255.0, alpha);
+  cairo_set_source_rgba(context, channel(color, 1) / 255.0, channel(color, 2) / 255.0, channel(color, 3) / 255.0,
+                        alpha);
 }
 
 void addRoundRect(cairo_t* context, const Rect& rect, double radius) {
@@ -146,7 +147,8 @@ void Raster::apply(const ColorTransform& transform) {
   std::array<std::array<std::uint8_t, 256>, 4> tables{};
   for (int index = 0; index < 4; ++index) {
     for (int value = 0; value < 256; ++value) {
-      tables[index][value] = static_cast<std::uint8_t>(std::clamp(value * multipliers[index] + offsets[index], 0.F, 255.F));
+      tables[index][value] =
+          static_cast<std::uint8_t>(std::clamp(value * multipliers[index] + offsets[index], 0.F, 255.F));
     }
   }
   for (std::uint32_t& pixel : pixels()) {

@@ -1,4 +1,5 @@
-// Everything the renderer has scaled, tinted, filtered or typeset, kept until its room is needed (`service<RasterCache>()`).
+// Everything the renderer has scaled, tinted, filtered or typeset, kept until its room is needed
+// (`service<RasterCache>()`).
 #pragma once
 
 #include <bit>

@@ -18,8 +18,13 @@ constexpr std::size_t MAX_DAMAGE_AREAS = 24;
 constexpr std::size_t LOOK_AHEAD = 16;
 
 Matrix fitInto(const Stage& stage, int width, int height) {
-  const double scale = std::min(1.0 * width / std::max(stage.stageWidth(), 1), 1.0 * height / std::max(stage.stageHeight(), 1));
-  return {scale, 0, 0, scale, std::floor((width - stage.stageWidth() * scale) / 2),
+  const double scale =
+      std::min(1.0 * width / std::max(stage.stageWidth(), 1), 1.0 * height / std::max(stage.stageHeight(), 1));
+  return {scale,
+          0,
+          0,
+          scale,
+          std::floor((width - stage.stageWidth() * scale) / 2),
           std::floor((height - stage.stageHeight() * scale) / 2)};
 }
 

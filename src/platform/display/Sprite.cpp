@@ -86,7 +86,8 @@ void Sprite::setStage(DisplayObject& root, Stage* stage) {
 // The marks make each object hear of an arrival or a departure once, whatever the listeners add and remove meanwhile.
 void Sprite::announceArrival(DisplayObject& root) {
   if (root._stage == nullptr) return;
-  if (!std::exchange(root.announced, true) && root.hasEventListener(Event::ADDED_TO_STAGE)) root.emit(Event::ADDED_TO_STAGE);
+  if (!std::exchange(root.announced, true) && root.hasEventListener(Event::ADDED_TO_STAGE))
+    root.emit(Event::ADDED_TO_STAGE);
   for (const auto& child : childrenOf(root)) announceArrival(*child);
 }
 

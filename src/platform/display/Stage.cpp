@@ -80,7 +80,8 @@ void Stage::addFrameListener(DisplayObject& object) {
 }
 
 void Stage::enterFrame() {
-  std::erase_if(frameListeners, [](const auto& object) { return !object || !object->hasEventListener(Event::ENTER_FRAME); });
+  std::erase_if(frameListeners,
+                [](const auto& object) { return !object || !object->hasEventListener(Event::ENTER_FRAME); });
   for (std::size_t index = 0, count = frameListeners.size(); index < count; ++index) {
     // One object that fails on every frame must not stop the animations of all the others.
     try {

@@ -110,7 +110,8 @@ int TextField::maxScrollLine() const {
 
 int TextField::lastVisibleLine() const {
   const double end = box.bottom() - textOrigin().y + TOLERANCE;
-  const auto fitting = std::ranges::count_if(layout->lines(), [&](const auto& line) { return line.box.bottom() <= end; });
+  const auto fitting =
+      std::ranges::count_if(layout->lines(), [&](const auto& line) { return line.box.bottom() <= end; });
   return std::max(static_cast<int>(fitting), _scrollLine);
 }
 
@@ -218,14 +219,26 @@ void TextField::compose(const std::string& unfinished) {
 void TextField::pressKey(Key key) {
   if (!_editable || !composition.empty()) return;
   switch (key) {
-    case Key::BACKSPACE: return edit(characterBefore(_source, caret), caret, "");
-    case Key::DELETE: return edit(caret, characterAfter(_source, caret), "");
-    case Key::ENTER: return stage()->setFocus(nullptr);
-    case Key::LEFT: caret = characterBefore(_source, caret); break;
-    case Key::RIGHT: caret = characterAfter(_source, caret); break;
-    case Key::HOME: caret = 0; break;
-    case Key::END: caret = _source.size(); break;
-    default: return;
+    case Key::BACKSPACE:
+      return edit(characterBefore(_source, caret), caret, "");
+    case Key::DELETE:
+      return edit(caret, characterAfter(_source, caret), "");
+    case Key::ENTER:
+      return stage()->setFocus(nullptr);
+    case Key::LEFT:
+      caret = characterBefore(_source, caret);
+      break;
+    case Key::RIGHT:
+      caret = characterAfter(_source, caret);
+      break;
+    case Key::HOME:
+      caret = 0;
+      break;
+    case Key::END:
+      caret = _source.size();
+      break;
+    default:
+      return;
   }
   caretShown = true;
   repaint();

@@ -126,7 +126,8 @@ std::size_t TextLayout::caretNearest(Point point) const {
 
 std::optional<std::size_t> TextLayout::characterAt(Point point) const {
   int index = 0;
-  if (pango_layout_xy_to_index(layout.get(), toUnits(point.x), toUnits(point.y), &index, nullptr) == 0) return std::nullopt;
+  if (pango_layout_xy_to_index(layout.get(), toUnits(point.x), toUnits(point.y), &index, nullptr) == 0)
+    return std::nullopt;
   return index;
 }
 

@@ -1,4 +1,5 @@
-// Text shaped and broken into lines. Its measures are the same at every scale, so a layout never shifts with the screen.
+// Text shaped and broken into lines. Its measures are the same at every scale, so a layout never shifts with the
+// screen.
 #pragma once
 
 #include <memory>

@@ -17,7 +17,8 @@ bool overlapOnScreen(const IsoBox& one, const IsoBox& other) {
     return one.min.*u - one.max.*v < other.max.*u - other.min.*v + MARGIN &&
            other.min.*u - other.max.*v < one.max.*u - one.min.*v + MARGIN;
   };
-  return overlap(&IsoPoint::x, &IsoPoint::y) && overlap(&IsoPoint::x, &IsoPoint::z) && overlap(&IsoPoint::y, &IsoPoint::z);
+  return overlap(&IsoPoint::x, &IsoPoint::y) && overlap(&IsoPoint::x, &IsoPoint::z) &&
+         overlap(&IsoPoint::y, &IsoPoint::z);
 }
 
 /// The widest gap by which the first box ends before the second begins; negative when it reaches in on every axis.

@@ -65,7 +65,8 @@ void IsoScene::render() {
     if (!sprite.sorted) unsorted.push_back(&sprite);
   }
   if (!sorting) return;
-  if (unsorted.size() > MAX_REINSERTS || !std::ranges::all_of(unsorted, [&](auto* sprite) { return reinsert(*sprite); })) {
+  if (unsorted.size() > MAX_REINSERTS ||
+      !std::ranges::all_of(unsorted, [&](auto* sprite) { return reinsert(*sprite); })) {
     sortAll();
   }
 }

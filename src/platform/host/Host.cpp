@@ -1,0 +1,50 @@
+#include "platform/host/Host.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Diagnostics.h"
+#include "platform/core/Random.h"
+#include "platform/display/Stage.h"
+#include "platform/io/CurlTransport.h"
+
+namespace velmora {
+
+Host::Host(const LaunchOptions& options, const SystemInfo& system, std::shared_ptr<Clock> clock, std::uint64_t seed) {
+  // What is made first ends last, and every timer needs the loop until it is gone.
+  runtime.install<Clock>(std::move(clock));
+  runtime.get<Diagnostics>();
+  runtime.get<EventLoop>();
+  runtime.install<Random>(std::make_shared<Random>(seed));
+  runtime.install<LaunchOptions>(std::make_shared<LaunchOptions>(options));
+  runtime.install<Profile>(std::make_shared<Profile>(options.profile));
+  runtime.install<SystemInfo>(std::make_shared<SystemInfo>(system));
+  runtime.install<HttpTransport>(std::make_shared<CurlTransport>());
+  runtime.get<Stage>().setStageSize(system.screenWidth, system.screenHeight);
+}
+
+void Host::runEvent(const std::function<void()>& event) { runtime.get<EventLoop>().runEvent(event); }
+
+void Host::tickFrame() {
+  const std::int64_t now = runtime.get<Clock>().elapsedMs();
+  if (now < nextFrameMs()) return;
+  nextFrame = now * Stage::FRAMES_PER_SECOND / 1000 + 1;
+  runEvent([&] { runtime.get<Stage>().enterFrame(); });
+}
+
+std::int64_t Host::nextFrameMs() const {
+  return (nextFrame * 1000 + Stage::FRAMES_PER_SECOND - 1) / Stage::FRAMES_PER_SECOND;
+}
+
+bool Host::awaitRequests(int limitMs) {
+  using namespace std::chrono_literals;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  while (runtime.get<HttpTransport>().busy()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(500us);
+    runtime.get<EventLoop>().turn();
+  }
+  return true;
+}
+
+}  // namespace velmora

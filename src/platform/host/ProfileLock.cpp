@@ -1,0 +1,30 @@
+#include "platform/host/ProfileLock.h"
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace velmora {
+
+// The system lifts the lock when the process ends, however it ends, so none is ever left behind.
+ProfileLock::ProfileLock(const Profile& profile) {
+  std::error_code seenBelow;
+  std::filesystem::create_directories(profile.folder(), seenBelow);
+  descriptor = open(profile.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    throw std::runtime_error(
+        fmt::format("cannot use the folder {}: {}", profile.folder().string(), std::strerror(errno)));
+  }
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor);
+    throw std::runtime_error(
+        fmt::format("the profile \"{}\" is already in use; choose another with --profile", profile.name));
+  }
+}
+
+ProfileLock::~ProfileLock() { close(descriptor); }
+
+}  // namespace velmora

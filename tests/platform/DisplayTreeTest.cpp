@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/Timer.h"
+#include "platform/tween/Tween.h"
+#include "support/Driver.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct DisplayTreeTest : testing::Test, Driver {
+  DisplayTreeTest() { start(); }
+
+  static Sprite* addBox(Sprite& parent, const Rect& rect) {
+    auto* box = parent.addNew<Sprite>();
+    box->graphics().drawRect({0, 0, rect.width, rect.height}, Fill{.alpha = 0});
+    box->moveTo(rect.topLeft());
+    return box;
+  }
+
+  template <class E>
+  void note(EventDispatcher* source, EventType<E> type, const std::string& entry, ListenOptions options = {}) {
+    source->addEventListener(type, {UNOWNED, [this, entry] { log.push_back(entry); }}, options);
+  }
+
+  std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+
+  std::vector<std::string> log;
+};
+
+TEST_F(DisplayTreeTest, EventsGoDownThenUpByPriorityUntilStopped) {
+  Sprite* outer = addBox(stage(), {0, 0, 100, 100});
+  Sprite* inner = addBox(*outer, {10, 10, 20, 20});
+  note(outer, PointerEvent::PRESS, "up");
+  note(outer, PointerEvent::PRESS, "down", {.capture = true});
+  note(inner, PointerEvent::PRESS, "never", {.capture = true});
+  note(inner, PointerEvent::PRESS, "target");
+  note(inner, PointerEvent::PRESS, "urgent", {.priority = 5});
+  note(inner, PointerEvent::CLICK, "click");
+  tap(inner);
+  EXPECT_THAT(takeLog(), ElementsAre("down", "urgent", "target", "up", "click"));
+
+  inner->addEventListener(PointerEvent::PRESS, {UNOWNED, [](Event& e) { e.stopPropagation(); }}, {.priority = 9});
+  tap(inner);
+  EXPECT_THAT(takeLog(), ElementsAre("down", "urgent", "target", "click"));
+
+  inner->addEventListener(PointerEvent::PRESS, {UNOWNED, [](Event& e) { e.stopImmediatePropagation(); }},
+                          {.priority = 1});
+  tap(inner);
+  EXPECT_THAT(takeLog(), ElementsAre("down", "urgent", "click"));
+}
+
+TEST_F(DisplayTreeTest, APressThatOpensSomethingOverItsTargetGivesNoClick) {
+  Sprite* button = addBox(stage(), {0, 0, 50, 50});
+  button->addEventListener(PointerEvent::PRESS, {UNOWNED, [&] { addBox(stage(), {0, 0, 500, 500}); }});
+  note(&stage(), PointerEvent::CLICK, "click");
+  tap(button);
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(DisplayTreeTest, InputPassesWhatIsSwitchedOffHiddenOrMaskedAway) {
+  Sprite* below = addBox(stage(), {0, 0, 100, 100});
+  Sprite* layer = stage().addNew<Sprite>();
+  Sprite* above = addBox(*layer, {0, 0, 100, 100});
+  const Point spot{80, 80};
+  EXPECT_EQ(stage().targetAt(spot), above);
+  layer->setChildInputEnabled(false);
+  EXPECT_EQ(stage().targetAt(spot), layer);
+  layer->setInputEnabled(false);
+  EXPECT_EQ(stage().targetAt(spot), below);
+  layer->setInteractive(true);
+  above->setMask(Mask{{0, 0, 50, 50}});
+  EXPECT_EQ(stage().targetAt(spot), below);
+  below->setVisible(false);
+  EXPECT_EQ(stage().targetAt(spot), &stage());
+}
+
+TEST_F(DisplayTreeTest, WholeSubtreesHearOfTheStageOnceAndLeaveWhileAttached) {
+  const auto branch = make<Sprite>();
+  Sprite* leaf = branch->addNew<Sprite>();
+  note(leaf, Event::ADDED_TO_STAGE, "arrived");
+  leaf->addEventListener(Event::REMOVED_FROM_STAGE,
+                         {UNOWNED, [&] {
+                            log.emplace_back(stage().contains(leaf) ? "left attached" : "left detached");
+                            branch->removeFromParent();
+                          }});
+  branch->addEventListener(Event::ADDED_TO_STAGE, {UNOWNED, [&] {
+                                                     const auto late = make<Sprite>();
+                                                     note(late, Event::ADDED_TO_STAGE, "late");
+                                                     branch->addChild(late);
+                                                   }});
+  stage().addChild(branch);
+  stage().addChild(branch);
+  stage().removeChild(branch);
+  EXPECT_THAT(log, ElementsAre("late", "arrived", "left attached"));
+  EXPECT_EQ(leaf->stage(), nullptr);
+}
+
+TEST_F(DisplayTreeTest, AListenerMayDestroyItsOwnViewAndTheNextListener) {
+  Sprite* view = addBox(stage(), {0, 0, 50, 50});
+  const Weak<Sprite> observer = view;
+  Ref<Object> listener = make<Object>();
+  view->addEventListener(PointerEvent::PRESS, {view, [&, view] {
+                                                 view->removeFromParent();
+                                                 view->removeAllListeners();
+                                                 listener = nullptr;
+                                                 view->setX(5);
+                                               }});
+  view->addEventListener(PointerEvent::PRESS, {listener, [&] { log.emplace_back("dead listener"); }});
+  note(&stage(), PointerEvent::PRESS, "bubbled");
+  tap(view);
+  EXPECT_THAT(log, ElementsAre("bubbled"));
+  EXPECT_FALSE(observer);
+}
+
+TEST_F(DisplayTreeTest, MeasuresFollowChildrenAndWritingThemScales) {
+  Sprite* group = stage().addNew<Sprite>();
+  addBox(*group, {-10, 0, 20, 10});
+  Sprite* mirrored = addBox(*group, {90, 0, 30, 40});
+  mirrored->setScaleX(-1);
+  EXPECT_EQ(group->localBounds(), (Rect{-10, 0, 100, 40}));
+  group->setWidth(50);
+  EXPECT_EQ(group->scaleX(), 0.5);
+  EXPECT_EQ(mirrored->localToGlobal({30, 40}), (Point{30, 40}));
+  EXPECT_EQ(mirrored->globalToLocal({45, 0}), (Point{0, 0}));
+  group->setRotation(90);
+  EXPECT_NEAR(group->height(), 50, 1e-9);
+}
+
+TEST_F(DisplayTreeTest, TimersFireInOrderAlsoInTheBackground) {
+  Timer once;
+  Timer repeating;
+  once.once(100, {UNOWNED, [&] { log.emplace_back("forgotten"); }});
+  once.once(250, {UNOWNED, [&] { log.emplace_back("once"); }});
+  repeating.repeat(100, {UNOWNED, [&] {
+                           log.emplace_back("tick");
+                           if (log.size() == 4) repeating.stop();
+                         }});
+  deactivate();
+  skipSeconds(1);
+  EXPECT_THAT(log, ElementsAre("tick", "tick", "once", "tick"));
+}
+
+TEST_F(DisplayTreeTest, TweensWaitEaseBendCompleteAndCanBeKilled) {
+  Sprite* mover = stage().addNew<Sprite>();
+  Tween::to(mover, 1, {.x = 100, .y = 0, .bezier = Point{50, 100}},
+            {.delay = 0.5, .easing = ease::linear, .onComplete = {UNOWNED, [&] { log.emplace_back("done"); }}});
+  Sprite* fader = stage().addNew<Sprite>();
+  Tween::from(fader, 2, {.alpha = 0}, {.onComplete = {UNOWNED, [&] { log.emplace_back("killed"); }}});
+  EXPECT_EQ(fader->alpha(), 0);
+
+  advanceMs(1000);
+  EXPECT_EQ(mover->position(), (Point{50, 50}));
+  EXPECT_DOUBLE_EQ(fader->alpha(), 0.75);
+  Tween::killTweensOf(fader);
+  advanceMs(2000);
+  EXPECT_EQ(mover->position(), (Point{100, 0}));
+  EXPECT_DOUBLE_EQ(fader->alpha(), 0.75);
+  EXPECT_THAT(log, ElementsAre("done"));
+
+  for (const double landing : {1 / 2.75, 2 / 2.75, 2.5 / 2.75, 1.0}) EXPECT_NEAR(ease::bounceOut(landing), 1, 1e-9);
+  EXPECT_NEAR(ease::bounceOut(0), 0, 1e-9);
+  EXPECT_NEAR(ease::bounceOut(1.5 / 2.75), 0.75, 1e-9);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "platform/host/LaunchOptions.h"
+#include "platform/host/ProfileLock.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmora {
+namespace {
+
+LaunchOptions parse(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "velmora");
+  return LaunchOptions::parse(static_cast<int>(arguments.size()), arguments.data()).value();
+}
+
+TEST(LaunchTest, OptionsDescribeTheDevice) {
+  const auto options = parse({"--profile", "ann_2", "--data-dir", "saves", "--size", "960x640", "--locale", "zh_TW"});
+  EXPECT_EQ(options.profile.folder(), "saves/ann_2");
+  const auto phone = SystemInfo::describe(options, options.width, options.height, "en_GB");
+  EXPECT_EQ(std::tie(phone.language, phone.screenWidth), std::tuple("zh-TW", 960));
+  const auto desktop = SystemInfo::describe(parse({"--no-extensions"}), 1280, 720, "en_GB");
+  EXPECT_EQ(std::tie(desktop.language, desktop.screenWidth), std::tuple("en", 800));
+}
+
+TEST(LaunchTest, BadOptionsAreRefused) {
+  const std::vector<const char*> cases[] = {
+      {"--profile", "../other"}, {"--profile", ""},           {"--size", "big"}, {"--size", "1280x0"},
+      {"--size", "800x480x"},    {"--server", "file:///etc"}, {"--unheard-of"}};
+  for (const auto& arguments : cases) EXPECT_THROW(parse(arguments), std::runtime_error) << arguments.back();
+}
+
+TEST(LaunchTest, AProfileIsPlayedByOneGameAtATime) {
+  const TemporaryFolder folder;
+  const Profile ann{.dataDir = folder.path(), .name = "ann"};
+  {
+    const ProfileLock first(ann);
+    EXPECT_THROW(ProfileLock{ann}, std::runtime_error);
+    EXPECT_NO_THROW(ProfileLock({.dataDir = folder.path(), .name = "bo"}));
+  }
+  EXPECT_NO_THROW(ProfileLock{ann});
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/Random.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Renderer.h"
+#include "support/Driver.h"
+
+namespace velmora {
+namespace {
+
+constexpr Argb RED = 0xFFFF0000;
+constexpr Argb BLUE = 0xFF0000FF;
+
+Ref<Picture> plain(int width, int height, Argb color) {
+  auto picture = make<Picture>(width, height);
+  picture->fill(color);
+  return picture;
+}
+
+struct RendererTest : testing::Test, Driver {
+  RendererTest() {
+    options.width = 320;
+    options.height = 240;
+    start();
+  }
+
+  Rgb anyColor() { return random.below(0x1000000); }
+
+  void addAnything(Sprite& parent) {
+    const Rect box{0, 0, 5.0 + random.below(60), 5.0 + random.below(60)};
+    switch (random.below(5)) {
+      case 0:
+        return parent.addNew<Bitmap>(plain(30, 20, 0xC0000000 | anyColor()))->setX(box.width);
+      case 1:
+        return parent.addNew<TextField>()->setMarkup("Hello <b>世界</b>");
+      case 2:
+        return parent.addNew<Sprite>()->graphics().drawRect(box, Fill{.color = anyColor(), .alpha = 0.7});
+      case 3:
+        return parent.addNew<Sprite>()->graphics().drawRect(box, Fill{.pattern = plain(7, 7, BLUE)});
+      default:
+        return parent.addNew<Sprite>()->graphics().drawEllipse(box, Fill{anyColor()}, Stroke{.width = 3});
+    }
+  }
+
+  void changeAnything(DisplayObject& object) {
+    switch (random.below(14)) {
+      case 0:
+        return object.setScale(random.next() * 3 - 1, random.next() + 0.3);
+      case 1:
+        return object.setRotation(random.below(3) * 25);
+      case 2:
+        return object.setAlpha(random.next());
+      case 3:
+        return object.setVisible(random.below(8) > 0);
+      case 4:
+        return object.setFilters({GlowFilter{.color = anyColor()}, DropShadowFilter()});
+      case 5:
+        return object.setColorTransform({.redOffset = -80});
+      case 6:
+        return object.setMask(Mask{{0, 0, 150, 120}, random.below(2) * 20.0});
+      case 7:
+        return object.parent()->setChildIndex(&object, random.below(20));
+      case 8:
+        return object.removeFromParent();
+      default:
+        return object.moveTo(random.next() * 200 - 20, random.next() * 150 - 20);
+    }
+  }
+
+  Random random{7};
+};
+
+TEST_F(RendererTest, RepaintingOnlyTheDamageGivesTheSamePixelsAsAFullRepaint) {
+  for (int round = 0; round < 300; ++round) {
+    act([&] {
+      const auto parents = findAll<Sprite>();
+      addAnything(random.below(2) == 0 ? stage() : *parents[random.below(std::ssize(parents))]);
+      for (int count = 0; count < 3 && shown().size() > 1; ++count) {
+        changeAnything(*shown()[random.below(std::ssize(shown()) - 1)]);
+      }
+    });
+    const auto patched = screen();
+    Renderer fresh(stage(), options.width, options.height);
+    fresh.render();
+    ASSERT_TRUE(std::ranges::equal(patched->storedPixels(), fresh.frame().storedPixels())) << "round " << round;
+  }
+}
+
+TEST_F(RendererTest, PaintsOnlyWhereSomethingChanged) {
+  Renderer renderer(stage(), options.width, options.height);
+  stage().addNew<Bitmap>(plain(300, 200, BLUE));
+  auto* mover = stage().addNew<Bitmap>(plain(10, 10, RED));
+  renderer.render();
+  EXPECT_TRUE(renderer.render().empty());
+  mover->setX(5);
+  EXPECT_THAT(renderer.render(), testing::ElementsAre(PixelRect{0, 0, 15, 10}));
+}
+
+TEST_F(RendererTest, ALargerWindowShowsTheStageScaledBetweenBars) {
+  stage().addNew<Bitmap>(plain(1000, 1000, RED));
+  Renderer renderer(stage(), 800, 480);
+  renderer.render();
+  EXPECT_NE(renderer.frame().pixel(79, 240), RED);
+  EXPECT_EQ(renderer.frame().pixel(80, 240), RED);
+  EXPECT_EQ(renderer.toStage({400, 240}), (Point{160, 120}));
+}
+
+TEST_F(RendererTest, TintsFiltersAndRoundMasksShowInThePixels) {
+  auto* bitmap = stage().addNew<Bitmap>(plain(40, 40, RED));
+  bitmap->moveTo(20, 20);
+  bitmap->setColorTransform({.redMultiplier = 0.5, .blueOffset = 16});
+  EXPECT_EQ(screen()->pixel(30, 30), 0xFF7F0010);
+  bitmap->setColorTransform({});
+  bitmap->setFilters({GlowFilter{.color = 0x0000FF, .blur = 4, .strength = 10}});
+  EXPECT_EQ(screen()->pixel(19, 30), BLUE);
+  EXPECT_EQ(screen()->pixel(20, 30), RED);
+  bitmap->setFilters({ColorMatrixFilter{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}}});
+  bitmap->setMask(Mask{{20, 20, 40, 40}, 20});
+  EXPECT_EQ(screen()->pixel(40, 40), BLUE);
+  EXPECT_EQ(screen()->pixel(21, 21), screen()->pixel(0, 0));
+}
+
+TEST_F(RendererTest, PicturesSpeakLogicalPixelsWhateverTheirDensity) {
+  const auto picture = make<Picture>(20, 10);
+  picture->draw(*make<Bitmap>(plain(4, 2, RED)), Matrix::translation(3, 5));
+  EXPECT_EQ(picture->visibleBounds(), (PixelRect{3, 5, 4, 2}));
+  EXPECT_EQ(picture->mirrored()->visibleBounds(), (PixelRect{13, 5, 4, 2}));
+  EXPECT_EQ(picture->crop({5, 0, 30, 30})->visibleBounds(), (PixelRect{0, 5, 2, 2}));
+  picture->copyPixels(*picture, {3, 5, 1, 1}, {10, 0, 10, 3});
+  EXPECT_EQ(picture->pixel(19, 2), RED);
+
+  std::string png = picture->encodePng();
+  EXPECT_TRUE(std::ranges::equal(Picture::decode(png, 2)->storedPixels(), picture->storedPixels()));
+  EXPECT_FALSE(Picture::decode(png.substr(0, 40)));
+  EXPECT_FALSE(Picture::decode("GIF89a"));
+  png[17] = '\x7F';  // The header now claims millions of columns.
+  EXPECT_FALSE(Picture::decode(png));
+}
+
+}  // namespace
+}  // namespace velmora
