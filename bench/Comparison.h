@@ -1,0 +1,20 @@
+// Speed is judged by ratios within one run: a piece of work is timed in turns with the limit that it is held against.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+namespace velmora {
+
+struct Yardstick {
+  /// Heads the column that shows how many times as long the work takes.
+  std::string name;
+  std::function<void()> work;
+};
+
+/// Reports the time of `work`, and its ratio to each yardstick.
+void compare(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks = {});
+
+}  // namespace velmora

@@ -1,0 +1,103 @@
+#include <cmath>
+
+#include "bench/PlainBlits.h"
+#include "platform/core/Random.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Shape.h"
+#include "platform/iso/IsoView.h"
+#include "support/Driver.h"
+
+namespace velmora {
+namespace {
+
+/// A thousand zoomed sprites of twenty kinds, all on screen.
+class SpriteField : public Driver {
+ public:
+  SpriteField() {
+    start();
+    view = stage().addNew<IsoView>(options.width, options.height);
+    view->setZoom(0.9);
+    Random random(1);
+    std::vector<Ref<Picture>> pictures(20);
+    for (auto& picture : pictures) picture = disc(random.below(0x1000000));
+    for (int count = 0; count < 1000; ++count) {
+      const auto sprite = make<IsoSprite>(make<Bitmap>(pictures[count % pictures.size()]));
+      sprite->setIsoPosition(unproject({random.next() * 1350 - 700, random.next() * 730 - 400}));
+      view->scene()->add(sprite);
+    }
+    view->scene()->render();
+    renderer = std::make_unique<Renderer>(stage(), options.width, options.height);
+  }
+
+  void panFrame() {
+    view->panBy({std::exchange(step, -step), 0});
+    renderer->render();
+  }
+
+  void moveFrame() {
+    view->scene()->childAt(500)->moveBy(std::exchange(step, -step), 0);
+    renderer->render();
+  }
+
+  std::unique_ptr<Renderer> renderer;
+
+ private:
+  static Ref<Picture> disc(Rgb color) {
+    const auto shape = make<Shape>();
+    shape->graphics().drawEllipse({0, 0, 64, 64}, Fill{color});
+    auto picture = make<Picture>(64, 64);
+    picture->draw(*shape);
+    return picture;
+  }
+
+  IsoView* view = nullptr;
+  double step = 3.3;
+};
+
+void panning(benchmark::State& state) {
+  SpriteField field;
+  compare(state, [&] { field.panFrame(); }, {plainCairoBlits(field.stage()), sdlSoftwareRenderer(field.stage())});
+}
+
+void oneSpriteMoving(benchmark::State& state) {
+  SpriteField field;
+  compare(state, [&] { field.moveFrame(); }, {{"full frame", [&] { field.panFrame(); }}});
+}
+
+void unchangedFrame(benchmark::State& state) {
+  SpriteField field;
+  field.renderer->render();
+  std::size_t areas = 0;
+  for ([[maybe_unused]] const auto iteration : state) areas += field.renderer->render().size();
+  state.counters["areas painted"] = static_cast<double>(areas);
+}
+
+std::vector<IsoBox> scatteredBoxes(int count) {
+  Random random(1);
+  const double side = std::sqrt(count) * 64;
+  std::vector<IsoBox> boxes(count);
+  for (auto& [min, max] : boxes) {
+    min = {random.next() * side, random.next() * side, 0};
+    max = {min.x + 16 + random.below(48), min.y + 16 + random.below(48), 16.0 + random.below(112)};
+  }
+  return boxes;
+}
+
+void sorting4000Boxes(benchmark::State& state) {
+  const auto many = scatteredBoxes(4000);
+  const auto few = scatteredBoxes(1000);
+  compare(state, [&] { depthSort(many); }, {{"1,000 boxes", [&] { depthSort(few); }}});
+}
+
+BENCHMARK(panning)->Name("sprites/panning")->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(oneSpriteMoving)->Name("sprites/one moving")->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(unchangedFrame)->Name("sprites/unchanged frame");
+BENCHMARK(sorting4000Boxes)
+    ->Name("sorting/4,000 boxes")
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora
