@@ -1,0 +1,27 @@
+#include "base/framework/Inject.h"
+
+#include <stdexcept>
+
+namespace velmora {
+
+HeldInstance::HeldInstance(const Instance& instance, Hold hold) : instance(instance), observed(instance.object) {
+  if (hold == Hold::KEEP && instance.object != nullptr && instance.object->isShared()) {
+    kept = StrongHandle(instance.object);
+  }
+}
+
+Instance HeldInstance::get() const { return observed.get() == instance.object ? instance : Instance(); }
+
+InjectionPoint::InjectionPoint(Injectable* owner, std::type_index key) : _key(key) { owner->points.push_back(this); }
+
+InjectionPoint::~InjectionPoint() = default;
+
+void* InjectionPoint::pointer() const { return value.get().pointer; }
+
+void* InjectionPoint::required() const {
+  void* found = pointer();
+  if (found == nullptr) throw std::logic_error(std::string("Nothing was injected for ") + _key.name());
+  return found;
+}
+
+}  // namespace velmora

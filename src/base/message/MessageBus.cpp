@@ -1,0 +1,82 @@
+#include "base/message/MessageBus.h"
+
+#include <algorithm>
+
+#include "base/common/IllegalOperationError.h"
+
+namespace velmora {
+
+void MessageBus::addAnyListener(const AnyMessageType& type, const Callback<const Instance&>& listener) {
+  registerListener(type, {listener, [](const AnyCallback& any, const Instance& payload, const AnyMessageType&) {
+                            any.invoke<const Instance&>(payload);
+                          }});
+}
+
+void MessageBus::registerListener(const AnyMessageType& type, const Entry& entry) {
+  auto& list = listenersByType[&type];
+  std::erase_if(list, [](const Entry& other) { return !other.listener.alive(); });
+  if (const auto known = std::ranges::find(list, entry.listener, &Entry::listener); known != list.end()) {
+    requireSameRegistration(known->once, entry.once);
+  } else {
+    list.push_back(entry);
+  }
+}
+
+void MessageBus::removeAnyListener(const AnyMessageType& type, const AnyCallback& listener) {
+  std::erase_if(listenersByType[&type], [&](const Entry& entry) { return entry.listener == listener; });
+}
+
+void MessageBus::send(const AnyMessageType& type, const Instance& payload) {
+  auto& list = listenersByType[&type];
+  for (const Entry& entry : std::vector(list)) {
+    entry.deliver(entry.listener, payload, type);
+    std::erase_if(list, [&](const Entry& current) { return current.once && current.listener == entry.listener; });
+  }
+}
+
+// The handlers stay with a source that is unbound: they then find no binding, and adding them again changes nothing.
+void MessageBus::bindSource(SignalBase& signal, Wrapper wrapper, const AnyMessageType& type) {
+  bind({.source = &signal, .wrap = wrapper}, type);
+  signal.addAnyListener({this, &MessageBus::signalHandler});
+}
+
+void MessageBus::bindSource(EventDispatcher* dispatcher, AnyEventType eventType, Wrapper wrapper,
+                            const AnyMessageType& type) {
+  bind({.source = dispatcher, .eventType = eventType, .wrap = wrapper}, type);
+  dispatcher->addAnyListener(eventType, {this, &MessageBus::eventHandler});
+}
+
+void MessageBus::unbindSignal(SignalBase& signal, const AnyMessageType& type) { unbind(&signal, std::nullopt, type); }
+
+void MessageBus::unbindEvent(EventDispatcher* dispatcher, AnyEventType eventType, const AnyMessageType& type) {
+  unbind(dispatcher, eventType, type);
+}
+
+MessageBus::Binding* MessageBus::findBinding(const Object* source, std::optional<AnyEventType> eventType) {
+  const auto found = std::ranges::find_if(
+      bindings, [&](const Binding& binding) { return binding.source == source && binding.eventType == eventType; });
+  return found == bindings.end() ? nullptr : &*found;
+}
+
+void MessageBus::bind(Binding source, const AnyMessageType& type) {
+  std::erase_if(bindings, [](const Binding& binding) { return !binding.source || binding.types.empty(); });
+  Binding* binding = findBinding(source.source, source.eventType);
+  if (binding == nullptr) binding = &bindings.emplace_back(std::move(source));
+  if (std::ranges::count(binding->types, &type) == 0) binding->types.push_back(&type);
+}
+
+void MessageBus::unbind(const Object* source, std::optional<AnyEventType> eventType, const AnyMessageType& type) {
+  if (Binding* binding = findBinding(source, eventType)) std::erase(binding->types, &type);
+}
+
+void MessageBus::signalHandler(SignalBase& signal) { forward(findBinding(&signal, std::nullopt), signal); }
+
+void MessageBus::eventHandler(Event& event) { forward(findBinding(event.currentTarget(), event.type()), event); }
+
+void MessageBus::forward(const Binding* binding, Object& payload) {
+  if (binding == nullptr) return;
+  const Instance wrapped = binding->wrap(payload);
+  for (const AnyMessageType* type : std::vector(binding->types)) send(*type, wrapped);
+}
+
+}  // namespace velmora
