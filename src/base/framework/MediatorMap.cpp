@@ -1,8 +1,8 @@
 #include "base/framework/MediatorMap.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "base/framework/ContextError.h"
 #include "base/framework/FrameworkViewActivator.h"
@@ -57,7 +57,8 @@ void MediatorMap::registerInstance(Object* view, IMediator* mediator, std::type_
 }
 
 IMediator* MediatorMap::removeMediator(IMediator* mediator) {
-  const auto found = std::ranges::find_if(registrations, [&](const Registration& other) { return other.mediator == mediator; });
+  const auto found =
+      std::ranges::find_if(registrations, [&](const Registration& other) { return other.mediator == mediator; });
   if (found == registrations.end()) return mediator;
   const Registration removed = std::move(*found);
   registrations.erase(found);

@@ -63,7 +63,8 @@ void initializeFromObject(const Json& record, const std::shared_ptr<const LangWo
   const Json& globals = json::at(bundles, "global");
   for (const auto& [name, words] : json::members(bundles)) {
     LangBundle& bundle = getBundle(name) = LangBundle(name, parser);
-    for (const auto& [key, text] : json::members(words)) bundle.setWord(key, withGlobalWords(json::toText(text), globals));
+    for (const auto& [key, text] : json::members(words))
+      bundle.setWord(key, withGlobalWords(json::toText(text), globals));
   }
 }
 
@@ -71,9 +72,10 @@ void initializeFromXML(std::string_view source, const std::shared_ptr<const Lang
   const auto root = parseXml(source);
   if (!root) return;
   const std::string letter = root->attribute("isLetter");
-  initializeFromObject(
-      {{"isLetter", letter == "1" || letter == "true"}, {"locale", root->attribute("locale")}, {"bundles", bundlesOf(*root)}},
-      parser);
+  initializeFromObject({{"isLetter", letter == "1" || letter == "true"},
+                        {"locale", root->attribute("locale")},
+                        {"bundles", bundlesOf(*root)}},
+                       parser);
 }
 
 LangBundle& getBundle(std::string_view name) {

@@ -7,7 +7,8 @@ std::string fillPlaceholders(std::string_view text,
   std::string result;
   for (auto close = text.find('}'); close != std::string_view::npos; close = text.find('}')) {
     const auto open = text.rfind('{', close);
-    const auto filling = open == std::string_view::npos ? std::nullopt : lookUp(text.substr(open + 1, close - open - 1));
+    const auto filling =
+        open == std::string_view::npos ? std::nullopt : lookUp(text.substr(open + 1, close - open - 1));
     result.append(text.substr(0, filling ? open : close + 1)).append(filling.value_or(""));
     text.remove_prefix(close + 1);
   }

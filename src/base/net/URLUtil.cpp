@@ -1,9 +1,9 @@
 #include "base/net/URLUtil.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include <fmt/format.h>
 
 namespace velmora::URLUtil {
 namespace {
@@ -43,7 +43,8 @@ std::string getExtension(std::string_view url) {
   const auto dot = url.rfind('.');
   if (dot == NOT_FOUND) return {};
   std::string extension(withoutQuery(url.substr(dot + 1)));
-  std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::ranges::transform(extension, extension.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension;
 }
 

@@ -1,10 +1,10 @@
 #include "base/utils/NumberUtil.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "platform/core/Text.h"
 

@@ -15,9 +15,9 @@ struct BigValueFormat {
   std::int64_t unitFrom = -1;  ///< The smallest number that is abbreviated.
   int divisor = 1000;
   std::string_view unit = "K";
-  int fraction = 0;  ///< Decimals of an abbreviated number.
+  int fraction = 0;   ///< Decimals of an abbreviated number.
   bool hard = false;  ///< Cut the decimals off instead of rounding.
-  bool trim = true;  ///< Drop decimals that are all zeros.
+  bool trim = true;   ///< Drop decimals that are all zeros.
 };
 
 /// Writes large numbers with separators and an abbreviating unit.

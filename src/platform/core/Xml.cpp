@@ -1,8 +1,8 @@
 #include "platform/core/Xml.h"
 
-#include <glib.h>
-
 #include <memory>
+
+#include <glib.h>
 
 namespace velmora {
 namespace {

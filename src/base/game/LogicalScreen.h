@@ -1,0 +1,11 @@
+#pragma once
+
+namespace velmora {
+
+/// The size of the screen in the game's own units (`service<LogicalScreen>()`). The application sets it at start-up.
+struct LogicalScreen {
+  double width = 960;
+  double height = 640;
+};
+
+}  // namespace velmora

@@ -1,0 +1,36 @@
+#include "base/layout/HMultiLineLayout.h"
+
+namespace velmora {
+
+void HMultiLineLayout::setLineAlign(Aligns align) {
+  const double share = verticalShare(align);
+  change(_lineAlign, share == 0 ? Aligns::TOP : share == 1 ? Aligns::BOTTOM : Aligns::CENTER);
+}
+
+void HMultiLineLayout::layoutElements() {
+  wrapIntoLines();
+  for (const auto& line : _lines) line->layout();
+  VLineLayout column(_container, box);
+  column.add(_lines);
+  column.layout();
+}
+
+void HMultiLineLayout::wrapIntoLines() {
+  _lines.clear();
+  double runningWidth = 0;
+  for (const auto& element : _elements) {
+    runningWidth += element->width() + (runningWidth != 0 ? box.horizontalGap : 0);
+    if (_lines.empty() || runningWidth > box.width) {
+      startLine();
+      runningWidth = element->width();
+    }
+    _lines.back()->add(element);
+  }
+}
+
+void HMultiLineLayout::startLine() {
+  _lines.push_back(make<HLineLayout>(
+      _container, LayoutOptions{.height = _lineHeight, .align = _lineAlign, .horizontalGap = box.horizontalGap}));
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#include "base/loading/PreloaderUI.h"
+
+#include "base/common/AssetSymbol.h"
+#include "base/game/LogicalScreen.h"
+#include "base/utils/DisplayUtil.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/TextField.h"
+
+namespace velmora {
+namespace {
+
+constexpr int LAST_PERCENT = 95;
+constexpr double FIELD_WIDTH = 640;
+constexpr Rgb INK = 0x5B3A24;
+
+}  // namespace
+
+PreloaderUI::PreloaderUI() {
+  const auto [width, height] = service<LogicalScreen>();
+  DisplayUtil::center(addNew<Bitmap>(AssetSymbol::getPicture("PreloaderBG")), width / 2, height / 2);
+
+  field = addNew<TextField>();
+  field->setFormat({.size = 32, .color = INK, .bold = true, .align = TextAlign::CENTER});
+  field->setWidth(FIELD_WIDTH);
+  field->setWordWrap(true);
+  field->setAutoSize(TextField::AutoSize::LEFT);
+  showProgress(0);
+  DisplayUtil::center(field, width / 2, height / 2);
+}
+
+void PreloaderUI::showProgress(double fraction) {
+  if (!hasError) field->setText(std::to_string(truncateToInt(fraction * LAST_PERCENT)) + "%");
+}
+
+void PreloaderUI::showError(const std::string& text) {
+  hasError = true;
+  field->setText(text);
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+// The base of every popup: made for one showing, handed to the PopupManager, and ended by `close`.
+#pragma once
+
+#include "base/common/IDisposable.h"
+#include "base/signals/Signal.h"
+#include "platform/display/Sprite.h"
+
+namespace velmora {
+
+class PopupBase : public Sprite, public IDisposable {
+ public:
+  Signal confirmed{this};
+  Signal canceled{this};
+  Signal shared{this};
+  /// After the popup has left the screen.
+  Signal closed{this};
+  /// When its opening animation is over.
+  Signal displayCompleted{this};
+
+  virtual void open(Sprite* container);
+  /// Hides the popup, fires `closed` and disposes of it. Closing again does nothing, and a popup that is closed while
+  /// it waits for its turn is never opened.
+  virtual void close();
+  bool isClosed() const { return _closed; }
+
+  void dispose() override { removeAllListeners(); }
+  /// Those of the signals, except `displayCompleted`.
+  virtual void removeAllListeners();
+
+ protected:
+  virtual void display(Sprite* /*container*/) {}
+  virtual void hide() { removeFromParent(); }
+
+  /// The size of the panel, by which the popup is centred.
+  int popupWidth = 0;
+  int popupHeight = 0;
+
+ private:
+  bool _closed = false;
+};
+
+}  // namespace velmora
