@@ -1,6 +1,43 @@
 #include "support/ScriptedHttp.h"
 
+#include "platform/core/Runtime.h"
+
 namespace velmora {
+
+class ScriptedHttp::Transport final : public HttpTransport {
+ public:
+  explicit Transport(ScriptedHttp& network) : network(network) {}
+
+  void retryHeld() {
+    for (const auto& [request, handler] : std::exchange(held, {})) answerOrHold(request, handler);
+  }
+
+ private:
+  void start(const HttpRequest& request, const ResponseHandler& handler) override {
+    network._requests.push_back(request);
+    answerOrHold(request, handler);
+  }
+
+  void answerOrHold(const HttpRequest& request, const ResponseHandler& handler) {
+    const auto path = pathOf(request.url);
+    if (network.heldPaths.contains(path)) {
+      held.emplace_back(request, handler);
+    } else if (const auto found = network.scripts.find(path); found != network.scripts.end()) {
+      finish(handler, found->second(request));
+    } else {
+      finish(handler, {.outcome = Response::Outcome::IO_ERROR});
+    }
+  }
+
+  ScriptedHttp& network;
+  std::vector<std::pair<HttpRequest, ResponseHandler>> held;
+};
+
+void ScriptedHttp::install() {
+  const auto installed = std::make_shared<Transport>(*this);
+  transport = installed.get();
+  Runtime::current().install<HttpTransport>(installed);
+}
 
 std::string ScriptedHttp::pathOf(std::string_view url) {
   url = url.substr(0, url.find('?'));
@@ -18,23 +55,7 @@ void ScriptedHttp::fail(const std::string& path, Response::Outcome outcome) {
 
 void ScriptedHttp::release(const std::string& path) {
   heldPaths.erase(path);
-  for (const auto& [request, handler] : std::exchange(held, {})) answerOrHold(request, handler);
-}
-
-void ScriptedHttp::start(const HttpRequest& request, const ResponseHandler& handler) {
-  _requests.push_back(request);
-  answerOrHold(request, handler);
-}
-
-void ScriptedHttp::answerOrHold(const HttpRequest& request, const ResponseHandler& handler) {
-  const auto path = pathOf(request.url);
-  if (heldPaths.contains(path)) {
-    held.emplace_back(request, handler);
-  } else if (const auto found = scripts.find(path); found != scripts.end()) {
-    finish(handler, found->second(request));
-  } else {
-    finish(handler, {.outcome = Response::Outcome::IO_ERROR});
-  }
+  if (transport) transport->retryHeld();
 }
 
 }  // namespace velmora

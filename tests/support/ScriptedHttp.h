@@ -12,12 +12,15 @@
 
 namespace velmora {
 
-class ScriptedHttp final : public HttpTransport {
+class ScriptedHttp {
  public:
   using Script = std::function<Response(const HttpRequest&)>;
 
   /// The part of an address after the host and before the query: "/api/user/login".
   static std::string pathOf(std::string_view url);
+
+  /// Becomes the network of the current runtime. Scripts and the list of requests carry over from earlier runtimes.
+  void install();
 
   /// Each of these holds for every later request to the path.
   void script(const std::string& path, Script answer) { scripts[path] = std::move(answer); }
@@ -31,12 +34,11 @@ class ScriptedHttp final : public HttpTransport {
   const std::vector<HttpRequest>& requests() const { return _requests; }
 
  private:
-  void start(const HttpRequest& request, const ResponseHandler& handler) override;
-  void answerOrHold(const HttpRequest& request, const ResponseHandler& handler);
+  class Transport;
 
   std::map<std::string, Script> scripts;
   std::set<std::string> heldPaths;
-  std::vector<std::pair<HttpRequest, ResponseHandler>> held;
+  Weak<Transport> transport;
   std::vector<HttpRequest> _requests;
 };
 

@@ -17,6 +17,8 @@ struct LaunchOptions {
   std::string locale;
   /// Empty for the embedded stand-in.
   std::string server;
+  /// Signs the requests to that server, in place of the configured secret. Never an option, which others could see.
+  std::string secret;
   bool extensions = true;
 
   /// None once --help or --version has been answered. Throws, with one clear line, on a bad option.

@@ -1,0 +1,22 @@
+// How a screenshot is handed to the photo album and the mail composer: as a temporary file, described by a text of the
+// form `folder/Snapshots.png|temporary|image/png|Snapshots.png`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct ImageInfo {
+  /// Writes the PNG into a new temporary folder, in place of earlier ones, and describes it. Empty on failure.
+  static std::string writeSnapshot(std::string_view png);
+  /// Nothing when the text is malformed or the file is gone.
+  static std::optional<ImageInfo> read(std::string_view description);
+
+  std::string mediaType;
+  std::string fileName;
+  std::string bytes;
+};
+
+}  // namespace velmora

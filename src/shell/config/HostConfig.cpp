@@ -1,0 +1,31 @@
+#include "shell/config/HostConfig.h"
+
+#include "shell/config/Config.h"
+#include "shell/config/ConfigNode.h"
+#include "shell/native/toolkit/Toolkit.h"
+
+namespace velmora {
+
+void HostConfig::merge(const ConfigNode& init) {
+  _initUserDataFile = init["initUserDataFile"].text();
+  _api = init.optional("api").text();
+  _secret = init.optional("secret").text();
+  _graphHost = init.optional("graphHost").text();
+  _appVersion = init.optional("appVersion").text();
+  _flurryApiKey = init.optional("flurryApiKey").text();
+  _mailLink = init.optional("mailLink").text();
+  _appLink = init.optional("appLink").text();
+  _uid = init.optional("uid").text();
+  _ucode = init.optional("ucode").text();
+  _inviteCode = init.optional("inviteCode").text();
+  if (const auto symbols = init.optional("newItems"); symbols.json().is_array()) {
+    for (const auto& symbol : symbols.elements()) _newItems.push_back(symbol.text());
+  }
+}
+
+const std::string& HostConfig::appVersion() {
+  if (_appVersion.empty() && Config::DEVICE().hasNativeExtensions()) _appVersion = Toolkit::getAppVersion();
+  return _appVersion;
+}
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+#include "shell/manager/BaseMonitorModel.h"
+
+#include "shell/manager/GameDataManager.h"
+
+namespace velmora {
+
+void BaseMonitorModel::save() { GameDataManager::getInstance().markChangedModel(this); }
+
+}  // namespace velmora

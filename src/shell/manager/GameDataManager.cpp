@@ -1,0 +1,89 @@
+#include "shell/manager/GameDataManager.h"
+
+#include <algorithm>
+
+#include "base/tracer/Tracer.h"
+#include "platform/core/Runtime.h"
+#include "platform/io/Stores.h"
+#include "shell/manager/BaseMonitorModel.h"
+#include "shell/native/GAUtil.h"
+#include "shell/server/CallEncoder.h"
+#include "shell/server/CallName.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto USER_DATA = "UserData";
+constexpr auto FLAG_DATA = "FlagData";
+constexpr auto ITEMS = "items";
+
+void report(const std::string& place, const std::string& problem) {
+  Tracer::add(place, problem);
+  GAUtil::logError(place, problem);
+}
+
+/// The member, made an empty object first if it is missing or something else.
+Json& objectAt(Json& parent, const char* key) {
+  Json& member = parent[key];
+  if (!member.is_object()) member = Json::object();
+  return member;
+}
+
+}  // namespace
+
+GameDataManager& GameDataManager::getInstance() { return service<GameDataManager>(); }
+
+GameDataManager::GameDataManager() : store(&service<Stores>().open(USER_DATA)) {
+  store->setFailureListener({this, [](const std::string& reason) { report("[GameDataManager/flush]", reason); }});
+}
+
+const Json& GameDataManager::getLocalUserData() const { return json::at(store->data(), USER_DATA); }
+
+Json& GameDataManager::userData() { return store->data()[USER_DATA]; }
+
+void GameDataManager::saveToLocal(Json userData) {
+  this->userData() = std::move(userData);
+  store->flush();
+}
+
+void GameDataManager::markChangedModel(BaseMonitorModel* model) {
+  if (std::ranges::count(markedModels, model, &Weak<BaseMonitorModel>::get) == 0) markedModels.emplace_back(model);
+  saveTimer.once(SAVE_DELAY, {this, &GameDataManager::immediatelySave});
+}
+
+void GameDataManager::immediatelySave() {
+  store->flush();
+  if (markedModels.empty()) return;
+  if (!hasUserData()) return report("[GameDataManager/saveData]", "userData is null");
+  for (const auto& model : std::vector(markedModels)) {
+    if (model) userData()[std::string(model->key())] = model->encode();
+  }
+}
+
+void GameDataManager::saveToRemote(const ResponseHandler& onResponse, bool force) {
+  immediatelySave();
+  if (!hasUserData()) return report("[GameDataManager/saveToRemote]", "user data is null");
+  if (force) userData()["forceSave"] = 1;
+  service<HttpTransport>().send(serverEncryptor->encrypt(CallName::SAVE_DATA, userData()), onResponse);
+}
+
+void GameDataManager::modifyItem(int id, Json record) {
+  if (hasUserData()) objectAt(userData(), ITEMS)[std::to_string(id)] = std::move(record);
+  store->flush();
+}
+
+void GameDataManager::deleteItem(int id) {
+  if (hasUserData()) objectAt(userData(), ITEMS).erase(std::to_string(id));
+  store->flush();
+}
+
+void GameDataManager::setFlag(std::string_view name, Json value) {
+  objectAt(store->data(), FLAG_DATA)[std::string(name)] = std::move(value);
+  store->flush();
+}
+
+Json GameDataManager::getFlag(std::string_view name) const {
+  return json::at(json::at(store->data(), FLAG_DATA), name);
+}
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+// The owner of the player's saved state: the user data, with one section for each saved model, which the server also
+// keeps; and the flags, which never leave the device.
+#pragma once
+
+#include <vector>
+
+#include "base/framework/Inject.h"
+#include "platform/core/Json.h"
+#include "platform/core/Timer.h"
+#include "platform/io/Http.h"
+#include "shell/manager/FlagDataName.h"
+
+namespace velmora {
+
+class BaseMonitorModel;
+class ServerEncryptor;
+class Store;
+
+class GameDataManager final : public Object, public Injectable {
+ public:
+  static constexpr int SAVE_DELAY = 1000;
+
+  static GameDataManager& getInstance();
+  GameDataManager();
+
+  /// Null for a new player. The reference is good until the next change.
+  const Json& getLocalUserData() const;
+  /// Stores a whole user data. Models that are marked write their sections over it at the next write.
+  void saveToLocal(Json userData);
+
+  /// A model stays marked for the whole run: every write encodes all that ever changed.
+  void markChangedModel(BaseMonitorModel* model);
+  void immediatelySave();
+
+  /// Writes the marked models, then posts the whole user data, outside the server link's queue. With `force` it is
+  /// marked, now and in every later save, to be taken even if the server holds a more advanced one.
+  void saveToRemote(const ResponseHandler& onResponse = {}, bool force = false);
+
+  /// Item records are written one at a time and at once.
+  void addItem(int id, Json record) { modifyItem(id, std::move(record)); }
+  void modifyItem(int id, Json record);
+  void deleteItem(int id);
+
+  void setFlag(std::string_view name, Json value);
+  /// Null when never set.
+  Json getFlag(std::string_view name) const;
+
+ private:
+  bool hasUserData() const { return getLocalUserData().is_object(); }
+  Json& userData();
+
+  Inject<ServerEncryptor> serverEncryptor{this};
+  Ref<Store> store;
+  std::vector<Weak<BaseMonitorModel>> markedModels;
+  Timer saveTimer;
+};
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// The result of a server call. The server may send codes that are not named here; they are errors like the rest.
+#pragma once
+
+namespace velmora {
+
+enum class ServerCode {
+  SUCCESS = 0,
+
+  // Made by the link itself.
+  IO_ERROR = -1,
+  SECURITY_ERROR = -2,
+  PARSE_ERROR = -3,
+
+  USER_NOT_EXIST = 100,
+  USER_NOT_INVAILD = 101,
+  USER_NOT_CONNECT = 103,
+  SAME_ACCOUNT = 104,
+  TARGET_MAX_FRIEND = 210,
+  MAX_ASK = 212,
+  MAX_SEND = 213,
+  DAILY_REPEAT_GIFT = 215,
+  MAX_CONNECT_DEVICE = 222,
+  CODE_ERROR = 224,
+  CODE_EXIST = 226,
+};
+
+}  // namespace velmora
