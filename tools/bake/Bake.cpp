@@ -1,5 +1,6 @@
 #include "Bake.h"
 
+#include "catalogue/House.h"
 #include "drawings/Drawings.h"
 #include "sound/Sounds.h"
 #include "tables/Tables.h"
@@ -8,6 +9,7 @@
 namespace velmora::bake {
 
 void bakeAll(Workshop& workshop) {
+  bakeHouse(workshop);
   bakeDrawings(workshop);
   bakeSounds(workshop);
   bakeTexts(workshop);
