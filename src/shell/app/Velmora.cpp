@@ -1,0 +1,96 @@
+#include "shell/app/Velmora.h"
+
+#include <fmt/format.h>
+
+#include "base/controls/SoundManager.h"
+#include "base/net/Loaders.h"
+#include "base/tracer/Tracer.h"
+#include "platform/display/Stage.h"
+#include "platform/host/LaunchOptions.h"
+#include "platform/io/Assets.h"
+#include "shell/app/GameMain.h"
+#include "shell/app/GlobalErrorReporter.h"
+#include "shell/app/LoadingScene.h"
+#include "shell/app/VelmoraPreloader.h"
+#include "shell/config/Config.h"
+#include "shell/config/ConfigNode.h"
+#include "shell/manager/SettingDataManager.h"
+
+namespace velmora {
+namespace {
+
+void holdLandscape(OrientationEvent& event) {
+  if (event.orientation == Orientation::DEFAULT || event.orientation == Orientation::UPSIDE_DOWN)
+    event.preventDefault();
+}
+
+void initMusic() {
+  const auto& settings = SettingDataManager::getInstance();
+  auto& sounds = SoundManager::getInstance();
+  sounds.initialize(settings.isMusiceOn(), settings.isSoundOn());
+  sounds.playMusic("BG_MUSIC");
+}
+
+}  // namespace
+
+void Velmora::start() { service<Stage>().addChild(make<Velmora>()); }
+
+Velmora::Velmora() {
+  auto& stage = service<Stage>();
+  stage.addEventListener(OrientationEvent::CHANGING, {this, [](OrientationEvent& event) { holdLandscape(event); }});
+  GlobalErrorReporter::getInstance().init();
+  Tracer::initialize(&stage, {.consoleWidth = 740, .consoleHeight = 200});
+  initDevice();
+  loadAssets();
+}
+
+void Velmora::initDevice() {
+  const auto& system = service<SystemInfo>();
+  Config::DEVICE().initialize({.screenWidth = system.screenWidth,
+                               .screenHeight = system.screenHeight,
+                               .language = system.language,
+                               .hasNativeExtensions = system.os.find("Windows") == std::string::npos});
+  setScale(Config::DEVICE().scale());
+}
+
+void Velmora::loadAssets() {
+  service<Assets>().addBundle("builtin.bundle");
+  preloader = addNew<VelmoraPreloader>();
+  preloader->assetLoadComplete.addOnce({this, &Velmora::onAssetsLoaded});
+}
+
+void Velmora::onAssetsLoaded() {
+  removeChild(std::exchange(preloader, nullptr));
+  loadingScene = addNew<LoadingScene>();
+  initMusic();
+
+  configLoader = make<JSONLoader>(CONFIG_URL);
+  configLoader->completed.addOnce({this, &Velmora::onConfigLoaded});
+  configLoader->errored.addOnce({this, [this] { stop(CONFIG_URL, "cannot be read"); }});
+  configLoader->load();
+}
+
+void Velmora::onConfigLoaded() {
+  const auto loader = std::exchange(configLoader, nullptr);
+  main = make<GameMain>(GameMain::FailureHandler{this, &Velmora::stop});
+  main->initializeCompleted.addOnce({this, &Velmora::onGameReady});
+  try {
+    main->initialzie(ConfigNode(loader->content())["data"].json());
+  } catch (const ConfigError& error) {
+    stop(CONFIG_URL, error.what());
+  }
+}
+
+void Velmora::onGameReady() {
+  loadingScene->dispose();
+  removeChild(std::exchange(loadingScene, nullptr));
+  main->launch(this);
+}
+
+void Velmora::stop(const std::string& file, const std::string& problem) {
+  Tracer::add("Load Config Error!", file);
+  fmt::print(stderr, "velmora: {}: {}\n", (service<Profile>().contentDir / file).string(), problem);
+  loadingScene->showFailure();
+}
+
+}  // namespace velmora

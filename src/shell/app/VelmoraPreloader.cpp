@@ -1,0 +1,30 @@
+#include "shell/app/VelmoraPreloader.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "base/loading/PreloaderUI.h"
+#include "base/net/Loaders.h"
+
+namespace velmora {
+namespace {
+
+constexpr int CONNECTIONS = 4;
+constexpr std::array ASSETS = {"item",  "item2",  "item3",  "item4",  "item5",  "item6", "item7", "item8",
+                               "item9", "item10", "item11", "locale", "motion", "sound", "ui",    "ui2"};
+
+}  // namespace
+
+VelmoraPreloader::VelmoraPreloader() : bundles(make<LoaderGroup>(CONNECTIONS)) {
+  PreloaderUI* ui = addNew<PreloaderUI>();
+  for (const auto* name : ASSETS) bundles->addURL(fmt::format("asset/{}.{}", name, DisplayLoader::BUNDLE_EXTENSION));
+  bundles->progressed.add({ui, [ui](const ProgressSignal& progress) { ui->showProgress(progress.value()); }});
+  bundles->itemErrored.add({this, [](const LoaderGroupSignal& failure) {
+                              fmt::print(stderr, "velmora: {} cannot be read\n", failure.loader()->id());
+                            }});
+  bundles->completed.addOnce({&assetLoadComplete, &Signal::dispatch});
+  bundles->load();
+}
+
+}  // namespace velmora

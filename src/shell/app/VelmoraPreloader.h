@@ -1,0 +1,21 @@
+// Loads the asset bundles behind the progress screen. A bundle that fails counts as done: its symbols are missing
+// later.
+#pragma once
+
+#include "base/loading/LoaderGroup.h"
+#include "platform/display/Sprite.h"
+
+namespace velmora {
+
+class VelmoraPreloader final : public Sprite {
+ public:
+  /// Starts loading at once.
+  VelmoraPreloader();
+
+  Signal assetLoadComplete{this};
+
+ private:
+  Ref<LoaderGroup> bundles;
+};
+
+}  // namespace velmora

@@ -1,0 +1,7 @@
+#include "shell/app/features/Features.h"
+
+namespace velmora {
+
+void setUpMissions(const Composition& /*game*/) {}
+
+}  // namespace velmora

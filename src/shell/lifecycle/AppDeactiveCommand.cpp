@@ -1,0 +1,47 @@
+#include "shell/lifecycle/AppDeactiveCommand.h"
+
+#include <cmath>
+
+#include "base/controls/SoundManager.h"
+#include "platform/core/Text.h"
+#include "shell/Game.h"
+#include "shell/config/Config.h"
+#include "shell/manager/GameDataManager.h"
+#include "shell/manager/LogManager.h"
+#include "shell/native/GAUtil.h"
+#include "shell/native/NetworkUtil.h"
+#include "shell/player/PlayerModel.h"
+#include "shell/server/Envelope.h"
+
+namespace velmora {
+
+void AppDeactiveCommand::execute() {
+  Game::setInBackground(true);
+  if (player->isFirstEnterGame()) endFirstRun();
+  gameData->immediatelySave();
+
+  if (!Config::DEVICE().hasNativeExtensions() || NetworkUtil::getWifiAvaliable()) {
+    gameData->saveToRemote({this, &AppDeactiveCommand::onSaveAnswered});
+  }
+  spendLog->stopSendLog();
+  SoundManager::getInstance().stopMusic();
+}
+
+void AppDeactiveCommand::endFirstRun() {
+  player->setIsFirstEnterGame(false);
+  const double seconds = static_cast<double>(Game::now()) - static_cast<double>(player->createTime());
+  GAUtil::endTimedEvent("newuser", {"minutes:" + std::to_string(truncateToInt(std::ceil(seconds / 60)))});
+}
+
+void AppDeactiveCommand::onSaveAnswered(const Response& response) {
+  const auto reply = ReplyEnvelope::read(response);
+  const bool lacksCode = player->ucode().empty();
+  if (!reply.ok()) {
+    if (response.ok() && lacksCode) GAUtil::logError("[AppDeactiveCommand/saveDataCompleteHandler]", response.body);
+    return;
+  }
+  if (const int status = json::toInt(json::at(reply.data, "status")); status != 0) player->setStatus(status);
+  if (lacksCode) player->setUcode(json::toText(json::at(reply.data, "ucode")));
+}
+
+}  // namespace velmora

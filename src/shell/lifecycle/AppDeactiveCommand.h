@@ -1,0 +1,26 @@
+// Leaving the foreground: saves at once, stops what runs only there and sends the whole user data to the server.
+#pragma once
+
+#include "base/framework/ICommand.h"
+
+namespace velmora {
+
+class GameDataManager;
+class LogManager;
+class PlayerModel;
+struct Response;
+
+class AppDeactiveCommand final : public ICommand {
+ public:
+  void execute() override;
+
+ private:
+  void endFirstRun();
+  void onSaveAnswered(const Response& response);
+
+  Inject<GameDataManager> gameData{this};
+  Inject<PlayerModel> player{this};
+  Inject<LogManager> spendLog{this};
+};
+
+}  // namespace velmora
