@@ -4,13 +4,14 @@
 
 #include "base/utils/ObjectUtil.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 
 namespace velmora {
 namespace {
 
-/// A number, or a text of decimal digits or of "0x" and hexadecimal ones.
+/// A number, or a text: decimal digits, or hexadecimal ones after "#" or "0x".
 Rgb toColor(const Json& value) {
-  const std::string text = json::toText(value);
+  const std::string text = replaceAll(json::toText(value), "#", "0x");
   if (!text.starts_with("0x")) return static_cast<Rgb>(json::toInt64(value));
   Rgb color = 0;
   std::from_chars(text.data() + 2, text.data() + text.size(), color, 16);

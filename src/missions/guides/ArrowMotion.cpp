@@ -1,0 +1,46 @@
+#include "missions/guides/ArrowMotion.h"
+
+#include "base/utils/DisplayUtil.h"
+#include "platform/tween/Tween.h"
+#include "ui/asset/Asset.h"
+
+namespace velmora {
+namespace {
+
+/// -1 at the left of or above the target, 1 at the right of or below it, 0 in the middle.
+Point sideOf(Aligns align) { return {2 * horizontalShare(align) - 1, 2 * verticalShare(align) - 1}; }
+
+Point retreatOf(Aligns align) {
+  const Point side = sideOf(align);
+  const double rise =
+      align == Aligns::TOP_LEFT ? ArrowMotion::ARROW_MOTION_CORNER_DISTANCE : ArrowMotion::ARROW_MOTION_DISTANCE;
+  return {side.x * ArrowMotion::ARROW_MOTION_CORNER_DISTANCE, side.y * rise};
+}
+
+}  // namespace
+
+Arrow::Arrow(Aligns align) {
+  DisplayUtil::add(Asset::getBitmap("ArrowGuide"), this, 0, 0, Aligns::TOP);
+  const Point side = sideOf(align);
+  setRotation(side.y < 0 ? 180 + 45 * side.x : -45 * side.x);
+  setInteractive(false);
+}
+
+ArrowMotion::ArrowMotion(Sprite* container, const DisplayObject* target, Aligns align, int offset)
+    : arrow(container->addNew<Arrow>(align)),
+      endPoint(container->globalToLocal(DisplayUtil::getRelativePosition(target, align, offset))),
+      startPoint(endPoint + retreatOf(align)) {
+  arrow->moveTo(startPoint);
+}
+
+void ArrowMotion::stop() {
+  Tween::killTweensOf(arrow);
+  arrow->removeFromParent();
+}
+
+void ArrowMotion::moveTo(Point point, const Callback<>& then) {
+  if (arrow->parent() == nullptr) return;
+  Tween::to(arrow, ARROW_MOTION_DURATION, {.x = point.x, .y = point.y}, {.onComplete = then});
+}
+
+}  // namespace velmora

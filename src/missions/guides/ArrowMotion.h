@@ -1,0 +1,38 @@
+// The arrow with which a guide points at a control. The alignment names the side of the target on which it stands: one
+// of the three top or the three bottom points.
+#pragma once
+
+#include "base/layout/Aligns.h"
+#include "platform/display/Sprite.h"
+
+namespace velmora {
+
+/// Its point lies on its origin.
+class Arrow final : public Sprite {
+ public:
+  explicit Arrow(Aligns align = Aligns::TOP);
+};
+
+/// Moves an arrow to and fro until it is stopped or taken off its layer. It does not follow a target that moves.
+class ArrowMotion final : public Object {
+ public:
+  static constexpr double ARROW_MOTION_DURATION = 0.6;
+  static constexpr double ARROW_MOTION_DISTANCE = 30;
+  static constexpr double ARROW_MOTION_CORNER_DISTANCE = 42;
+
+  ArrowMotion(Sprite* container, const DisplayObject* target, Aligns align = Aligns::TOP, int offset = 0);
+
+  void stop();
+
+ private:
+  void onCreated() override { approach(); }
+  void approach() { moveTo(endPoint, {this, &ArrowMotion::retreat}); }
+  void retreat() { moveTo(startPoint, {this, &ArrowMotion::approach}); }
+  void moveTo(Point point, const Callback<>& then);
+
+  Ref<Arrow> arrow;
+  Point endPoint;
+  Point startPoint;
+};
+
+}  // namespace velmora

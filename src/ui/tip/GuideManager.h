@@ -1,0 +1,28 @@
+// Puts the arrows and popups of the tutorial on the guide layer, above every popup and effect.
+#pragma once
+
+#include "base/layout/Aligns.h"
+#include "platform/core/Object.h"
+
+namespace velmora {
+
+class ArrowMotion;
+class DisplayObject;
+class Sprite;
+
+class GuideManager : public Object {
+ public:
+  void initialize(Sprite* layer);
+
+  /// The arrow moves until the caller stops it.
+  Ref<ArrowMotion> arrowTip(Aligns align, const DisplayObject* target, int offset = 10);
+  /// On whole pixels.
+  void addGuidePopup(DisplayObject* view, double x, double y);
+  /// Removes everything from the layer.
+  void clear();
+
+ protected:
+  Weak<Sprite> container;
+};
+
+}  // namespace velmora
