@@ -116,6 +116,9 @@ Catalogue::Catalogue(const std::vector<Statement>& statements, const ModelLibrar
     shelf.expectCommand("category");
     shelf.allowOptions({"care"});
     Product common{.category = shelf.word(1, "the category"), .subCategory = shelf.word(2, "the sub-category")};
+    // The shop keeps its lists by sub-category alone.
+    if (std::ranges::count(_products, common.subCategory, &Product::subCategory) > 0)
+      shelf.refuse("the sub-category is listed twice");
     readTraits(common, shelf, 3);
     for (const Statement& item : shelf.body) _products.push_back(readProduct(common, item, looks, models));
   }
@@ -148,13 +151,12 @@ Catalogue::Choice Catalogue::find(std::string_view reference, const Origin& aske
 }
 
 Json Catalogue::categories() const {
-  Json list = Json::array();
+  Json list = Json::object();
   for (const Product& product : _products) {
-    if (list.empty() || !list.back().contains(product.category)) list.push_back({{product.category, Json::array()}});
-    Json& known = list.back()[product.category];
+    Json& known = list[product.category];
     if (known.empty() || known.back() != product.subCategory) known.push_back(product.subCategory);
   }
-  return list;
+  return Json::array({std::move(list)});
 }
 
 Json Catalogue::entry(const Product& product, const Variant& variant) const {

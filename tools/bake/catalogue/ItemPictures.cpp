@@ -82,12 +82,14 @@ void bakeItems(Workshop& workshop, const Catalogue& catalogue) {
   const auto& products = catalogue.products();
   const auto pictures =
       parallelMap(products, [&](const Product& product) { return shootProduct(workshop.cache, product); });
+  const auto add = [&](std::size_t i, std::size_t look) {
+    const Variant& variant = products[i].variants[look];
+    addVariant(workshop.output, catalogue.entry(products[i], variant), variant, pictures[i][look], products[i].origin);
+  };
+  // The level-up popup shows a level's first four entries, which should be four things and not four colours of one.
+  for (std::size_t i = 0; i < products.size(); ++i) add(i, 0);
   for (std::size_t i = 0; i < products.size(); ++i)
-    for (std::size_t look = 0; look < products[i].variants.size(); ++look) {
-      const Variant& variant = products[i].variants[look];
-      addVariant(workshop.output, catalogue.entry(products[i], variant), variant, pictures[i][look],
-                 products[i].origin);
-    }
+    for (std::size_t look = 1; look < products[i].variants.size(); ++look) add(i, look);
   workshop.output.section("itemCates") = catalogue.categories();
   if (workshop.sheets) writeSheets(*workshop.sheets, products, pictures);
 }

@@ -11,8 +11,14 @@ namespace {
 constexpr int WALK_FRAMES = 8;
 constexpr int STAND_WIDTH = 170, STAND_HEIGHT = 250;
 
-/// Figures swing their limbs by "stride", from -1 to 1, and lift an arm by "wave", from 0 to 1.
-Variables pose(float stride, float wave) { return {{"stride", stride}, {"wave", wave}}; }
+/// The variables that figures are posed by; content/models/people.model says what they do.
+struct Pose {
+  float stride = 0, wave = 0, gaze = 0;
+
+  Variables variables() const { return {{"stride", stride}, {"wave", wave}, {"gaze", gaze}}; }
+};
+
+constexpr Pose GREETING{.wave = 1};
 
 class SceneryBaker {
  public:
@@ -41,17 +47,17 @@ class SceneryBaker {
     const std::string& id = statement.word(1, "the id");
     workshop.output.addWord("npc_name", id, namesIn(statement, 2), statement.origin);
     add(Bundle::MOTION, id + "_stand",
-        portrait(models.build({id, "", pose(0, 1)}, statement.origin), STAND_WIDTH, STAND_HEIGHT), statement);
+        portrait(models.build({id, "", GREETING.variables()}, statement.origin), STAND_WIDTH, STAND_HEIGHT), statement);
 
     // The game plays the first frame only once after a turn, so it stands outside the cycle.
     std::vector<float> strides{0};
     for (int i = 1; i <= WALK_FRAMES; ++i)
       strides.push_back(std::sin(radians(360.f * static_cast<float>(i) / WALK_FRAMES)));
     const auto steps = parallelMap(strides, [&](float stride) {
-      const Model model = models.build({id, "", pose(std::round(stride * 100) / 100 + 0.f, 0)}, statement.origin);
-      Studio studio(workshop.cache);
-      return Step{studio.shoot(model, {Camera::front(), Backing::Floor}),
-                  studio.shoot(model, {Camera::back(model.size), Backing::Floor})};
+      const Model coming = models.build({id, "", Pose{.stride = stride, .gaze = 1}.variables()}, statement.origin);
+      const Model going = models.build({id, "", Pose{.stride = stride}.variables()}, statement.origin);
+      return Step{Studio(workshop.cache).shoot(coming, {Camera::front(), Backing::Floor}),
+                  Studio(workshop.cache).shoot(going, {Camera::back(going.size), Backing::Floor})};
     });
     addWalk(id + "_s", steps, &Step::south, statement);
     addWalk(id + "_n", steps, &Step::north, statement);
@@ -106,7 +112,7 @@ class SceneryBaker {
   }
 
   Model subject(const Statement& statement) const {
-    return models.build({statement.word(2, "the model"), statement.option("look").value_or(""), pose(0, 1)},
+    return models.build({statement.word(2, "the model"), statement.option("look").value_or(""), GREETING.variables()},
                         statement.origin);
   }
 

@@ -7,7 +7,7 @@
 namespace velmora::bake {
 namespace {
 
-constexpr Recipe RECIPE{"model", 1};
+constexpr Recipe RECIPE{"model", 2};
 
 std::string describe(const Shot& shot) {
   const Window window = shot.window.value_or(Window{});

@@ -11,7 +11,7 @@ constexpr int WIDTH = 80, FACE_WIDTH = 64, TALL = 256, SHORT = 48, TOP_ROWS = 40
 /// The game enlarges each block by this much but steps on by its plain length, so the paper is drawn that much
 /// narrower.
 constexpr float OVERLAP = 1.025f;
-constexpr Vec TOP_COLOUR{1, .965f, .9f}, FACE_LIGHT{.955f, .95f, .965f}, END_LIGHT{.84f, .81f, .8f};
+constexpr Vec TOP_COLOUR{1, .965f, .9f}, FACE_LIGHT{.98f, .965f, .96f}, END_LIGHT{.84f, .81f, .8f};
 
 Vec paperAt(const Image& paper, float along, float height) {
   const int x = static_cast<int>(along * OVERLAP * DENSITY) % paper.width();

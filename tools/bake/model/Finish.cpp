@@ -12,7 +12,7 @@ constexpr std::pair<std::string_view, Finish> NAMES[] = {
     {"grain", Finish::Grain},   {"cloth", Finish::Cloth},   {"speckle", Finish::Speckle}, {"stripes", Finish::Stripes},
     {"bands", Finish::Bands},   {"checks", Finish::Checks}, {"gingham", Finish::Gingham}, {"dots", Finish::Dots},
     {"tiles", Finish::Tiles},   {"bricks", Finish::Bricks}, {"wicker", Finish::Wicker},   {"quilt", Finish::Quilt},
-    {"zigzag", Finish::Zigzag},
+    {"zigzag", Finish::Zigzag}, {"marble", Finish::Marble},
 };
 
 int whole(float v) { return static_cast<int>(std::floor(v)); }
@@ -28,6 +28,11 @@ float noise(float u, float v) {
   const float s = smoothstep(0, 1, fraction(u)), t = smoothstep(0, 1, fraction(v));
   return std::lerp(std::lerp(scatter(i, j), scatter(i + 1, j), s),
                    std::lerp(scatter(i, j + 1), scatter(i + 1, j + 1), s), t);
+}
+
+float marble(float u, float v) {
+  const float vein = offGrid(u * .6f + v + .9f * noise(u * 1.3f, v * 1.3f) + .2f * noise(u * 5, v * 5));
+  return (1 - smoothstep(0, .09f, vein)) * noise(u + 7, v + 3);
 }
 
 float dots(float u, float v) {
@@ -61,6 +66,8 @@ float patternAt(Finish finish, float u, float v) {
       return .2f * (noise(u * 9, v * 2) + noise(u * 2, v * 9));
     case Finish::Speckle:
       return smoothstep(.5f, .85f, noise(u * 3 + v, v * 3 - u));
+    case Finish::Marble:
+      return marble(u, v);
     case Finish::Stripes:
       return stripe(u);
     case Finish::Bands:

@@ -16,6 +16,7 @@ enum class Finish {
   Grain,
   Cloth,
   Speckle,
+  Marble,
   Stripes,
   Bands,
   Checks,

@@ -3,8 +3,8 @@
 namespace velmora::bake {
 namespace {
 
-constexpr Vec SKY{.66f, .635f, .65f};
-constexpr Vec SUN{.47f, .45f, .38f};
+constexpr Vec SKY{.71f, .675f, .675f};
+constexpr Vec SUN{.4f, .39f, .34f};
 
 Vec normalOf(Backing backing) {
   if (backing == Backing::None) return {};
