@@ -19,6 +19,7 @@ std::pair<bool, double> roughDepth(const IsoSprite& sprite) {
 }  // namespace
 
 IsoSprite::IsoSprite(DisplayObject* content) {
+  setInputEnabled(false);
   if (content != nullptr) addChild(content);
 }
 
@@ -40,7 +41,7 @@ IsoBox IsoSprite::box() const {
   return {_isoPosition, {_isoPosition.x + _isoSize.x, _isoPosition.y + _isoSize.y, _isoPosition.z + _isoSize.z}};
 }
 
-void IsoSprite::render() {
+void IsoSprite::showPosition() {
   if (!std::exchange(moved, false)) return;
   moveTo(project(_isoPosition));
   emit(MOVED);
@@ -61,7 +62,7 @@ void IsoScene::render() {
   std::vector<IsoSprite*> unsorted;
   for (int index = 0; index < numChildren(); ++index) {
     IsoSprite& sprite = spriteAt(index);
-    if (sprite.moved) sprite.render();
+    if (sprite.moved) sprite.showPosition();
     if (!sprite.sorted) unsorted.push_back(&sprite);
   }
   if (!sorting) return;

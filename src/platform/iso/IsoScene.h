@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-/// Carries one display object at an iso position, with the box by which it is sorted.
+/// Shows its content at an iso position, and has the box by which it is sorted. It takes no input unless switched on.
 class IsoSprite : public Sprite {
  public:
   /// After a new position has been drawn.
@@ -14,9 +14,8 @@ class IsoSprite : public Sprite {
 
   explicit IsoSprite(DisplayObject* content = nullptr);
 
-  DisplayObject* content() const { return childAt(0); }
   IsoPoint isoPosition() const { return _isoPosition; }
-  /// Kept in whole units; shown by the next `render` of the sprite or its scene.
+  /// Kept in whole units; shown by `showPosition` or the scene's next `render`.
   void setIsoPosition(IsoPoint position);
   IsoPoint isoSize() const { return _isoSize; }
   void setIsoSize(IsoPoint size);
@@ -24,7 +23,7 @@ class IsoSprite : public Sprite {
 
   /// The index in the scene's drawing order; -1 outside a scene.
   int depth() const { return parent() != nullptr ? parent()->childIndex(this) : -1; }
-  void render();
+  void showPosition();
 
  private:
   friend class IsoScene;

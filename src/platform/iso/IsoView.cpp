@@ -11,7 +11,9 @@ IsoView::IsoView(double width, double height)
       _scene(plane->addNew<IsoScene>()) {
   const Rect window{0, 0, width, height};
   graphics().drawRect(window, Fill{.alpha = 0});
-  setChildInputEnabled(false);
+  _backgroundLayer->setInteractive(false);
+  _scene->setInputEnabled(false);
+  plane->setInputEnabled(false);
   plane->setMask(Mask{window});
   plane->setSnapsToPixels(true);
   placePlane();

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class AssetButton;
+class SwipeScroller;
 
 /// A cell tells the page's owner of a tap through a bubbling event of its own.
 class PageCellBase : public ButtonBase {
@@ -45,41 +46,20 @@ class FlipPage final : public Sprite {
   explicit FlipPage(const std::vector<Ref<PageCellBase>>& cells, FlipPageOptions options = {});
 
  private:
-  struct Sample {
-    double x = 0;
-    std::int64_t timeMs = 0;
-  };
-
   void createRow(const std::vector<Ref<PageCellBase>>& cells, const FlipPageOptions& options);
   void createArrows(int pageWidth);
-  bool pageEnable() const { return minX < maxX; }
-  double held(double x) const { return std::clamp(x, minX, maxX); }
   void updateArrows();
-
-  void showPrevious();
-  void showNext();
   void step(double delta);
-
-  Sample sampleOf(const PointerEvent& event) const;
-  void onPress(const PointerEvent& event);
-  void onMove(const PointerEvent& event);
-  void onReleaseOverRow(const PointerEvent& event);
-  void onReleaseAnywhere(const PointerEvent& event);
+  void onTap(DisplayObject* target);
 
   Ref<Sprite> row;
+  Ref<SwipeScroller> scroller;
   Ref<AssetButton> previousArrow;
   Ref<AssetButton> nextArrow;
   int maskWidth;
   /// From one cell to the next.
   int pitch = 1;
-  double minX = 0;
-  double maxX = 0;
-
-  Sample newer;
-  Sample older;
-  double offsetX = 0;
-  bool isSweep = false;
-  bool isListMouseDown = false;
+  double windowX;
 };
 
 }  // namespace velmora

@@ -1,0 +1,133 @@
+#include "house/panel/ItemUnit.h"
+
+#include "base/controls/Icon.h"
+#include "base/utils/CurrencyFormatter.h"
+#include "base/utils/DateFormatter.h"
+#include "base/utils/DisplayUtil.h"
+#include "shell/Game.h"
+#include "shell/config/Config.h"
+#include "shell/manager/GameDataManager.h"
+#include "ui/asset/Asset.h"
+#include "ui/bitmap/NineSliceBitmapFactory.h"
+#include "ui/text/GameTextField.h"
+#include "ui/text/IconLabel.h"
+
+namespace velmora {
+namespace {
+
+constexpr Rect STAR_ROW{0, 0, 59, 18};
+constexpr double MIDDLE = ItemUnit::WIDTH / 2.0;
+constexpr double EDGE = 6;
+constexpr double NAME_WIDTH = 130;
+constexpr double NAME_HEIGHT = 40;
+constexpr double NAME_MIDDLE = 23;
+constexpr double PRICE_MIDDLE = 56;
+constexpr double PICTURE_SIZE = 85;
+constexpr double PICTURE_MIDDLE = 111;
+constexpr double FOOT_MIDDLE = 169;
+constexpr double MARKS_BOTTOM = 154;
+constexpr int PRICE_ICON_WIDTH = 26;
+constexpr int CLOCK_ICON_WIDTH = 18;
+constexpr int BUILD_ICON_WIDTH = 36;
+constexpr int LOCK_WIDTH = 132;
+constexpr int LOCK_HEIGHT = 36;
+constexpr std::int64_t NEW_FOR_SECONDS = 2 * Game::WEEK_SECOND;
+
+/// Stretched once for all cards.
+struct Backgrounds {
+  Ref<Picture> card = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemUnitBG(),
+                                                                      ItemUnit::WIDTH, ItemUnit::HEIGHT);
+  Ref<Picture> lock =
+      NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemLockBG(), LOCK_WIDTH, LOCK_HEIGHT);
+};
+
+/// When this device first drew a card under the present version.
+std::int64_t firstSeenVersion() {
+  const std::string flag = "showItemNew" + Config::HOST().appVersion();
+  GameDataManager& saved = GameDataManager::getInstance();
+  if (saved.getFlag(flag).is_null()) saved.setFlag(flag, Game::now());
+  return json::toInt64(saved.getFlag(flag));
+}
+
+bool isNew(const ItemData& item) {
+  const ItemVO& vo = *item.vo();
+  const auto isRecent = [](std::int64_t time) { return time != 0 && Game::now() - time <= NEW_FOR_SECONDS; };
+  const bool versionIsRecent = isRecent(firstSeenVersion());
+  if (isRecent(vo.updateTime())) return true;
+  if (item.id != ItemData::NO_ID) return item.status == ItemStatus::INACTIVE && item.showNew;
+  return versionIsRecent && vo.v() == Config::HOST().appVersion() && vo.status() != ItemVOStatus::DEACTIVE;
+}
+
+}  // namespace
+
+ItemUnitStar::ItemUnitStar() : strip(addNew<Bitmap>(Asset::getBMD("ItemStar"))) { strip->setMask(Mask{STAR_ROW}); }
+
+void ItemUnitStar::setValue(int stars) { strip->setY(-STAR_ROW.height * (stars - 1)); }
+
+ItemUnit::ItemUnit() {
+  const StyleConfig& styles = Config::STYLE();
+  addNew<Bitmap>(service<Backgrounds>().card);
+  nameField = addNew<GameTextField>("", styles.unitItemName());
+  nameField->setWordWrap(true);
+  nameField->setShrinkToFit(true);
+  nameField->setSize(NAME_WIDTH, NAME_HEIGHT + TextField::GUTTER);
+  picture = addNew<Icon>("", PICTURE_SIZE);
+  price = addNew<IconLabel>("CoinIcon", PRICE_ICON_WIDTH, "", styles.unitItemPrice());
+  time = addNew<IconLabel>("ClockIcon", CLOCK_ICON_WIDTH, "", styles.unitItemTime());
+
+  const auto place = [this](const auto& part, double x, double y, Aligns align) {
+    DisplayUtil::add(part, this, x, y, align);
+    return part;
+  };
+  buildMark = place(make<Icon>("DIYIcon", BUILD_ICON_WIDTH), EDGE, HEIGHT - EDGE, Aligns::BOTTOM_LEFT);
+  star = place(make<ItemUnitStar>(), WIDTH - EDGE, FOOT_MIDDLE, Aligns::RIGHT);
+  colorMark = place(Asset::getBitmap("ColorItemIcon"), WIDTH - EDGE, MARKS_BOTTOM, Aligns::BOTTOM_RIGHT);
+  newMark = place(Asset::getBitmap("SmallNewIcon"), EDGE, MARKS_BOTTOM - EDGE, Aligns::BOTTOM_LEFT);
+  discountMark = place(Asset::getLocaleBitmap("ItemDiscountIcon"), 0, 0, Aligns::TOP_LEFT);
+
+  lockStrip = make<Sprite>();
+  lockStrip->addNew<Bitmap>(service<Backgrounds>().lock);
+  lockLabel = lockStrip->addNew<IconLabel>("LockIcon", 0, "", styles.unitItemLock());
+  place(lockStrip, MIDDLE, HEIGHT - EDGE, Aligns::BOTTOM);
+}
+
+void ItemUnit::show(ItemData* data, bool locked) {
+  _itemData = data;
+  _locked = locked;
+  const ItemVO& vo = *data->vo();
+  const bool forSale = isShopCard() && !locked;
+  setName(data->gid());
+  setHandCursor(!locked);
+
+  nameField->setText(vo.name());
+  nameField->moveTo(MIDDLE - NAME_WIDTH / 2, NAME_MIDDLE - nameField->textHeight() / 2);
+  picture->setSymbol(data->gid());
+  DisplayUtil::center(picture, MIDDLE, forSale ? PICTURE_MIDDLE : (PRICE_MIDDLE + MARKS_BOTTOM) / 2 - EDGE);
+
+  lockStrip->setVisible(locked);
+  lockLabel->setText(fmt::format("lv.{}", vo.level()));
+  DisplayUtil::center(lockLabel, LOCK_WIDTH / 2.0, LOCK_HEIGHT / 2.0);
+
+  price->setVisible(forSale);
+  discountMark->setVisible(forSale && (vo.coin() != 0 ? vo.coinDiscount() : vo.cashDiscount()) != 1);
+  if (forSale) showPrice(vo);
+  time->setVisible(isShopCard() ? forSale && !vo.isCominationItem() : data->needDeliver && vo.deliverTime() > 0);
+  time->setText(DateFormatter::formatDeliverTime(vo.deliverTime()));
+  DisplayUtil::locate(time, EDGE, FOOT_MIDDLE, Aligns::LEFT);
+  buildMark->setVisible(forSale && vo.isCominationItem());
+  colorMark->setVisible(forSale && !vo.colorItems().empty());
+  star->setVisible(!locked);
+  star->setValue(vo.star());
+  newMark->setVisible(isNew(*data));
+}
+
+bool ItemUnit::showNew() const { return newMark->visible(); }
+
+// A VIP's own discount is taken at the purchase and not shown here.
+void ItemUnit::showPrice(const ItemVO& vo) {
+  price->setIconSymbol(vo.coin() != 0 || vo.cash() == 0 ? "CoinIcon" : "CashIcon");
+  price->setText(CurrencyFormatter::format(vo.originCoin() != 0 ? vo.originCoin() : vo.cash()));
+  DisplayUtil::center(price, MIDDLE, PRICE_MIDDLE);
+}
+
+}  // namespace velmora

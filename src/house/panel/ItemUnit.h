@@ -1,0 +1,67 @@
+// One card of the stuff panel: a shop entry with its price, or a stored item. Cards are reused for other items.
+#pragma once
+
+#include "houseview/item/ItemData.h"
+#include "ui/button/ButtonBase.h"
+
+namespace velmora {
+
+class Bitmap;
+class GameTextField;
+class Icon;
+class IconLabel;
+
+/// A window on one row of the strip of star ratings.
+class ItemUnitStar final : public Sprite {
+ public:
+  ItemUnitStar();
+
+  void setValue(int stars);
+
+ private:
+  Ref<Bitmap> strip;
+};
+
+class ItemUnit final : public ButtonBase {
+ public:
+  static constexpr int WIDTH = 140;
+  static constexpr int HEIGHT = 190;
+
+  ItemUnit();
+
+  /// Draws the card, and names it after the gid.
+  void show(ItemData* data, bool locked);
+  ItemData& itemData() const { return *_itemData; }
+  bool locked() const { return _locked; }
+  bool isShopCard() const { return _itemData->id == ItemData::NO_ID; }
+  bool showNew() const;
+
+ private:
+  void showPrice(const ItemVO& vo);
+
+  Ref<ItemData> _itemData;
+  bool _locked = false;
+  Ref<GameTextField> nameField;
+  Ref<Icon> picture;
+  Ref<IconLabel> price;
+  Ref<IconLabel> time;
+  Ref<Icon> buildMark;
+  Ref<ItemUnitStar> star;
+  Ref<DisplayObject> colorMark;
+  Ref<DisplayObject> discountMark;
+  Ref<DisplayObject> newMark;
+  Ref<Sprite> lockStrip;
+  Ref<IconLabel> lockLabel;
+};
+
+/// A card was picked; bubbles.
+class ItemUnitEvent final : public Event {
+ public:
+  static constexpr EventType<ItemUnitEvent> SELECTED{"selected"};
+
+  ItemUnitEvent(EventType<ItemUnitEvent> type, ItemUnit* unit) : Event(type, Bubbles::YES), unit(unit) {}
+
+  const Ref<ItemUnit> unit;
+};
+
+}  // namespace velmora

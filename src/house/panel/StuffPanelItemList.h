@@ -1,0 +1,41 @@
+// The strip of cards of the stuff panel. It pages by its arrows, can be dragged and flung, and opens a card's colour
+// variants on a first tap.
+#pragma once
+
+#include "house/panel/StuffUnitLayout.h"
+
+namespace velmora {
+
+class AssetButton;
+class SwipeScroller;
+
+class StuffPanelItemList final : public Sprite {
+ public:
+  StuffPanelItemList();
+
+  /// Starts again at the first card.
+  void fillItems(std::vector<Ref<ItemData>> items, int level);
+  /// Draws the same cards again, and keeps its place in the row.
+  void updateLockStatus(int level);
+  /// Scrolls to the first unlocked card of an item with parts; null when there is none.
+  ItemUnit* moveToBuildItem();
+  const std::vector<Ref<ItemUnit>>& cards() const { return row->cards(); }
+  /// Scrolls the card to the window's left edge, or as near as the row allows.
+  void scrollTo(const ItemUnit& card);
+
+ private:
+  void updateBounds();
+  void updateArrows();
+  void turnPage(int direction);
+  void onTap(DisplayObject* target);
+  void expandList(ItemUnit& card);
+
+  Ref<AssetButton> previousButton;
+  Ref<AssetButton> nextButton;
+  Rect window;
+  Ref<StuffUnitLayout> row;
+  Ref<SwipeScroller> scroller;
+  std::vector<Ref<ItemData>> shownItems;
+};
+
+}  // namespace velmora

@@ -1,0 +1,75 @@
+#include "house/panel/StuffPanelMediator.h"
+
+#include "house/items/ItemsModel.h"
+#include "house/panel/StuffPanel.h"
+#include "house/panel/StuffPanelItemList.h"
+#include "house/shop/ShopModel.h"
+#include "houseview/input/MapController.h"
+#include "houseview/item/Item.h"
+#include "houseview/item/Wall.h"
+#include "houseview/world/WorldPart.h"
+#include "shell/config/Config.h"
+#include "shell/messages/Messages.h"
+#include "shell/player/PlayerModel.h"
+#include "ui/button/AssetButton.h"
+
+namespace velmora {
+
+void StuffPanelMediator::onRegister() {
+  auto cates = Config::ITEM_CATES().cates();
+  std::erase(cates, ShopModel::SYSTEM_CATE);
+  cates.emplace_back(StuffPanel::STORAGE_CATE);
+  view->fillCates(std::move(cates));
+
+  addEventListener(view, ItemUnitEvent::SELECTED, {this, &StuffPanelMediator::onCardPicked});
+  addEventListener(worldPart, PointerEvent::PRESS, {this, &StuffPanelMediator::onWorldPressed});
+  addEventListener(&view->closeButton(), PointerEvent::PRESS,
+                   {this, [this] { dispatchMessage(CommonMessage::CLOSE_STUFF_PANEL); }});
+  addSignalListener(view->changed(), {this, &StuffPanelMediator::showItemList});
+  addSignalListener(view->maxPanelSignal,
+                    {this, [this] { worldPart->mapControl().setStatus(MapController::EDIT_MODE); }});
+  addSignalListener(itemsModel->itemsInStorageChanged, {this, &StuffPanelMediator::onStorageChanged});
+  addSignalListener(playerModel->levelChanged,
+                    {this, [this] { view->itemList().updateLockStatus(playerModel->level()); }});
+  // Discounts, later items and replaced user data arrive while the panel is away.
+  addEventListener(view, Event::ADDED_TO_STAGE, {this, [this] {
+                                                   if (!showsStorage())
+                                                     view->itemList().updateLockStatus(playerModel->level());
+                                                 }});
+  showItemList();
+}
+
+bool StuffPanelMediator::showsStorage() const { return view->currentCate() == StuffPanel::STORAGE_CATE; }
+
+void StuffPanelMediator::showItemList() {
+  if (!showsStorage()) {
+    const std::string& key = view->currentSubCate().empty() ? view->currentCate() : view->currentSubCate();
+    return view->itemList().fillItems(shopModel->getItems(key), playerModel->level());
+  }
+  view->itemList().fillItems(itemsModel->itemsInStorageList(), playerModel->level());
+  // The new marks that were just drawn are gone at the next filling.
+  for (ItemData* item : itemsModel->itemsInStorageList()) {
+    if (std::exchange(item->showNew, false)) ItemsModel::write(*item);
+  }
+}
+
+void StuffPanelMediator::onStorageChanged() {
+  if (showsStorage()) showItemList();
+}
+
+void StuffPanelMediator::onCardPicked(const ItemUnitEvent& event) {
+  view->minimizePanel();
+  ItemData& card = event.unit->itemData();
+  const Ref<ItemData> data = event.unit->isShopCard() ? make<ItemData>(card.gid()) : Ref<ItemData>(&card);
+  data->houseID = RoomsConfig::DEFAULT_HOUSE;
+  const Ref<MapItemBase> thing = ItemTypeChecker::isWall(*data) ? Ref<MapItemBase>(make<Wall>(data)) : make<Item>(data);
+  thing->render();
+  worldPart->mapControl().setStatus(MapController::BUY_MODE);
+  worldPart->mapControl().setItemFromStuffPanel(thing);
+}
+
+void StuffPanelMediator::onWorldPressed() {
+  if (view->stage() != nullptr) view->minimizePanel();
+}
+
+}  // namespace velmora

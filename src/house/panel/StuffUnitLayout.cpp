@@ -1,0 +1,63 @@
+#include "house/panel/StuffUnitLayout.h"
+
+#include "base/utils/DisplayUtil.h"
+#include "platform/core/Text.h"
+#include "platform/tween/Tween.h"
+
+namespace velmora {
+
+void StuffUnitLayout::fill(const std::vector<Ref<ItemData>>& items, int level) {
+  revertColorItems();
+  DisplayUtil::removeChildrenToPool(this, pool);
+  _cards.clear();
+  for (ItemData* item : items) {
+    if (item->vo() == nullptr || item->vo()->status() == ItemVOStatus::DEACTIVE) continue;
+    const auto& card = _cards.emplace_back(pool.pop());
+    card->show(item, item->id == ItemData::NO_ID && item->vo()->level() > level);
+    addChild(card);
+  }
+  arrange(false);
+}
+
+double StuffUnitLayout::rowWidth() const { return std::max(std::ssize(_cards) * UNIT_STEP - UNIT_GAP, 0L); }
+
+int StuffUnitLayout::insertColorItems(ItemUnit* card) {
+  revertColorItems();
+  _target = card;
+  for (const std::string& gid : split(card->itemData().vo()->colorItems(), "|")) {
+    const auto item = make<ItemData>(gid);
+    if (item->vo() == nullptr) continue;
+    variants.emplace_back(make<ItemUnit>())->show(item, false);
+    // Underneath, so that the cards which make room uncover them.
+    addChildAt(variants.back(), 0);
+  }
+  _cards.insert(std::ranges::find(_cards, card, &Ref<ItemUnit>::get) + 1, variants.begin(), variants.end());
+  return static_cast<int>(variants.size());
+}
+
+void StuffUnitLayout::revertColorItems() {
+  if (!std::exchange(_target, nullptr)) return;
+  for (ItemUnit* variant : std::exchange(variants, {})) {
+    std::erase(_cards, variant);
+    removeChild(variant);
+  }
+  arrange(false);
+}
+
+void StuffUnitLayout::arrange(bool animated) {
+  double x = 0;
+  for (ItemUnit* card : _cards) {
+    Tween::killTweensOf(card);
+    if (animated && card->x() != x && std::ranges::count(variants, card, &Ref<ItemUnit>::get) == 0) {
+      Tween::to(card, SLIDE_SECONDS, {.x = x});
+    } else {
+      card->setX(x);
+    }
+    x += UNIT_STEP;
+  }
+  // The gaps between the cards take presses too.
+  graphics().clear();
+  graphics().drawRect({0, 0, rowWidth(), ItemUnit::HEIGHT}, Fill{.alpha = 0});
+}
+
+}  // namespace velmora

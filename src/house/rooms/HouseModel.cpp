@@ -1,0 +1,88 @@
+#include "house/rooms/HouseModel.h"
+
+#include "base/lang/Lang.h"
+#include "house/rooms/WallComputation.h"
+#include "shell/config/Config.h"
+#include "shell/native/NotificationUtil.h"
+
+namespace velmora {
+namespace {
+
+bool areNeighbours(const RoomVO& one, const RoomVO& other) {
+  return std::ranges::any_of(ROOM_SIDES, [&](Direction side) {
+    return std::ranges::any_of(ROOM_SIDES,
+                               [&](Direction otherSide) { return one.edge(side).isOverlay(other.edge(otherSide)); });
+  });
+}
+
+}  // namespace
+
+void HouseModel::tick(int) {
+  for (RoomData* room : std::vector(roomsArray())) {
+    if (room->status != RoomStatus::IS_BUILDING || !room->checkBuildingComplete()) continue;
+    instantOpenRoom(room->id());
+    NotificationUtil::notifyBuildRoom(room->id(), Lang::getWord("notification", "room_built", room->vo.name()));
+  }
+}
+
+void HouseModel::startBuildRoom(std::string_view roomId) {
+  RoomData* room = getRoom(roomId);
+  if (room == nullptr) return;
+  room->buildIndex = getOwnRoomNum() + 1;
+  room->startBuild();
+  saveSignal.dispatch();
+}
+
+void HouseModel::instantOpenRoom(std::string_view roomId) {
+  RoomData* room = getRoom(roomId);
+  if (room == nullptr) return;
+  room->completeBuilding();
+  saveSignal.dispatch();
+  buildingCompleteSignal.dispatch(room);
+}
+
+void HouseModel::checkUnlockRooms(int level) {
+  if (!allowsAnotherRoom(level)) return;
+  changeLocks(RoomStatus::LOCKED, RoomStatus::UNLOCKED, [&](const RoomData& room) { return hasOpenNeighbour(room); });
+}
+
+void HouseModel::lockRooms(int level) {
+  if (allowsAnotherRoom(level)) return checkUnlockRooms(level);
+  changeLocks(RoomStatus::UNLOCKED, RoomStatus::LOCKED, [](const RoomData&) { return true; });
+}
+
+template <class Test>
+void HouseModel::changeLocks(RoomStatus from, RoomStatus to, const Test& applies) {
+  bool changed = false;
+  for (RoomData* room : roomsArray()) {
+    if (room->status != from || !applies(*room)) continue;
+    room->status = to;
+    changed = true;
+  }
+  if (changed) roomLockStatusChanged.dispatch();
+  saveSignal.dispatch();
+}
+
+bool HouseModel::allowsAnotherRoom(int level) const { return Config::ROOM().getUnlockRoomNum(level) > getOwnRoomNum(); }
+
+bool HouseModel::hasOpenNeighbour(const RoomData& room) const {
+  return std::ranges::any_of(roomsArray(), [&](const RoomData* other) {
+    return other->status == RoomStatus::ENABLE && areNeighbours(room.vo, other->vo);
+  });
+}
+
+Json HouseModel::encode() const {
+  Json records = Json::object();
+  for (const RoomData* room : roomsArray()) records[room->id()] = room->encode();
+  return {{"rooms", std::move(records)}};
+}
+
+std::vector<std::string> HouseModel::opendRoomsId() const {
+  std::vector<std::string> ids;
+  for (const RoomData* room : roomsArray()) {
+    if (room->status == RoomStatus::ENABLE) ids.push_back(room->id());
+  }
+  return ids;
+}
+
+}  // namespace velmora

@@ -1,0 +1,147 @@
+#include "house/rooms/RoomCommands.h"
+
+#include "base/controls/SoundManager.h"
+#include "base/popup/PopupManager.h"
+#include "economy/residents/NPCModel.h"
+#include "house/items/ItemsModel.h"
+#include "house/rooms/WallComputation.h"
+#include "house/rooms/WorldModel.h"
+#include "houseview/MapEvents.h"
+#include "houseview/input/MapController.h"
+#include "houseview/item/Item.h"
+#include "houseview/item/Wall.h"
+#include "houseview/map/Map.h"
+#include "houseview/map/RoomManager.h"
+#include "houseview/world/WorldPart.h"
+#include "platform/core/Text.h"
+#include "shell/Game.h"
+#include "shell/config/Config.h"
+#include "shell/manager/LogManager.h"
+#include "shell/native/GAUtil.h"
+#include "shell/player/PlayerModel.h"
+#include "ui/asset/SoundName.h"
+#include "ui/popup/CostErrorPopup.h"
+
+namespace velmora {
+namespace {
+
+constexpr int ROOM_HOME_VALUE = 10;
+
+void addWall(ItemsModel& items, Wall& wall) {
+  wall.itemData().calculateId();
+  items.addItemToHouse(&wall);
+  ItemsModel::write(wall.itemData());
+}
+
+bool hasWallOn(const WallComputation::Walls& walls, const Line& line) {
+  return std::ranges::any_of(walls, [&](const Wall* wall) { return wall->line() == line; });
+}
+
+}  // namespace
+
+void BuildRoomCommand::execute() {
+  const RoomData* room = worldModel->home().getRoom(triggerEvent->roomId);
+  if (room == nullptr) return;
+  const bool owned = room->status == RoomStatus::ENABLE || room->status == RoomStatus::IS_BUILDING;
+  if (triggerEvent->type() == RoomEvent::START_BUILD_ROOM && !owned) startBuild(*room);
+  if (triggerEvent->type() == RoomEvent::INSTANT_BUILD_ROOM && room->status == RoomStatus::IS_BUILDING)
+    finishAtOnce(*room);
+}
+
+void BuildRoomCommand::startBuild(const RoomData& room) {
+  HouseModel& home = worldModel->home();
+  const int price = Config::ROOM().getRoomOpenCost(home.getOwnRoomNum() + 1);
+  if (playerModel->coin() < price) return Game::popupManager().popup(make<CostErrorPopup>());
+  home.startBuildRoom(room.id());
+  home.lockRooms(playerModel->level());
+  worldPart->currentMap().roomManager().startBuild(room);
+  playerModel->setCoin(playerModel->coin() - price);
+  logManager->log(Config::LOG().coinOpenRoom, price);
+  SoundManager::getInstance().playSound(SoundName::BUILD_ROOM);
+}
+
+void BuildRoomCommand::finishAtOnce(const RoomData& room) {
+  const int price = Config::QUICK_BUILD_ROOM().getQuickCost(static_cast<double>(room.buildSecondsLeft()));
+  if (playerModel->cash() < price) return Game::popupManager().popup(make<CostErrorPopup>());
+  playerModel->setCash(playerModel->cash() - price);
+  logManager->log(Config::LOG().cashBuildRoom, price);
+  worldModel->home().instantOpenRoom(room.id());
+}
+
+void OpenRoomCommand::execute() {
+  const RoomData& room = trigger->roomData();
+  Map& map = worldPart->currentMap();
+  map.roomManager().openRoom(room);
+  layFloor(room);
+  moveResidentIn(room);
+  layWalls(room);
+  map.roomManager().layOutWalls();
+  map.render();
+  playerModel->setHomeValue(truncateToInt(1.0 * playerModel->homeValue() + ROOM_HOME_VALUE));
+}
+
+void OpenRoomCommand::layFloor(const RoomData& room) {
+  RoomManager& rooms = worldPart->currentMap().roomManager();
+  const auto floor = RoomManager::createDefaultFloor(room.id());
+  rooms.setFloor(room.id(), floor->itemData().gid());
+  rooms.replaceFloor(room.id(), floor);
+  itemsModel->addItemToHouse(floor);
+  ItemsModel::write(floor->itemData());
+}
+
+void OpenRoomCommand::moveResidentIn(const RoomData& room) {
+  NPCData* resident = npcModel->initRoomNPC(room.id());
+  if (resident == nullptr) return;
+  worldPart->currentMap().addNPC(resident);
+  GAUtil::logEvent("npc", {"npcid:" + resident->id()});
+  if (worldPart->mapControl().status() != MapController::SELECT_MODE) worldPart->currentMap().hideNPCs();
+}
+
+void OpenRoomCommand::layWalls(const RoomData& room) {
+  Map& map = worldPart->currentMap();
+  for (const Direction side : ROOM_SIDES) {
+    const auto [taken, laid] =
+        WallComputation::layEdge(worldModel->home(), room.vo, side, map.roomManager().wallList());
+    for (Wall* wall : taken) {
+      // The paper that is being tried on would otherwise be bought for a wall that is gone.
+      if (std::ranges::count(map.roomManager().getPrevWall(), wall, &Ref<Wall>::get) > 0) {
+        map.roomManager().cancelPreviewWallpaper();
+        map.hideItemMenu();
+      }
+      map.removeMapItem(wall);
+      itemsModel->sellItem(&wall->itemData());
+    }
+    for (Wall* wall : laid) {
+      addWall(*itemsModel, *wall);
+      wall->render();
+      map.addMapItem(wall);
+    }
+  }
+}
+
+void RoomLockStatusCommand::execute() {
+  RoomManager& rooms = worldPart->currentMap().roomManager();
+  for (const RoomData* room : worldModel->home().roomsArray()) {
+    if (room->status == RoomStatus::LOCKED) rooms.lockRoom(*room);
+    if (room->status == RoomStatus::UNLOCKED) rooms.unlockRoom(*room);
+  }
+}
+
+void CheckWallCommand::execute() {
+  const auto computed = WallComputation::replay(worldModel->home());
+  auto& walls = worldPart->currentMap().roomManager().wallList();
+  for (Wall* wall : std::exchange(walls, {})) {
+    if (hasWallOn(computed, wall->line())) {
+      walls.emplace_back(wall);
+    } else {
+      itemsModel->sellItem(&wall->itemData());
+    }
+  }
+  for (Wall* wall : computed) {
+    if (hasWallOn(walls, wall->line())) continue;
+    walls.emplace_back(wall);
+    addWall(*itemsModel, *wall);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,102 @@
+#include "house/rooms/WallComputation.h"
+
+#include "houseview/item/Wall.h"
+#include "houseview/map/HouseModelBase.h"
+
+namespace velmora::WallComputation {
+namespace {
+
+int along(const Line& line, CellPoint point) { return line.axis() == Line::Axis::X ? point.x : point.y; }
+
+int startOf(const Line& line) { return along(line, line.start); }
+
+int endOf(const Line& line) { return along(line, line.end); }
+
+CellPoint pointOn(const Line& line, int coordinate) {
+  return line.axis() == Line::Axis::X ? CellPoint{coordinate, line.start.y} : CellPoint{line.start.x, coordinate};
+}
+
+/// The id of the open room on the viewer's side of the line; empty when there is none.
+std::string roomBeyond(const HouseModelBase& house, const Line& line, int coordinate) {
+  CellPoint cell = pointOn(line, coordinate);
+  ++(line.axis() == Line::Axis::X ? cell.y : cell.x);
+  const RoomData* room = house.openRoomAt(cell);
+  return room != nullptr ? room->id() : "";
+}
+
+/// The room's own door, or else that of an open neighbour.
+std::optional<Line> doorOf(const HouseModelBase& house, const RoomVO& room, Direction side) {
+  if (room.door(side)) return room.door(side);
+  std::optional<Line> door;
+  for (const RoomData* other : house.roomsArray()) {
+    const auto found = std::ranges::find_if(ROOM_SIDES, [&](Direction otherSide) {
+      return other->vo.door(otherSide) && other->vo.door(otherSide)->isOverlay(room.edge(side));
+    });
+    if (other->status == RoomStatus::ENABLE && found != ROOM_SIDES.end()) door = other->vo.door(*found);
+  }
+  return door;
+}
+
+Walls walk(const HouseModelBase& house, const Line& edge, int low, int high, const std::optional<Line>& door) {
+  Walls laid;
+  int start = low;
+  std::string owner = roomBeyond(house, edge, low);
+  for (int at = low; at <= high; ++at) {
+    std::string beyond = roomBeyond(house, edge, at);
+    const bool atDoor = door && at == startOf(*door);
+    if (!atDoor && beyond == owner && at != high) continue;
+    if (at > start) laid.push_back(WallFactory::createWall({pointOn(edge, start), pointOn(edge, at)}, owner));
+    if (atDoor) at = std::max(at, endOf(*door));
+    start = at;
+    owner = std::move(beyond);
+  }
+  return laid;
+}
+
+void keepPapers(const Change& change) {
+  for (Wall* wall : change.laid) {
+    const auto old = std::ranges::find_if(change.taken, [&](const Wall* taken) {
+      return taken->itemData().roomId == wall->itemData().roomId && taken->line().isOverlay(wall->line());
+    });
+    if (old != change.taken.end()) wall->itemData().setGid((*old)->itemData().gid());
+  }
+}
+
+}  // namespace
+
+Change layEdge(const HouseModelBase& house, const RoomVO& room, Direction side, Walls& walls) {
+  const Line edge = room.edge(side);
+  const auto overlaps = [&](const Wall* wall) { return wall->line().isOverlay(edge); };
+  Change change;
+  std::ranges::copy_if(walls, std::back_inserter(change.taken), overlaps);
+  std::erase_if(walls, overlaps);
+
+  if (change.taken.empty()) {
+    // No open room lies behind this edge, so its door stays shut.
+    change.laid.push_back(WallFactory::createWall(edge, roomBeyond(house, edge, startOf(edge))));
+  } else {
+    int low = startOf(edge);
+    int high = endOf(edge);
+    for (const Wall* wall : change.taken) {
+      low = std::min(low, startOf(wall->line()));
+      high = std::max(high, endOf(wall->line()));
+    }
+    change.laid = walk(house, edge, low, high, doorOf(house, room, side));
+    keepPapers(change);
+  }
+  walls.insert(walls.end(), change.laid.begin(), change.laid.end());
+  return change;
+}
+
+Walls replay(const HouseModelBase& house) {
+  auto rooms = house.roomsArray();
+  std::erase_if(rooms, [](const RoomData* room) { return room->status != RoomStatus::ENABLE; });
+  std::ranges::stable_sort(rooms, {}, [](const RoomData* room) { return room->buildIndex; });
+  Walls walls;
+  for (const RoomData* room : rooms) {
+    for (const Direction side : ROOM_SIDES) layEdge(house, room->vo, side, walls);
+  }
+  return walls;
+}
+
+}  // namespace velmora::WallComputation

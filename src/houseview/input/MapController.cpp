@@ -1,0 +1,256 @@
+#include "houseview/input/MapController.h"
+
+#include "houseview/MapEvents.h"
+#include "houseview/input/RotateItemProxy.h"
+#include "houseview/item/CareTip.h"
+#include "houseview/item/Item.h"
+#include "houseview/item/Wall.h"
+#include "houseview/map/HouseModelBase.h"
+#include "houseview/map/Map.h"
+#include "houseview/map/RoomManager.h"
+#include "houseview/map/isomap/ScreenUtil.h"
+#include "platform/display/Bitmap.h"
+
+namespace velmora {
+namespace {
+
+constexpr double DRAGGED_ALPHA = 0.5;
+
+}  // namespace
+
+MapController::MapController(Map* map) : MapControlBase(map), mover(*map) {}
+
+void MapController::setStatus(Mode status) {
+  const Mode old = std::exchange(_status, status);
+  if (old == status) return;
+  if (status == SELECT_MODE) {
+    letGoOfFocus();
+    map->showAllTip();
+    map->roomManager().showIcons();
+    if (_stuffPanelItem && old == BUY_MODE) map->emit(MapItemEvent::CANCEL_BUY_ITEM, _stuffPanelItem);
+  } else {
+    map->roomManager().hideIcons();
+    map->hideAllTip();
+  }
+  if (status == EDIT_MODE) {
+    if (old == BUY_MODE && focusItem() != nullptr && focusItem() == _stuffPanelItem) {
+      map->emit(MapItemEvent::CANCEL_BUY_ITEM, _stuffPanelItem);
+    }
+    locked = false;
+    _stuffPanelItem = nullptr;
+    if (focusItem() == nullptr) map->emit(CheckPlaceAreaEvent::HIDE_EFFECT);
+  }
+  statusChanged.dispatch();
+}
+
+void MapController::reset() {
+  endPress();
+  mover.removeTarget();
+  _stuffPanelItem = nullptr;
+  locked = dragged = false;
+}
+
+MapItemBase* MapController::stuffPanelItem() const { return _stuffPanelItem; }
+
+void MapController::setItemFromStuffPanel(MapItemBase* thing) {
+  letGoOfFocus();
+  dropStuffItem();
+  _stuffPanelItem = thing;
+  locked = false;
+
+  RoomManager& rooms = map->roomManager();
+  if (ItemTypeChecker::isWall(thing->itemData()) || thing->canPutOnWall()) {
+    rooms.showWalls();
+  } else if (rooms.isWallHide()) {
+    rooms.hideWalls();
+  }
+  setStatus(thing->itemData().id == ItemData::NO_ID ? BUY_MODE : STORAGE_MODE);
+  if (thing->canBePutOn()) map->emit(CheckPlaceAreaEvent::SHOW_CANPLACE_AREA, dynamic_cast<Item*>(thing));
+}
+
+// A floor's preview stays until the next one, but its menu goes: it would offer the floor of the earlier card.
+void MapController::dropStuffItem() {
+  map->hideItemMenu();
+  map->roomManager().cancelPreviewWallpaper();
+  if (!_stuffPanelItem) return;
+  map->removeMapItem(_stuffPanelItem);
+  if (_stuffPanelItem->canBePutOn()) map->emit(CheckPlaceAreaEvent::HIDE_EFFECT);
+}
+
+void MapController::setFocusItem(Item* item, bool withRiders) {
+  if (item == focusItem()) return;
+  mover.setTarget(item, withRiders ? CollisionTest::getMoveTogetherItems(*map, *item) : Riders());
+  item->restoreState();
+  item->showGreenRect();
+  showMenu(*item);
+  if (item->canBePutOn()) map->emit(CheckPlaceAreaEvent::SHOW_CANPLACE_AREA, item);
+  if (item->canPutOnWall()) map->roomManager().showWalls();
+}
+
+void MapController::removeFocusItem() {
+  Item* item = focusItem();
+  if (item == nullptr) return;
+  item->content()->setAlpha(1);
+  item->hideGreenRect();
+  if (item->canBePutOn()) map->emit(CheckPlaceAreaEvent::HIDE_EFFECT, item);
+  const bool holdsWallItem = _stuffPanelItem && _stuffPanelItem->canPutOnWall();
+  if (item->canPutOnWall() && map->roomManager().isWallHide() && !holdsWallItem) map->roomManager().hideWalls();
+  map->hideItemMenu();
+  mover.removeTarget();
+  map->render();
+}
+
+// Only the command of this event writes where a placed item has been moved to; it also removes the focus.
+void MapController::letGoOfFocus() {
+  Item* item = focusItem();
+  if (item != nullptr && item != _stuffPanelItem) map->emit(MapItemEvent::MOVE_ITEM, item);
+  removeFocusItem();
+}
+
+void MapController::placeItem() {
+  const auto position = mover.placeMapItem();
+  if (!position) return reverseToSourceState();
+  mover.moveToPosition(*position);
+  refileFocus();
+  focusItem()->restoreState();
+}
+
+void MapController::reverseToSourceState() {
+  Item* item = focusItem();
+  if (item == nullptr) return;
+  const auto [position, direction] = *item->undoPoint();
+  item->changeDirection(direction);
+  mover.moveToPosition(position);
+  refileFocus();
+}
+
+void MapController::refileFocus() {
+  map->addMapItem(focusItem());
+  for (Item* rider : moveTogetherItems()) map->addMapItem(rider);
+  map->render();
+}
+
+void MapController::rotateItem(Item& item) {
+  RotateItemProxy::rotate(*map, item, moveTogetherItems());
+  showMenu(item);
+}
+
+ItemMenu::Mode MapController::getItemMenuMode(const MapItemBase& thing) const {
+  const bool buying = thing.itemData().needDeliver || (_status == BUY_MODE && &thing == _stuffPanelItem);
+  return buying ? ItemMenu::Mode::BUY_MODE : ItemMenu::Mode::EDIT_MODE;
+}
+
+void MapController::showMenu(Item& item) { map->addItemMenu(&item, getItemMenuMode(item)); }
+
+void MapController::onPress(Point point) {
+  pressedItem = map->getMapItemAtPoint(point);
+  grabOffset = pressedItem ? point - map->isoToLocal(pressedItem->mapPosition()) : Point();
+  pressHandled = pressedItem && pressedItem->itemData().deliveryStatus != DeliveryStatus::NORMAL;
+  if (pressHandled) return pressUndelivered(*pressedItem);
+
+  map->hideDeliveryPanel();
+  if (_status == EDIT_MODE) {
+    pressInEditMode();
+  } else if (_status == SELECT_MODE) {
+    if (CareTip* tip = map->getCareItem(point)) tip->emit(MapMouseEvent::MAP_MOUSE_DOWN);
+  } else if (!locked && _stuffPanelItem) {
+    putDownStuffItem(point);
+  }
+}
+
+void MapController::pressUndelivered(Item& item) {
+  const DeliveryStatus status = item.itemData().deliveryStatus;
+  if (status == DeliveryStatus::WAIT_FOR_BUILD) {
+    map->emit(MapItemEvent::CLICK_BUILD_ITEM, &item);
+  } else if (map->itemEnable() && status == DeliveryStatus::WAIT_FOR_SIGN) {
+    map->emit(MapItemEvent::SIGN_FOR_ITEM, &item);
+  } else if (map->itemEnable()) {
+    map->showDeliveryPanel(&item);
+    map->emit(MapItemEvent::SHOW_QUICK_DELIVERY, &item);
+  }
+}
+
+void MapController::pressInEditMode() {
+  if (focusItem() != nullptr && focusItem() != pressedItem) {
+    if (pressedItem && focusItem()->canPutOnWall()) map->roomManager().hideWalls();
+    letGoOfFocus();
+  }
+  if (pressedItem) pickPressedItem();
+}
+
+void MapController::pickPressedItem() {
+  pressedItem->restoreState();
+  setFocusItem(pressedItem);
+  map->hideItemMenu();
+}
+
+void MapController::putDownStuffItem(Point point) {
+  letGoOfFocus();
+  if (ItemTypeChecker::isTile(_stuffPanelItem->itemData())) {
+    previewFloorAt(point);
+  } else if (auto* item = dynamic_cast<Item*>(_stuffPanelItem.get())) {
+    putDownFurniture(*item, point);
+  } else {
+    previewWallpaperAt(point);
+  }
+}
+
+void MapController::previewFloorAt(Point point) {
+  const RoomData* room = map->houseModel().openRoomAt(ScreenUtil::worldToTile(map->localToIso(point)));
+  if (room == nullptr) return;
+  map->roomManager().previewFloor(room->id(), _stuffPanelItem->itemData().gid());
+  _stuffPanelItem->itemData().roomId = room->id();
+  map->addItemMenuAtPos(_stuffPanelItem, point, getItemMenuMode(*_stuffPanelItem));
+}
+
+void MapController::previewWallpaperAt(Point point) {
+  Wall* wall = map->getMouseWall(map->localToGlobal(point));
+  if (wall == nullptr) return;
+  _stuffPanelItem->itemData().roomId = wall->itemData().roomId;
+  map->roomManager().previewWallpaper(wall, _stuffPanelItem->itemData().gid());
+  map->addItemMenuAtPos(_stuffPanelItem, point, getItemMenuMode(*_stuffPanelItem));
+}
+
+void MapController::putDownFurniture(Item& item, Point point) {
+  item.setPosition(ScreenUtil::tileToWorld(ScreenUtil::worldToTile(map->localToIso(point))));
+  if (item.canPutOnWall()) checkWallItemPosition(item, point);
+  if (canPlace(item)) {
+    // Should the press go on, it must not drag the new item by its hold on the rug or the table underneath.
+    grabOffset = point - map->isoToLocal(item.mapPosition());
+    map->emit(_status == STORAGE_MODE ? MapItemEvent::PLACE_ITEM_FROM_STORAGE : MapItemEvent::PLACE_ITEM_FROM_SHOP,
+              &item, point);
+  } else if (pressedItem) {
+    pickPressedItem();
+  }
+}
+
+// Where the press itself is no place to hang it, the highest free place above or below it is.
+void MapController::checkWallItemPosition(Item& item, Point point) {
+  const Wall* wall = map->getMouseWall(map->localToGlobal(point));
+  if (wall == nullptr) return;
+  MapItemMover::faceAwayFrom(*wall, item);
+  IsoPoint spot = MapItemMover::getItemPositionOnWall(item.mapPosition(), *wall);
+  for (spot.z = Wall::WALL_HEIGHT - item.zSize() * CELL_SIZE; spot.z > 0 && !canPlace(item); spot.z -= CELL_SIZE) {
+    item.setPosition(spot);
+  }
+}
+
+void MapController::onHold() {
+  Item* item = focusItem();
+  if (item == nullptr || pressHandled || (locked && pressedItem != item)) {
+    dragged = true;
+    return dragMap();
+  }
+  mover.moveToMousePosition(map->pointer() - grabOffset);
+  item->content()->setAlpha(DRAGGED_ALPHA);
+}
+
+void MapController::onRelease(Point) {
+  Item* item = focusItem();
+  if (std::exchange(dragged, false) || item == nullptr) return;
+  placeItem();
+  showMenu(*item);
+  item->content()->setAlpha(1);
+}
+
+}  // namespace velmora

@@ -1,0 +1,87 @@
+// Turns pointer input on the player's own map into actions: picking, dragging and putting down items, previewing floors
+// and wallpapers, and starting deliveries, signing, building and care. It changes no model: every lasting effect leaves
+// as an event on the map, and the commands call back.
+#pragma once
+
+#include "base/signals/Signal.h"
+#include "houseview/input/MapControlBase.h"
+#include "houseview/input/MapItemMover.h"
+#include "houseview/panels/ItemMenu.h"
+
+namespace velmora {
+
+class MapController final : public MapControlBase {
+ public:
+  enum class Mode {
+    /// Normal play.
+    SELECT_MODE,
+    /// Design mode: a press picks a placed item.
+    EDIT_MODE,
+    /// An item from the storage waits to be put down.
+    STORAGE_MODE,
+    /// An item from the shop waits to be put down and bought.
+    BUY_MODE,
+  };
+  using enum Mode;
+
+  Signal statusChanged{this};
+
+  explicit MapController(Map* map);
+
+  Mode status() const { return _status; }
+  void setStatus(Mode status);
+  /// Forgets all it holds without a word to the commands, since the things are no longer the player's.
+  void reset();
+
+  /// The thing made for the card last chosen in the stuff panel.
+  MapItemBase* stuffPanelItem() const;
+  void setItemFromStuffPanel(MapItemBase* thing);
+
+  /// The item that the player is working on, with its footprint and its menu.
+  Item* focusItem() const { return mover.getTarget(); }
+  const Riders& moveTogetherItems() const { return mover.riders(); }
+  void setFocusItem(Item* item, bool withRiders = true);
+  void removeFocusItem();
+  /// While an item is locked, presses put nothing down and pick nothing else.
+  void lockItem() { locked = true; }
+  void unlockItem() { locked = false; }
+
+  bool canPlace(Item& item) const { return mover.getCanPlaced(item); }
+  /// Puts the focus down where it is, or back at its undo point when it may not stand there.
+  void placeItem();
+  void rotateItem(Item& item);
+  ItemMenu::Mode getItemMenuMode(const MapItemBase& thing) const;
+
+ private:
+  void onPress(Point point) override;
+  void onHold() override;
+  void onRelease(Point point) override;
+
+  void pressUndelivered(Item& item);
+  void pressInEditMode();
+  void putDownStuffItem(Point point);
+  void previewFloorAt(Point point);
+  void previewWallpaperAt(Point point);
+  void putDownFurniture(Item& item, Point point);
+  void checkWallItemPosition(Item& item, Point point);
+  void pickPressedItem();
+
+  void letGoOfFocus();
+  void dropStuffItem();
+  void reverseToSourceState();
+  void refileFocus();
+  void showMenu(Item& item);
+
+  Mode _status = SELECT_MODE;
+  MapItemMover mover;
+  Ref<MapItemBase> _stuffPanelItem;
+  Weak<Item> pressedItem;
+  /// From the pressed item's origin to the pointer.
+  Point grabOffset;
+  /// The press was on something undelivered, and must not drag the focus to it.
+  bool pressHandled = false;
+  bool locked = false;
+  bool dragged = false;
+};
+
+}  // namespace velmora

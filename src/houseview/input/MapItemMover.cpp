@@ -1,0 +1,165 @@
+#include "houseview/input/MapItemMover.h"
+
+#include "houseview/item/Item.h"
+#include "houseview/item/Wall.h"
+#include "houseview/map/HouseModelBase.h"
+#include "houseview/map/Map.h"
+#include "houseview/map/isomap/ScreenUtil.h"
+
+namespace velmora {
+namespace {
+
+/// The lowest that a wall item hangs, in iso units.
+constexpr double WALLITEM_MIN_Z = 50;
+constexpr ColorTransform PLACE_ERROR_TINT{
+    .redMultiplier = 0, .greenMultiplier = 0, .blueMultiplier = 0, .redOffset = 255};
+
+double heightOf(const MapItemBase& thing) { return thing.zSize() * CELL_SIZE; }
+
+/// Things whose heights just touch are not clear of each other.
+bool isClearOf(const MapItemBase& item, const MapItemBase& other) {
+  const double z = item.mapPosition().z;
+  const double otherZ = other.mapPosition().z;
+  return otherZ > z + heightOf(item) || otherZ + heightOf(other) < z;
+}
+
+bool mayStandWith(const Item& item, const MapItemBase& other) {
+  if (item.canPass()) return dynamic_cast<const Wall*>(&other) == nullptr;
+  return other.canPass() || (other.canPutOn() && item.canBePutOn()) || isClearOf(item, other);
+}
+
+bool mayStandWithAll(const Item& item, const std::vector<MapItemBase*>& others) {
+  return std::ranges::all_of(others, [&](const MapItemBase* other) { return mayStandWith(item, *other); });
+}
+
+bool standsOnFloorAgainstWall(const Item& item) {
+  return ItemTypeChecker::isDoor(item.itemData()) || ItemTypeChecker::isStove(item.itemData());
+}
+
+/// All the points that show at one place on the screen differ by the same amount on each axis.
+IsoPoint towardViewer(IsoPoint point, double distance) {
+  return {point.x + distance, point.y + distance, point.z + distance};
+}
+
+bool liesAlong(const Item& item, const Wall& wall) {
+  const bool alongX = wall.axis() == Line::Axis::X;
+  const double start =
+      (alongX ? item.mapPosition().x - wall.mapPosition().x : item.mapPosition().y - wall.mapPosition().y) / CELL_SIZE;
+  return start >= 0 && start + (alongX ? item.footprint().xSize : item.footprint().ySize) <= wall.length();
+}
+
+/// On the top face where that shows under the item; failing that, straight above a point under the table.
+IsoPoint spotOn(const Item& table, IsoPoint position) {
+  const Rect area{table.mapPosition().x, table.mapPosition().y, table.footprint().xSize * CELL_SIZE,
+                  table.footprint().ySize * CELL_SIZE};
+  const IsoPoint onTop = towardViewer(position, heightOf(table) - position.z);
+  if (area.contains({onTop.x, onTop.y})) return onTop;
+  if (position.z == 0 && area.contains({position.x, position.y})) position.z = heightOf(table);
+  return position;
+}
+
+void shift(Item& item, IsoPoint from, IsoPoint to) {
+  const IsoPoint position = item.mapPosition();
+  item.setPosition({position.x + to.x - from.x, position.y + to.y - from.y, position.z + to.z - from.z});
+  item.validatePosition();
+}
+
+}  // namespace
+
+void MapItemMover::setTarget(Item* item, Riders itsRiders) {
+  target = item;
+  _riders = std::move(itsRiders);
+  raiseToTop();
+}
+
+void MapItemMover::removeTarget() {
+  if (target) target->setColorTransform({});
+  target = nullptr;
+  _riders.clear();
+}
+
+Item* MapItemMover::getTarget() const { return target; }
+
+void MapItemMover::raiseToTop() {
+  map.addToTopLayout(target);
+  Riders backFirst = _riders;
+  std::ranges::sort(backFirst, {}, [](const Item* rider) { return rider->depth(); });
+  for (Item* rider : backFirst) map.addToTopLayout(rider);
+}
+
+bool MapItemMover::getCanPlaced(Item& item) const {
+  if (item.canPutOnWall()) return canHang(item);
+  if (item.canBePutOn()) {
+    const auto spot = placeTableItem(item);
+    return spot && isInsideRooms(*spot, item.footprint());
+  }
+  return isInsideRooms(item.mapPosition(), item.footprint()) &&
+         mayStandWithAll(item,
+                         CollisionTest::calculateCollisions(map, item, item.mapPosition(), item.footprint(), _riders));
+}
+
+std::optional<IsoPoint> MapItemMover::placeMapItem() const {
+  if (!target || !getCanPlaced(*target)) return std::nullopt;
+  return target->canBePutOn() && !target->canPutOnWall() ? placeTableItem(*target) : target->mapPosition();
+}
+
+void MapItemMover::moveToMousePosition(Point mapPoint) {
+  if (!target) return;
+  const CellPoint cell = ScreenUtil::worldToTile(map.localToIso(mapPoint));
+  raiseToTop();
+  if (std::exchange(previousCell, cell) != cell) moveToPosition(ScreenUtil::tileToWorld(cell));
+}
+
+void MapItemMover::moveToPosition(IsoPoint position) {
+  if (!target) return;
+  const IsoPoint from = target->mapPosition();
+  for (Item* rider : _riders) shift(*rider, from, position);
+  shift(*target, from, position);
+  target->setColorTransform(getCanPlaced(*target) ? ColorTransform() : PLACE_ERROR_TINT);
+}
+
+void MapItemMover::faceAwayFrom(const Wall& wall, Item& item) {
+  item.changeDirection(wall.axis() == Line::Axis::X ? Direction::SOUTH : Direction::EAST);
+}
+
+IsoPoint MapItemMover::getItemPositionOnWall(IsoPoint point, const Wall& wall) {
+  const IsoPoint start = wall.mapPosition();
+  return towardViewer(point, CELL_SIZE + (wall.axis() == Line::Axis::X ? start.y - point.y : start.x - point.x));
+}
+
+Wall* MapItemMover::wallBehind(IsoPoint position) const {
+  // A door's origin is on the very foot of the wall, where the floor's pixels begin.
+  constexpr double INSIDE_THE_FACE = 2;
+  return map.getMouseWall(map.isoToScreen({position.x, position.y, position.z + INSIDE_THE_FACE}));
+}
+
+bool MapItemMover::canHang(Item& item) const {
+  const Wall* wall = wallBehind(item.mapPosition());
+  if (wall == nullptr) return false;
+  faceAwayFrom(*wall, item);
+  IsoPoint spot = getItemPositionOnWall(item.mapPosition(), *wall);
+  if (standsOnFloorAgainstWall(item)) spot.z = 0;
+  item.setPosition(spot);
+  item.validatePosition();
+
+  if (!standsOnFloorAgainstWall(item) && (spot.z < WALLITEM_MIN_Z || spot.z + heightOf(item) > Wall::WALL_HEIGHT))
+    return false;
+  return liesAlong(item, *wall) &&
+         std::ranges::all_of(CollisionTest::calculateCollisions(map, item, spot, item.footprint(), _riders),
+                             [&](const MapItemBase* other) { return isClearOf(item, *other); });
+}
+
+std::optional<IsoPoint> MapItemMover::placeTableItem(const Item& item) const {
+  const Item* under = map.getItemUnderTarget(item);
+  const Item* table = under != nullptr && under->canPutOn() ? under : nullptr;
+  const IsoPoint spot = table != nullptr ? spotOn(*table, item.mapPosition()) : item.mapPosition();
+  const auto others = CollisionTest::calculateCollisions(map, item, spot, item.footprint());
+  return mayStandWithAll(item, others) ? std::optional(spot) : std::nullopt;
+}
+
+bool MapItemMover::isInsideRooms(IsoPoint corner, Footprint footprint) const {
+  return std::ranges::all_of(cellsOf(ScreenUtil::worldToTile(corner), footprint),
+                             [&](CellPoint cell) { return map.houseModel().isPointInRoom(cell); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#include "houseview/item/CareTip.h"
+
+#include "houseview/MapEvents.h"
+#include "houseview/item/Item.h"
+#include "platform/display/Bitmap.h"
+#include "shell/Game.h"
+#include "ui/asset/Asset.h"
+#include "ui/progress/ProgressBar.h"
+
+namespace velmora {
+namespace {
+
+constexpr int CARE_FRAMES = 25;
+constexpr double BAR_GAP = 3;
+
+std::string_view iconOf(ItemCareType type) {
+  if (type == ItemCareType::CLEAN) return "CleanIcon";
+  return type == ItemCareType::WATER ? "WaterIcon" : "FixIcon";
+}
+
+}  // namespace
+
+CareTip::CareTip(ItemCareType type, Item* item) : _type(type), _item(item) {
+  auto* icon = addNew<Bitmap>(Asset::getBMD(iconOf(type)));
+  bar = addNew<ProgressBar>("CareBar_back", "CareBar_front");
+  const double middle = std::max(icon->width(), bar->width()) / 2;
+  icon->setX(middle - icon->width() / 2);
+  bar->moveTo(middle - bar->width() / 2, icon->height() + BAR_GAP);
+  bar->setVisible(false);
+  addEventListener(MapMouseEvent::MAP_MOUSE_DOWN, {this, &CareTip::start});
+}
+
+Item* CareTip::item() const { return _item; }
+
+void CareTip::start() {
+  if (bar->visible()) return;
+  framesDone = 0;
+  bar->setProgress(0);
+  bar->setVisible(true);
+  Game::frameTicker().addMethod({this, &CareTip::step});
+}
+
+void CareTip::step() {
+  bar->setProgress(1.0 * ++framesDone / CARE_FRAMES);
+  if (framesDone < CARE_FRAMES) return;
+  Game::frameTicker().removeMethod({this, &CareTip::step});
+  bar->setVisible(false);
+  completed.dispatch();
+}
+
+}  // namespace velmora

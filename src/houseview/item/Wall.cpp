@@ -1,0 +1,76 @@
+#include "houseview/item/Wall.h"
+
+#include "houseview/map/isomap/ScreenUtil.h"
+
+namespace velmora {
+namespace {
+
+/// The height that counts against wall items, in cells; the picture is taller.
+constexpr int WALL_Z_SIZE = 10;
+constexpr int FARTHEST_CELL = 1024;
+
+/// An empty line for a text that describes no wall that a house could have.
+Line readLine(const std::vector<std::string>& fields) {
+  std::array<int, 4> cells{};
+  for (std::size_t index = 0; index < cells.size(); ++index) {
+    cells[index] = index < fields.size() ? json::toInt(fields[index], -1) : -1;
+    if (cells[index] < 0 || cells[index] > FARTHEST_CELL) return {};
+  }
+  const auto [x1, y1, x2, y2] = cells;
+  const bool straight = (x1 == x2 && y1 < y2) || (y1 == y2 && x1 < x2);
+  return straight ? Line{{x1, y1}, {x2, y2}} : Line();
+}
+
+}  // namespace
+
+Wall::Wall(ItemData* data) : MapItemBase(data) {
+  const auto fields = split(data->wallData, "|");
+  _line = readLine(fields);
+  if (!hasGeometry()) return;
+  _isPositive = fields.size() > 4 && fields[4] == "1";
+  shape = {.axis = axis(), .pieces = length() / WallFactory::PIECE_CELLS};
+  // One cell short, so that a wall does not reach into the corner of the next.
+  _footprint = axis() == Line::Axis::X ? Footprint{length() - 1, 1} : Footprint{1, length() - 1};
+  _zSize = WALL_Z_SIZE;
+  setPosition(ScreenUtil::tileToWorld(_line.start));
+}
+
+void Wall::initWallContent(std::vector<WallStretch> stretches) {
+  _wallChanged |= stretches != shape.hideWallList;
+  shape.hideWallList = std::move(stretches);
+}
+
+void Wall::render() {
+  setIsoSize({_footprint.xSize * CELL_SIZE, _footprint.ySize * CELL_SIZE, WALL_HEIGHT});
+  validatePosition();
+}
+
+void Wall::refreshWall() {
+  cutAway = true;
+  _wallChanged = false;
+  reset();
+}
+
+void Wall::changeWallpaper(const std::string& gid) {
+  _itemData->setGid(gid);
+  cutAway = false;
+  reset();
+}
+
+void Wall::replace(ItemData* data) {
+  _itemData = data;
+  changeWallpaper(data->gid());
+}
+
+void Wall::setCutAway(bool value) {
+  if (std::exchange(cutAway, value) != value) reset();
+}
+
+void Wall::showDrawing(const std::string& gid, bool lowered) {
+  WallShape drawn = shape;
+  if (!lowered) drawn.hideWallList.clear();
+  removeChildren();
+  addChild(WallFactory::getInstance().createWallContent(gid, drawn));
+}
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#include "houseview/map/HouseModelBase.h"
+
+#include "platform/display/Geometry.h"
+#include "shell/config/Config.h"
+
+namespace velmora {
+
+void HouseModelBase::fill(const Json& record) {
+  const Json& saved = json::at(record, "rooms");
+  if (!saved.is_structured()) throw std::runtime_error("The house has no rooms");
+  rooms.clear();
+  for (const RoomVO& vo : Config::ROOM().getRooms(RoomsConfig::DEFAULT_HOUSE)) {
+    rooms.emplace_back(make<RoomData>(vo))->merge(json::at(saved, vo.id()));
+  }
+  calculateHouseSize();
+}
+
+RoomData* HouseModelBase::getRoom(std::string_view roomId) const {
+  const auto found = std::ranges::find(rooms, roomId, [](const auto& room) { return std::string_view(room->id()); });
+  return found != rooms.end() ? found->get() : nullptr;
+}
+
+std::string HouseModelBase::getRoomByPoint(CellPoint cell) const {
+  const RoomData* room = roomAt(cell);
+  return room != nullptr ? room->id() : "";
+}
+
+RoomData* HouseModelBase::openRoomAt(CellPoint cell) const {
+  RoomData* room = roomAt(cell);
+  return hasStatus(room, RoomStatus::ENABLE) ? room : nullptr;
+}
+
+RoomData* HouseModelBase::roomAt(CellPoint cell) const {
+  const auto found = std::ranges::find_if(rooms, [&](const auto& room) { return room->vo.isInRoom(cell.x, cell.y); });
+  return found != rooms.end() ? found->get() : nullptr;
+}
+
+int HouseModelBase::count(RoomStatus status) const {
+  return static_cast<int>(std::ranges::count_if(rooms, [&](const auto& room) { return room->status == status; }));
+}
+
+void HouseModelBase::calculateHouseSize() {
+  PixelRect all;
+  for (const auto& room : rooms) all = all.united({room->vo.x(), room->vo.y(), room->vo.xSize(), room->vo.ySize()});
+  _xSize = all.width + 1;
+  _ySize = all.height + 1;
+}
+
+}  // namespace velmora

@@ -1,0 +1,271 @@
+#include "houseview/map/Map.h"
+
+#include "houseview/MapEvents.h"
+#include "houseview/item/CareTip.h"
+#include "houseview/item/Item.h"
+#include "houseview/item/Wall.h"
+#include "houseview/map/HouseModelBase.h"
+#include "houseview/map/RoomManager.h"
+#include "houseview/map/isomap/MapInfo.h"
+#include "houseview/map/isomap/ScreenUtil.h"
+#include "houseview/map/isomap/TileFactory.h"
+#include "houseview/npc/NPCManager.h"
+#include "houseview/panels/StatusPopups.h"
+#include "platform/tween/Tween.h"
+#include "shell/Game.h"
+#include "shell/config/Config.h"
+
+namespace velmora {
+namespace {
+
+constexpr double GLIDE_SECONDS = 0.5;
+constexpr double MENU_GAP = 10;
+constexpr Point MENU_BESIDE_TAP{100, 0};
+
+/// A step toward the outside stops at the limit; from beyond it, only steps back are allowed.
+double limitedStep(double from, double step, double low, double high) {
+  return std::clamp(from + step, std::min(low, from), std::max(high, from));
+}
+
+}  // namespace
+
+Map::Map(bool isAtHome)
+    : _isAtHome(isAtHome),
+      view(addNew<IsoView>(Config::DEVICE().width(), Config::DEVICE().height())),
+      _mapInfo(addNew<MapInfo>(view)),
+      itemMenu(make<ItemMenu>()) {
+  view->backgroundLayer()->addChild(TileFactory::createBG());
+}
+
+void Map::initialize(HouseModelBase* houseModel, IMapItemsModel* items, NPCModelBase* residents) {
+  house = houseModel;
+  itemsModel = items;
+  itemsOwner = dynamic_cast<Object*>(items);
+  picker.setMapSize(house->xSize(), house->ySize());
+  _npcManager = make<NPCManager>(this, residents);
+  _roomManager = make<RoomManager>(this);
+  build();
+  startMoveNPC();
+}
+
+void Map::refresh() {
+  hideItemMenu();
+  hideDeliveryPanel();
+  picker.removeAll();
+  mapItemArray.clear();
+  view->scene()->removeAll();
+  build();
+}
+
+void Map::build() {
+  std::vector<Ref<Wall>> walls;
+  std::vector<Ref<Item>> floors;
+  for (const auto& thing : MapItemList(itemsModel->getItemsByHouseId(RoomsConfig::DEFAULT_HOUSE))) {
+    if (auto* wall = dynamic_cast<Wall*>(thing.get())) {
+      walls.emplace_back(wall);
+    } else if (auto& item = dynamic_cast<Item&>(*thing); ItemTypeChecker::isTile(item.itemData())) {
+      floors.emplace_back(&item);
+    } else if (item.itemData().vo() != nullptr) {  // What the catalogue lacks is kept, but cannot be shown.
+      place(item);
+    }
+  }
+  _npcManager->reset();
+  _roomManager->initRoom(std::move(walls), std::move(floors));
+  render();
+}
+
+void Map::place(Item& item) {
+  if (!isAvailable(item)) return itemsModel->addItemToStorage(&item.itemData());
+  item.render();
+  addMapItem(&item);
+  if (_isAtHome) {
+    item.checkDeliveryStatus();
+  } else {
+    item.checkFriendStatus();
+  }
+  if (!item.itemData().needsCare()) return;
+  item.addCareTip(item.vo().careType().value_or(ItemCareType::FIX));
+  if (_isCareItemHide) item.hideTip();
+}
+
+bool Map::isAvailable(const Item& item) const {
+  const CellPoint cell = item.tilePos();
+  return cell.x >= 0 && cell.y >= 0 && cell.x + item.footprint().xSize <= house->xSize() &&
+         cell.y + item.footprint().ySize <= house->ySize() && house->isRoomEnable(item.itemData().roomId);
+}
+
+HouseModelBase& Map::houseModel() const { return *house; }
+
+RoomManager& Map::roomManager() const { return *_roomManager; }
+
+NPCManager& Map::npcManager() const { return *_npcManager; }
+
+MapInfo& Map::mapInfo() const { return *_mapInfo; }
+
+Rect Map::allowedViewPoints() const {
+  const Point half = Point{1.0 * Config::DEVICE().width(), 1.0 * Config::DEVICE().height()} / (2 * view->zoom());
+  const Rect& lawn = TileFactory::BACKGROUND;
+  return Rect::between(lawn.x + half.x, lawn.y + half.y, lawn.right() - half.x, lawn.bottom() - half.y);
+}
+
+void Map::pan(Point offset) {
+  const Rect allowed = allowedViewPoints();
+  const Point from = view->currentPoint();
+  panTo({limitedStep(from.x, offset.x, allowed.x, allowed.right()),
+         limitedStep(from.y, offset.y, allowed.y, allowed.bottom())});
+}
+
+void Map::zoomIn(double factor) {
+  view->setZoom(std::clamp(view->zoom() * factor, Config::SIZE().minZoom, Config::SIZE().maxZoom));
+  const Rect allowed = allowedViewPoints();
+  const Point from = view->currentPoint();
+  panTo({std::min(std::max(from.x, allowed.x), allowed.right()),
+         std::min(std::max(from.y, allowed.y), allowed.bottom())});
+}
+
+void Map::panTo(Point projected) {
+  view->panTo(projected);
+  _mapInfo->calculateTipsPos();
+}
+
+void Map::focusRoom(std::string_view roomId) {
+  const RoomData* room = house->getRoom(roomId);
+  if (room == nullptr) return;
+  Tween::killTweensOf(view);
+  view->centerOn(room->centre());
+  _mapInfo->calculateTipsPos();
+}
+
+void Map::moveToRoom(std::string_view roomId) {
+  if (const RoomData* room = house->getRoom(roomId)) glideTo(room->centre());
+}
+
+void Map::blinkRoom(const std::string& roomId) { _roomManager->blinkTile(roomId); }
+
+void Map::moveToItem(const Item& item) { glideTo({item.mapPosition().x, item.mapPosition().y, 0}); }
+
+void Map::glideTo(IsoPoint point) {
+  const auto step = [this, from = view->currentPoint(), to = project(point)](double progress) {
+    panTo(from + (to - from) * progress);
+  };
+  Tween::killTweensOf(view);
+  Tween::run(view, GLIDE_SECONDS, {.onStep = {this, step}});
+}
+
+void Map::addMapItem(MapItemBase* thing) {
+  if (thing->parent() != view->scene()) {
+    view->scene()->add(thing);
+    if (auto* item = dynamic_cast<Item*>(thing)) mapItemArray.push_back(item);
+  }
+  picker.updatePosition(thing);
+}
+
+void Map::removeMapItem(MapItemBase* thing) {
+  std::erase(mapItemArray, thing);
+  picker.removeMapItem(thing);
+  view->scene()->remove(thing);
+}
+
+void Map::moveMapItem(MapItemBase* thing) {
+  addMapItem(thing);
+  render();
+}
+
+void Map::addToTopLayout(MapItemBase* thing) { view->scene()->setIndex(thing, view->scene()->numChildren() - 1); }
+
+void Map::addTiles(CellPoint cell, DisplayObject* drawing) {
+  drawing->moveTo(project(ScreenUtil::tileToWorld(cell)));
+  view->backgroundLayer()->addChild(drawing);
+}
+
+template <class Test>
+Item* Map::frontmostItem(const Test& test) const {
+  Item* found = nullptr;
+  for (Item* item : mapItemArray) {
+    if (test(*item) && (found == nullptr || item->depth() > found->depth())) found = item;
+  }
+  return found;
+}
+
+Item* Map::getMapItemAtPoint(Point mapPoint) const {
+  return frontmostItem([point = localToGlobal(mapPoint)](const Item& item) { return item.hitTest(point); });
+}
+
+Item* Map::getItemUnderTarget(const Item& target) const {
+  // The middle of its first cell: the very corner of a table with rounded edges is empty.
+  const IsoPoint corner = target.mapPosition();
+  const IsoPoint foot{corner.x + CELL_SIZE / 2, corner.y + CELL_SIZE / 2, corner.z};
+  return frontmostItem([&, projected = project(foot), point = isoToScreen(foot)](const Item& item) {
+    return &item != &target && item.isoPosition().z <= 0 && item.pictureBox().contains(projected - item.position()) &&
+           item.hitTest(point);
+  });
+}
+
+CareTip* Map::getCareItem(Point mapPoint) const {
+  const auto found = std::ranges::find_if(mapItemArray, [point = localToGlobal(mapPoint)](const Item* item) {
+    return item->itemData().needsCare() && item->tip() != nullptr && item->tip()->visible() &&
+           item->tip()->hitsBox(point);
+  });
+  return found != mapItemArray.end() ? (*found)->tip() : nullptr;
+}
+
+Wall* Map::getMouseWall(Point screenPoint) const {
+  Wall* found = nullptr;
+  for (Wall* wall : _roomManager->wallList()) {
+    if (wall->isPositive() && wall->hitsPixel(screenPoint) && (found == nullptr || wall->depth() > found->depth()))
+      found = wall;
+  }
+  return found;
+}
+
+void Map::addItemMenu(Item* item, ItemMenu::Mode mode) {
+  itemMenu->setTarget(item, mode);
+  const Rect box = item->pictureBox();
+  const Point above{box.center().x, box.y - MENU_GAP};
+  const Point beside{box.right() + MENU_GAP, box.center().y};
+  _mapInfo->addTipOnItem(itemMenu, item, mode == ItemMenu::Mode::BUY_MODE ? above : beside);
+}
+
+void Map::addItemMenuAtPos(MapItemBase* thing, Point tapped, ItemMenu::Mode mode) {
+  itemMenu->setTarget(thing, mode);
+  _mapInfo->addTip(itemMenu, localToIso(tapped + MENU_BESIDE_TAP));
+}
+
+void Map::showDeliveryPanel(Item* item) {
+  if (!deliveryPanel) {
+    deliveryPanelContainer = make<Sprite>();
+    deliveryPanel = deliveryPanelContainer->addNew<DeliverStatusPopup>();
+    deliveryPanel->setX(-deliveryPanel->width() / 2);
+    deliveryPanel->quickDeliver.add({this, &Map::onQuickDeliver});
+    deliveryPanel->completed.add({deliveryPanelContainer, &DisplayObject::removeFromParent});
+  }
+  const Rect box = item->pictureBox();
+  const bool opensUpward = isoToLocal(item->mapPosition()).y > Config::DEVICE().height() / 2.0;
+  deliveryPanel->setY(opensUpward ? -deliveryPanel->height() : 0);
+  _mapInfo->addTipOnItem(deliveryPanelContainer, item, {box.center().x, opensUpward ? box.y : box.bottom()});
+  // Last, since a panel whose time is up takes itself away at once.
+  deliveryPanel->reset(item);
+}
+
+void Map::hideDeliveryPanel() {
+  if (deliveryPanel) deliveryPanel->stop();
+}
+
+void Map::onQuickDeliver() { emit(MapItemEvent::QUICK_DELIVERY, deliveryPanel->item()); }
+
+void Map::setCareTipsHidden(bool hidden) {
+  if (std::exchange(_isCareItemHide, hidden) == hidden) return;
+  for (Item* item : mapItemArray) hidden ? item->hideTip() : item->showTip();
+}
+
+void Map::startMoveNPC() { Game::frameTicker().addElement(_npcManager); }
+
+void Map::stopMoveNPC() { Game::frameTicker().removeElement(_npcManager); }
+
+void Map::addNPC(NPCData* resident) { _npcManager->addNPC(resident); }
+
+void Map::hideNPCs() { _npcManager->hideAllNPC(); }
+
+void Map::showNPCs() { _npcManager->showAllNPC(); }
+
+}  // namespace velmora

@@ -1,0 +1,141 @@
+// One house on the isometric map, the player's own or a friend's: its view, things, rooms, residents and pinned tips.
+// Input comes from a map control.
+//
+// A "map point" is in the map's own coordinates, a "screen point" in the stage's.
+#pragma once
+
+#include "base/framework/FrameworkViewActivator.h"
+#include "houseview/item/IMapItemsModel.h"
+#include "houseview/map/isomap/MapItemPicker.h"
+#include "houseview/panels/ItemMenu.h"
+#include "platform/iso/IsoView.h"
+
+namespace velmora {
+
+class CareTip;
+class DeliverStatusPopup;
+class HouseModelBase;
+class Item;
+class MapInfo;
+class NPCData;
+class NPCManager;
+class NPCModelBase;
+class RoomManager;
+class Wall;
+
+class Map final : public Sprite {
+ public:
+  explicit Map(bool isAtHome = true);
+
+  /// Builds everything. The map keeps the three models alive.
+  void initialize(HouseModelBase* house, IMapItemsModel* items, NPCModelBase* residents);
+  /// Builds it anew after the models were filled again.
+  void refresh();
+  void dispose() { stopMoveNPC(); }
+
+  bool isAtHome() const { return _isAtHome; }
+  HouseModelBase& houseModel() const;
+  RoomManager& roomManager() const;
+  NPCManager& npcManager() const;
+  MapInfo& mapInfo() const;
+  /// Where the controls listen: all of the map but its tips.
+  Sprite& mapContainer() const { return *view; }
+  const MapItemPicker& mapItemPicker() const { return picker; }
+  /// While off, taps on things that are delivered or on their way do nothing.
+  bool itemEnable() const { return _itemEnable; }
+  void setItemEnable(bool enabled) { _itemEnable = enabled; }
+
+  // --- The camera
+
+  /// In projected units; never brings an edge of the lawn into view.
+  void pan(Point offset);
+  void zoomIn(double factor);
+  double getCurrentZoom() const { return view->zoom(); }
+  // These do nothing for an unknown room.
+  void focusRoom(std::string_view roomId);
+  void moveToRoom(std::string_view roomId);
+  void blinkRoom(const std::string& roomId);
+  void moveToItem(const Item& item);
+
+  IsoPoint localToIso(Point mapPoint) const { return view->localToIso(mapPoint); }
+  Point isoToLocal(IsoPoint point) const { return view->isoToLocal(point); }
+  Point isoToScreen(IsoPoint point) const { return view->isoToScreen(point); }
+
+  // --- Things
+
+  /// Puts what stands behind first.
+  void render() { view->scene()->render(); }
+  /// The thing must have been rendered. One that is on the map already is only filed anew.
+  void addMapItem(MapItemBase* thing);
+  void removeMapItem(MapItemBase* thing);
+  /// After the thing has been put down, moved or turned.
+  void moveMapItem(MapItemBase* thing);
+  /// Draws the thing over all others until the next `render`.
+  void addToTopLayout(MapItemBase* thing);
+  /// A sprite that is no map thing.
+  void addNode(IsoSprite* node) { view->scene()->add(node); }
+  /// Lays a flat drawing under the scene, with its origin on the cell.
+  void addTiles(CellPoint cell, DisplayObject* drawing);
+
+  // --- Picking; null when there is nothing. Of several, the one in front wins.
+
+  Item* getMapItemAtPoint(Point mapPoint) const;
+  /// The thing on the floor that shows where the target stands.
+  Item* getItemUnderTarget(const Item& target) const;
+  CareTip* getCareItem(Point mapPoint) const;
+  /// Back walls only.
+  Wall* getMouseWall(Point screenPoint) const;
+
+  // --- Menus, panels and tips
+
+  void addItemMenu(Item* item, ItemMenu::Mode mode);
+  /// For floors and wallpapers: beside the map point that was tapped.
+  void addItemMenuAtPos(MapItemBase* thing, Point tapped, ItemMenu::Mode mode);
+  void hideItemMenu() { itemMenu->removeFromParent(); }
+  void showDeliveryPanel(Item* item);
+  void hideDeliveryPanel();
+  bool isCareItemHide() const { return _isCareItemHide; }
+  void showAllTip() { setCareTipsHidden(false); }
+  void hideAllTip() { setCareTipsHidden(true); }
+
+  // --- Residents
+
+  void startMoveNPC();
+  void stopMoveNPC();
+  void addNPC(NPCData* resident);
+  void hideNPCs();
+  void showNPCs();
+
+ private:
+  void build();
+  void place(Item& item);
+  bool isAvailable(const Item& item) const;
+  void panTo(Point projected);
+  void glideTo(IsoPoint point);
+  /// The view points at which the lawn covers the screen.
+  Rect allowedViewPoints() const;
+  template <class Test>
+  Item* frontmostItem(const Test& test) const;
+  void setCareTipsHidden(bool hidden);
+  void onQuickDeliver();
+
+  bool _isAtHome;
+  Ref<HouseModelBase> house;
+  Ref<Object> itemsOwner;
+  IMapItemsModel* itemsModel = nullptr;
+  Ref<IsoView> view;
+  Ref<MapInfo> _mapInfo;
+  MapItemPicker picker;
+  /// The things that can be tapped: no walls and no floors.
+  std::vector<Item*> mapItemArray;
+  Ref<RoomManager> _roomManager;
+  Ref<NPCManager> _npcManager;
+  Ref<ItemMenu> itemMenu;
+  Ref<Sprite> deliveryPanelContainer;
+  Ref<DeliverStatusPopup> deliveryPanel;
+  bool _isCareItemHide = false;
+  bool _itemEnable = true;
+  FrameworkViewActivator activator{this};
+};
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#include "houseview/map/isomap/TileFactory.h"
+
+#include <numbers>
+
+#include "houseview/map/isomap/ScreenUtil.h"
+#include "platform/display/Bitmap.h"
+#include "ui/asset/Asset.h"
+
+namespace velmora::TileFactory {
+namespace {
+
+constexpr Rgb ROOM_PLAN_COLOR = 0x27689F;
+
+Point corner(int x, int y) { return project(ScreenUtil::tileToWorld({x, y})); }
+
+}  // namespace
+
+// The picture is seen from above; turned and flattened, it lies in the projection.
+Ref<Sprite> createTile(const std::string& assetName, int w, int h) {
+  auto tile = make<Sprite>();
+  tile->setScale(std::numbers::sqrt2, std::numbers::sqrt2 / 2);
+  Picture* pattern = Asset::getBMD(assetName);
+  if (pattern == nullptr) return tile;
+  auto* fromAbove = tile->addNew<Shape>();
+  fromAbove->graphics().drawRect({0, 0, w * CELL_SIZE, h * CELL_SIZE}, Fill{.pattern = pattern});
+  fromAbove->setRotation(45);
+  return tile;
+}
+
+Ref<Shape> createBG() {
+  auto lawn = make<Shape>();
+  lawn->graphics().drawRect({0, 0, BACKGROUND.width, BACKGROUND.height}, Fill{.pattern = Asset::getBMD("MapTile")});
+  lawn->moveTo(BACKGROUND.topLeft());
+  return lawn;
+}
+
+Ref<Shape> createRect(int w, int h, Rgb color) {
+  auto diamond = make<Shape>();
+  diamond->graphics().drawPolygon({corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)}, Fill{color});
+  return diamond;
+}
+
+Ref<Sprite> createRoomBG(const std::string& roomId, int w, int h) {
+  auto plan = make<Sprite>();
+  plan->addChild(createRect(w, h, ROOM_PLAN_COLOR));
+  const auto inside = createTile("RoomTileBG", w - 2, h - 2);
+  inside->moveTo(corner(1, 1));
+  plan->addChild(inside);
+  const auto sign = Asset::getLocaleBitmap("Room" + roomId);
+  sign->moveTo(corner(w, h) / 2 - sign->localBounds().center());
+  plan->addChild(sign);
+  return plan;
+}
+
+}  // namespace velmora::TileFactory

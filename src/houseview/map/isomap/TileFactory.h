@@ -1,0 +1,19 @@
+// The flat things of a map: the lawn, floors, footprints and the plans of rooms that are not built. Sizes are in cells,
+// and the origin of each drawing is the rear corner of its area.
+#pragma once
+
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+namespace velmora::TileFactory {
+
+/// The lawn's place on the projected plane.
+inline constexpr Rect BACKGROUND{-2050, -300, 5000, 2700};
+
+Ref<Sprite> createTile(const std::string& assetName, int w, int h);
+Ref<Shape> createBG();
+Ref<Shape> createRect(int w, int h, Rgb color);
+Ref<Sprite> createRoomBG(const std::string& roomId, int w, int h);
+
+}  // namespace velmora::TileFactory

@@ -1,0 +1,141 @@
+#include "houseview/npc/NPCManager.h"
+
+#include "economy/residents/NPCModel.h"
+#include "houseview/item/MapItemBase.h"
+#include "houseview/map/HouseModelBase.h"
+#include "houseview/map/Map.h"
+#include "houseview/map/isomap/MapInfo.h"
+#include "houseview/map/isomap/ScreenUtil.h"
+#include "houseview/npc/NPCAvatar.h"
+#include "platform/core/Random.h"
+#include "platform/display/Stage.h"
+#include "shell/config/Config.h"
+#include "ui/bitmap/NineSliceBitmapFactory.h"
+#include "ui/text/GameTextField.h"
+
+namespace velmora {
+namespace {
+
+constexpr double PASSES_PER_SECOND = 15;
+/// In iso units, however long the pass took.
+constexpr double STEP = 5;
+/// Residents start at least this many cells from the walls.
+constexpr int WALL_DISTANCE = 4;
+constexpr double NAME_PADDING = 5;
+
+int randomStart(int roomStart, int roomSize) {
+  return roomStart + WALL_DISTANCE + 1 + service<Random>().below(roomSize - 2 * WALL_DISTANCE);
+}
+
+}  // namespace
+
+NPCNameBar::NPCNameBar(const std::string& name) {
+  const auto plate = NineSliceBitmapFactory::getNPCTopBG();
+  addChild(plate);
+  auto* label = addNew<GameTextField>(escapeMarkup(name), Config::STYLE().npcName());
+  label->setAutoSize(TextField::AutoSize::LEFT);
+  plate->setSize(label->width() + 4 * NAME_PADDING, label->height() + 2 * NAME_PADDING);
+  for (const auto& part : children()) part->moveTo(-part->width() / 2, -part->height() / 2);
+}
+
+NPCManager::NPCManager(Map* map, NPCModelBase* model) : map(map), model(model) {}
+
+void NPCManager::reset() {
+  hideName();
+  avatars.clear();
+  for (NPCData* resident : model->getActiveNPCs()) addNPC(resident);
+}
+
+void NPCManager::addNPC(NPCData* data) {
+  const auto place = findPlacePos(data->roomId());
+  if (!place) return;
+  const auto& avatar = avatars.emplace_back(make<NPCAvatar>(data));
+  avatar->addEventListener(PointerEvent::PRESS, {this, &NPCManager::showName});
+  avatar->setIsoPosition(*place);
+  map->addNode(avatar);
+}
+
+void NPCManager::changeActivedNPC(const std::string& roomId) {
+  for (NPCAvatar* avatar : avatars) {
+    if (avatar->data().roomId() == roomId) avatar->reset(model->getActivedNPCData(roomId));
+  }
+}
+
+void NPCManager::hideAllNPC() {
+  hideName();
+  for (NPCAvatar* avatar : avatars) avatar->setVisible(false);
+  map->stopMoveNPC();
+}
+
+void NPCManager::showAllNPC() {
+  for (NPCAvatar* avatar : avatars) {
+    const auto place = findPlacePos(avatar->data().roomId());
+    if (!place) continue;
+    avatar->setIsoPosition(*place);
+    avatar->setVisible(true);
+  }
+  map->render();
+  map->startMoveNPC();
+}
+
+void NPCManager::tick(int elapsedMs) {
+  gatheredMs += std::min(elapsedMs, 1000);
+  if (gatheredMs < 1000 / PASSES_PER_SECOND) return;
+  bool anyWalked = false;
+  for (NPCAvatar* avatar : avatars) {
+    if (!avatar->visible()) continue;
+    anyWalked = true;
+    avatar->tick(gatheredMs);
+    avatar->moveForward(STEP);
+    if (canPass(avatar->isoPosition())) continue;
+    avatar->moveBack(STEP);
+    avatar->turnAtRandom();
+  }
+  gatheredMs = 0;
+  if (anyWalked) map->render();
+}
+
+std::optional<IsoPoint> NPCManager::findPlacePos(const std::string& roomId) const {
+  if (!map->houseModel().isRoomEnable(roomId)) return std::nullopt;
+  const RoomVO& room = map->houseModel().getRoom(roomId)->vo;
+  const auto isFree = [&](CellPoint cell) {
+    return room.isInRoom(cell.x, cell.y) && map->mapItemPicker().getMapItemAt(cell) == nullptr;
+  };
+  const CellPoint start{randomStart(room.x(), room.xSize()), randomStart(room.y(), room.ySize())};
+  for (int x = start.x; x < room.x() + room.xSize(); x += NPCAvatar::FOOTPRINT.xSize) {
+    for (int y = start.y; y < room.y() + room.ySize(); y += NPCAvatar::FOOTPRINT.ySize) {
+      if (std::ranges::all_of(cellsOf({x, y}, NPCAvatar::FOOTPRINT), isFree)) return ScreenUtil::tileToWorld({x, y});
+    }
+  }
+  return std::nullopt;
+}
+
+bool NPCManager::canPass(IsoPoint position) const {
+  return std::ranges::all_of(cellsOf(ScreenUtil::worldToTile(position), NPCAvatar::FOOTPRINT), [&](CellPoint cell) {
+    const auto things = map->mapItemPicker().getMapItemsAt(cell);
+    return things.empty() ||
+           (map->houseModel().isPointInRoom(cell) && std::ranges::all_of(things, &MapItemBase::canPass));
+  });
+}
+
+void NPCManager::showName(const PointerEvent& press) {
+  auto* avatar = press.targetAs<NPCAvatar>();
+  if (avatar->data().name().empty()) return;
+  hideName();
+  namedAvatar = avatar;
+  nameBar = make<NPCNameBar>(avatar->data().name());
+  map->mapInfo().addTipOnItem(nameBar, avatar, {0, avatar->localBounds().y - nameBar->height()});
+  service<Stage>().addEventListener(PointerEvent::PRESS, {this, &NPCManager::onPressAnywhere});
+}
+
+void NPCManager::onPressAnywhere(const PointerEvent& press) {
+  if (press.target() != namedAvatar) hideName();
+}
+
+void NPCManager::hideName() {
+  if (!nameBar) return;
+  std::exchange(nameBar, nullptr)->removeFromParent();
+  service<Stage>().removeEventListener(PointerEvent::PRESS, {this, &NPCManager::onPressAnywhere});
+}
+
+}  // namespace velmora
