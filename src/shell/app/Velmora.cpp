@@ -15,6 +15,7 @@
 #include "shell/config/Config.h"
 #include "shell/config/ConfigNode.h"
 #include "shell/manager/SettingDataManager.h"
+#include "ui/asset/SoundName.h"
 
 namespace velmora {
 namespace {
@@ -28,7 +29,7 @@ void initMusic() {
   const auto& settings = SettingDataManager::getInstance();
   auto& sounds = SoundManager::getInstance();
   sounds.initialize(settings.isMusiceOn(), settings.isSoundOn());
-  sounds.playMusic("BG_MUSIC");
+  sounds.playMusic(SoundName::BG_MUSIC);
 }
 
 }  // namespace

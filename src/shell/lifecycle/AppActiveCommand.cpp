@@ -2,25 +2,45 @@
 
 #include "base/controls/SoundManager.h"
 #include "base/message/MessageBus.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
+#include "shell/config/Config.h"
+#include "shell/manager/GameDataManager.h"
 #include "shell/manager/LogManager.h"
 #include "shell/messages/Messages.h"
 #include "shell/native/NotificationUtil.h"
 #include "shell/player/PlayerModel.h"
+#include "ui/asset/SoundName.h"
+#include "ui/popup/NewItemsPopup.h"
 
 namespace velmora {
 
 void AppActiveCommand::execute() {
   Game::setInBackground(false);
-  SoundManager::getInstance().playMusic("BG_MUSIC");
+  SoundManager::getInstance().playMusic(SoundName::BG_MUSIC);
 
   const auto now = Game::now();
+  // Only the day of the month counts: the 3rd of January and the 3rd of February are the same day.
+  const bool isAnotherDay = LocalTime::fromSeconds(now).day != LocalTime::fromSeconds(player->lastLoginTime()).day;
+  checkNewItem(isAnotherDay);
   countLogin(now);
 
   spendLog->startSendLog();
   NotificationUtil::cancelAll();
   messageBus->dispatch(CommonMessage::LOGIN_MESSAGE);
+}
+
+PopupBase* AppActiveCommand::checkNewItem(bool isAnotherDay) {
+  const auto& newItems = Config::HOST().newItems();
+  if (player->isFirstEnterGame() || newItems.empty()) return nullptr;
+  const int timesShown = json::toInt(gameData->getFlag(FlagDataName::SHOW_NEW_ITEM_POPUP));
+  const bool isDue = timesShown == 0 || (isAnotherDay && timesShown < NewItemsPopup::SHOW_POPUP_TIMES);
+  if (!isDue) return nullptr;
+  const auto popup = make<NewItemsPopup>(newItems);
+  Game::popupManager().addToStack(popup);
+  gameData->setFlag(FlagDataName::SHOW_NEW_ITEM_POPUP, timesShown + 1);
+  return popup;
 }
 
 void AppActiveCommand::countLogin(std::int64_t now) {

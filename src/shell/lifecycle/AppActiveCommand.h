@@ -7,18 +7,23 @@
 
 namespace velmora {
 
+class GameDataManager;
 class LogManager;
 class MessageBus;
 class PlayerModel;
+class PopupBase;
 
 class AppActiveCommand final : public ICommand {
  public:
   void execute() override;
 
  private:
+  /// The popup that announces them, when one was due.
+  PopupBase* checkNewItem(bool isAnotherDay);
   void countLogin(std::int64_t now);
 
   Inject<MessageBus> messageBus{this};
+  Inject<GameDataManager> gameData{this};
   Inject<PlayerModel> player{this};
   Inject<LogManager> spendLog{this};
 };

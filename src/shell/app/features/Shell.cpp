@@ -1,9 +1,16 @@
+#include "shell/account/AccountMediators.h"
+#include "shell/account/AccountPopups.h"
+#include "shell/account/ReplaceUserDataCommand.h"
+#include "shell/account/ResetGameCommand.h"
 #include "shell/app/GameContext.h"
 #include "shell/app/features/Features.h"
 #include "shell/lifecycle/AppActiveCommand.h"
 #include "shell/lifecycle/AppDeactiveCommand.h"
 #include "shell/lifecycle/InitGameCommand.h"
+#include "shell/login/LoginCommand.h"
 #include "shell/player/PlayerModel.h"
+#include "shell/settings/SettingPopup.h"
+#include "shell/settings/SettingPopupMediator.h"
 
 namespace velmora {
 
@@ -14,6 +21,14 @@ void setUpShell(const Composition& game) {
   game.commands.map<AppStatusChangedCommand>(AppStatusMessage::APP_STATUS_CHANGED);
   game.commands.map<AppActiveCommand>(AppStatusMessage::APP_ACTIVE);
   game.commands.map<AppDeactiveCommand>(AppStatusMessage::APP_DEACTIVE);
+  game.commands.map<LoginCommand>(CommonMessage::LOGIN_MESSAGE);
+  game.commands.map<ResetGameCommand>(CommonMessage::RESET_GAME);
+  game.commands.map<ReplaceUserDataCommand>(CommonMessage::REPLACE_USERDATA);
+
+  game.mediators.mapView<SettingPopup, SettingPopupMediator>();
+  game.mediators.mapView<ConnectSocialPopup, ConnectSocialPopupMediator>();
+  game.mediators.mapView<SelectAccountPopup, SelectAccountPopupMediator>();
+  game.mediators.mapView<RecoverDataPopup, RecoverDataPopupMediator>();
 }
 
 }  // namespace velmora

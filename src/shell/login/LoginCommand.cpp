@@ -1,0 +1,95 @@
+#include "shell/login/LoginCommand.h"
+
+#include "base/message/MessageBus.h"
+#include "base/utils/TimeUtil.h"
+#include "shell/Game.h"
+#include "shell/account/AccountPopups.h"
+#include "shell/config/Config.h"
+#include "shell/manager/GameDataManager.h"
+#include "shell/messages/Messages.h"
+#include "shell/player/PlayerModel.h"
+#include "shell/server/IServer.h"
+#include "ui/popup/ResetGamePopup.h"
+#include "ui/popup/UpdatePopups.h"
+
+namespace velmora {
+namespace {
+
+constexpr int UPDATE_REMINDER_SECONDS = 3 * Game::DAY_SECOND;
+
+}  // namespace
+
+void LoginCommand::execute() {
+  server->call(CallName::LOGIN, {{"user", player->encode()}}, {this, &LoginCommand::onLoggedIn});
+}
+
+// The order decides which popups survive: some steps interrupt what is shown, others stack on it.
+void LoginCommand::onLoggedIn(const ServerCallSignal& reply) {
+  const Json& data = reply.data();
+  if (!json::isTruthy(data)) return;
+  checkUserStatus(data);
+  checkUcode(data);
+  checkVersion(data);
+  checkVIP(data);
+  checkInviteRewards(data);
+  checkDailyReward();
+  checkRecoverData(data);
+}
+
+void LoginCommand::checkUserStatus(const Json& data) {
+  if (!json::has(data, "status")) return;
+  player->setStatus(json::toInt(json::at(data, "status")));
+  if (player->status() == 0) return;
+  const auto popup = make<ResetGamePopup>();
+  popup->confirmed.addOnce({this, [this] { messageBus->dispatch(CommonMessage::RESET_GAME); }});
+  Game::popupManager().popup(popup);
+}
+
+void LoginCommand::checkUcode(const Json& data) {
+  if (json::has(data, "ucode")) player->setUcode(json::toText(json::at(data, "ucode")));
+}
+
+void LoginCommand::checkVersion(const Json& data) {
+  const auto latest = json::toText(json::at(data, "appVersion"));
+  if (player->isFirstEnterGame() || !Game::versionALargerThanB(latest, Config::HOST().appVersion())) return;
+  const auto lastReminder = json::toInt64(gameData->getFlag(FlagDataName::APP_VERSION));
+  if (lastReminder > Game::now() - UPDATE_REMINDER_SECONDS) return;
+  gameData->setFlag(FlagDataName::APP_VERSION, Game::now());
+  Game::popupManager().addToStack(make<UpdateGamePopup>());
+}
+
+void LoginCommand::checkVIP(const Json& data) {
+  if (json::has(data, "vipStatus")) {
+    player->setVipStatus(json::isTruthy(json::at(data, "vipStatus")) ? VIPStatus::IS_VIP : VIPStatus::IS_NOT_VIP);
+  }
+  if (json::has(data, "vipExpire")) player->setVipExpire(json::toText(json::at(data, "vipExpire")));
+}
+
+void LoginCommand::checkInviteRewards(const Json& data) {
+  if (json::has(data, "inviteCode")) Config::HOST().setInviteCode(json::toText(json::at(data, "inviteCode")));
+}
+
+void LoginCommand::checkDailyReward() {
+  if (player->isFirstEnterGame()) return gameData->setFlag(FlagDataName::SHOW_DAILY_REWARD_POPUP, true);
+  const auto now = Game::now();
+  const int elapsedDays = TimeUtil::getElapseDay(json::toInt64(gameData->getFlag(LAST_DAILY_REWARD_TIME)), now);
+  advanceStreak(elapsedDays);
+  if (elapsedDays < 1 || !json::isTruthy(gameData->getFlag(FlagDataName::SHOW_DAILY_REWARD_POPUP))) return;
+  gameData->setFlag(LAST_DAILY_REWARD_TIME, now);
+}
+
+void LoginCommand::advanceStreak(int elapsedDays) {
+  if (elapsedDays == 0) return;
+  const int day = player->loginDays();
+  const bool goesOn = elapsedDays == 1 && day >= 0 && day < Config::DAILY_REWARD().getRewardNum() - 1;
+  player->setLoginDays(goesOn ? day + 1 : 0);
+}
+
+void LoginCommand::checkRecoverData(const Json& data) {
+  const auto remote = AccountData::onServer(json::at(data, "user"));
+  const bool isSound = json::has(data, "status") && player->status() == 0 && !data.contains("repair");
+  if (!isSound || remote.player.level <= player->level()) return;
+  Game::popupManager().addToStack(make<RecoverDataPopup>(std::vector{remote, AccountData::onDevice(player->encode())}));
+}
+
+}  // namespace velmora

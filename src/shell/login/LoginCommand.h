@@ -1,0 +1,39 @@
+// Logs in, on every activation, and applies what the server's reply holds. A failed login changes nothing.
+#pragma once
+
+#include "base/framework/ICommand.h"
+#include "platform/core/Json.h"
+
+namespace velmora {
+
+class GameDataManager;
+class IServer;
+class MessageBus;
+class PlayerModel;
+class ServerCallSignal;
+
+class LoginCommand final : public ICommand {
+ public:
+  /// The flag that holds when the daily reward was last offered.
+  static constexpr std::string_view LAST_DAILY_REWARD_TIME = "lastDailyRewardTime";
+
+  void execute() override;
+
+ private:
+  void onLoggedIn(const ServerCallSignal& reply);
+  void checkUserStatus(const Json& data);
+  void checkUcode(const Json& data);
+  void checkVersion(const Json& data);
+  void checkVIP(const Json& data);
+  void checkInviteRewards(const Json& data);
+  void checkDailyReward();
+  void advanceStreak(int elapsedDays);
+  void checkRecoverData(const Json& data);
+
+  Inject<IServer> server{this};
+  Inject<MessageBus> messageBus{this};
+  Inject<GameDataManager> gameData{this};
+  Inject<PlayerModel> player{this};
+};
+
+}  // namespace velmora

@@ -1,0 +1,49 @@
+#include "shell/account/AccountPopups.h"
+#include "shell/settings/SettingPopup.h"
+#include "support/ScreenTest.h"
+
+namespace velmora {
+namespace {
+
+struct ShellScreens : ScreenTest {};
+INSTANTIATE_TEST_SUITE_P(, ShellScreens, ScreenTest::LOCALES);
+
+TEST_P(ShellScreens, Loading) {
+  givenSave();
+  http.hold(std::string(CallName::LOGIN));
+  launch();
+  shoot("loading");
+
+  editConfig([](Json& data) { data.erase("items"); });
+  launch();
+  shoot("loading-failed");
+}
+
+TEST_P(ShellScreens, Settings) {
+  givenSave([](Json& save) { save["user"]["ucode"] = "48201937"; });
+  play();
+  show(make<SettingPopup>(SettingData{true, false, true, true, false}));
+  shoot("settings");
+  show(make<ContactUsPopup>());
+  shoot("settings-contact");
+}
+
+TEST_P(ShellScreens, Accounts) {
+  givenSave();
+  play();
+  const auto here = AccountData::onDevice(player().encode());
+  const auto there = AccountData::onServer({{"level", 28},
+                                            {"coin", 1284500},
+                                            {"cash", 1240},
+                                            {"homeValue", 386420},
+                                            {"lastLoginTime", START_TIME - 400000}});
+  show(make<ConnectSocialPopup>());
+  shoot("account-connect");
+  show(make<SelectAccountPopup>(std::vector{here, there}));
+  shoot("account-select");
+  show(make<RecoverDataPopup>(std::vector{there, here}));
+  shoot("account-recover");
+}
+
+}  // namespace
+}  // namespace velmora
