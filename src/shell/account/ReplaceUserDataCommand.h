@@ -8,6 +8,8 @@
 namespace velmora {
 
 class GameDataManager;
+class InfoPart;
+class NoticeTipManager;
 class PlayerModel;
 class ReplaceUserDataEvent;
 
@@ -17,10 +19,13 @@ class ReplaceUserDataCommand final : public ICommand {
 
  private:
   void resetModels(const Json& userData);
+  void resetInfoPart();
 
   Inject<ReplaceUserDataEvent> triggerEvent{this};
   Inject<GameDataManager> gameData{this};
   Inject<PlayerModel> player{this};
+  Inject<InfoPart> infoPart{this};
+  Inject<NoticeTipManager> tips{this};
 };
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "shell/manager/SettingDataManager.h"
 #include "shell/server/CallEncoder.h"
 #include "shell/server/Server.h"
+#include "ui/tip/NoticeTipManager.h"
 
 namespace velmora {
 
@@ -24,6 +25,8 @@ void GameContext::launch(Sprite* container, const Json& config, const Json& user
 
   container->addChildAt(gameView, 0);
   gameView->launch(*injector);
+  injector->getInstance<NoticeTipManager>()->initilaize(gameView->noticeLayer(), injector->getInstance<InfoPart>());
+  injector->getInstance<GuideManager>()->initialize(gameView->guideLayer());
   signals.completed.dispatch();
 }
 

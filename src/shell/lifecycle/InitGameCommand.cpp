@@ -7,6 +7,7 @@
 #include "shell/manager/GameDataManager.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
+#include "ui/info/InfoPart.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ void InitGameCommand::execute() {
   stage.addEventListener(Event::ACTIVATE, {this, &InitGameCommand::announce});
   stage.addEventListener(Event::DEACTIVATE, {this, &InitGameCommand::announce});
   checkVersionUpdate();
+  if (player->level() >= PlayerModel::FRIEND_LIST_LEVEL) infoPart->unlockFriendlist();
 
   announce(*make<Event>(Event::ACTIVATE));
   // The player may have left while the game was still loading.

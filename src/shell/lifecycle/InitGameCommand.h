@@ -6,6 +6,7 @@
 namespace velmora {
 
 class Event;
+class InfoPart;
 class MessageBus;
 class PlayerModel;
 
@@ -20,6 +21,7 @@ class InitGameCommand final : public ICommand {
 
   Inject<MessageBus> messageBus{this};
   Inject<PlayerModel> player{this};
+  Inject<InfoPart> infoPart{this};
 };
 
 class AppStatusChangedCommand final : public ICommand {

@@ -1,0 +1,174 @@
+#include "ui/info/InfoPart.h"
+
+#include "house/panel/StuffPanel.h"
+#include "shell/Game.h"
+#include "shell/config/Config.h"
+#include "ui/info/DesignArea.h"
+#include "ui/info/FriendArea.h"
+#include "ui/info/HomeValueArea.h"
+#include "ui/info/JobsArea.h"
+#include "ui/info/LevelArea.h"
+#include "ui/info/MailsArea.h"
+#include "ui/info/MissionArea.h"
+#include "ui/info/MoneyArea.h"
+#include "ui/info/NewsArea.h"
+#include "ui/info/OptionArea.h"
+#include "ui/info/SocialLevelArea.h"
+#include "ui/info/VIPArea.h"
+
+namespace velmora {
+namespace {
+
+constexpr double DIMMED_ALPHA = 0.5;
+
+void setEnable(Sprite* element, bool enabled) {
+  element->setInteractive(enabled);
+  element->setAlpha(enabled ? 1 : DIMMED_ALPHA);
+}
+
+}  // namespace
+
+InfoPart::InfoPart()
+    : missionArea(make<MissionArea>()),
+      levelArea(make<LevelArea>()),
+      moneyArea(make<MoneyArea>()),
+      homeValueArea(make<HomeValueArea>()),
+      jobsArea(make<JobsArea>()),
+      optionArea(make<OptionArea>()),
+      designArea(make<DesignArea>()),
+      stuffPanel(addNew<StuffPanel>()),
+      mailsArea(make<MailsArea>()),
+      vipArea(make<VIPArea>()),
+      newsArea(make<NewsArea>()),
+      friendsArea(make<FriendArea>()),
+      socialLevelArea(make<SocialLevelArea>()) {
+  stuffPanel->setVisible(false);
+  lockFriendlist();
+  layoutAreas();
+  showNormalMode();
+}
+
+// The places are those of a screen 960 wide; a wider one spreads them out.
+void InfoPart::layoutAreas() {
+  const auto place = [factor = Config::DEVICE().uiOffsetFactor()](DisplayObject* area, double x, double y) {
+    area->moveTo(x * factor, y);
+  };
+  place(missionArea, 23, 20);
+  place(levelArea, 152, 25);
+  place(moneyArea, 366, 27);
+  place(homeValueArea, 774, 25);
+  place(jobsArea, 934 - jobsArea->width(), 112);
+  place(mailsArea, 876 - mailsArea->width() / 2, 250);
+  place(newsArea, 43, 156);
+  place(vipArea, 43, 224);
+  place(friendsArea, 25, 121);
+  place(optionArea, 23, 522);
+  place(socialLevelArea, 20, 492);
+  place(designArea, 706, 522);
+}
+
+Point InfoPart::coinIconPoint() const { return localToGlobal(moneyArea->position() + moneyArea->coinBar->position()); }
+
+Point InfoPart::cashIconPoint() const { return localToGlobal(moneyArea->position() + moneyArea->cashBar->position()); }
+
+Point InfoPart::homeValueIconPoint() const { return localToGlobal(homeValueArea->position()); }
+
+Point InfoPart::expIconPoint() const { return localToGlobal(levelArea->position()); }
+
+void InfoPart::show(std::initializer_list<DisplayObject*> areas) {
+  for (DisplayObject* area : areas) addChild(area);
+}
+
+void InfoPart::showNormalMode() {
+  show({vipArea, missionArea, levelArea, moneyArea, homeValueArea, jobsArea, optionArea, designArea, mailsArea,
+        newsArea});
+}
+
+void InfoPart::showVisitMode() {
+  show({designArea, friendsArea, socialLevelArea, levelArea, moneyArea, homeValueArea});
+}
+
+void InfoPart::goVisit(const FriendCard& visited, bool isFriend) {
+  hideAll();
+  showVisitMode();
+  designArea->switchToVisitMode();
+  friendsArea->setFriendData(visited);
+  friendsArea->setIsFriend(isFriend);
+}
+
+void InfoPart::goHome() {
+  hideAll();
+  showNormalMode();
+  designArea->switchToHomeMode();
+}
+
+void InfoPart::openStuffPanel() {
+  if (stuffPanel->isOpened()) return;
+  hideAll();
+  show({moneyArea, stuffPanel, missionArea});
+  stuffPanel->open();
+}
+
+void InfoPart::closeStuffPanel() {
+  if (!stuffPanel->isOpened()) return;
+  removeChild(stuffPanel);
+  showNormalMode();
+  stuffPanel->close();
+}
+
+void InfoPart::openFriendsPanel() {
+  removeChild(optionArea);
+  removeChild(designArea);
+}
+
+void InfoPart::closeFriendsPanel() {
+  if (!Game::isAtHome()) {
+    showVisitMode();
+  } else if (!stuffPanel->isOpened()) {
+    showNormalMode();
+  }
+}
+
+std::vector<Sprite*> InfoPart::elements() const {
+  return {missionArea,
+          levelArea,
+          moneyArea,
+          homeValueArea,
+          jobsArea,
+          mailsArea,
+          optionArea,
+          designArea->designButton,
+          designArea->friendsButton,
+          designArea->homeButton,
+          newsArea,
+          socialLevelArea,
+          friendsArea,
+          vipArea};
+}
+
+void InfoPart::setEnableAll(bool enabled) {
+  for (Sprite* element : elements()) setEnable(element, enabled);
+}
+
+void InfoPart::focusElement(Sprite* element) {
+  setEnableAll(false);
+  setEnable(element, true);
+}
+
+void InfoPart::setInputOfAll(bool enabled) {
+  for (Sprite* element : elements()) element->setInteractive(enabled);
+}
+
+void InfoPart::showMailsIcon() { mailsArea->show(); }
+
+void InfoPart::lockFriendlist() {
+  newsArea->setVisible(false);
+  designArea->lockFriendButton();
+}
+
+void InfoPart::unlockFriendlist() {
+  newsArea->setVisible(true);
+  designArea->unlockFriendButton();
+}
+
+}  // namespace velmora

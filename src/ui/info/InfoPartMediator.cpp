@@ -1,0 +1,86 @@
+#include "ui/info/InfoPartMediator.h"
+
+#include "base/controls/SoundManager.h"
+#include "base/popup/PopupManager.h"
+#include "houseview/map/Map.h"
+#include "houseview/map/RoomManager.h"
+#include "houseview/world/WorldPart.h"
+#include "shell/account/AccountPopups.h"
+#include "shell/messages/Messages.h"
+#include "shell/native/GAUtil.h"
+#include "shell/player/PlayerModel.h"
+#include "shell/settings/SettingPopup.h"
+#include "social/gifts/GiftEvent.h"
+#include "ui/asset/SoundName.h"
+#include "ui/info/HomeValueArea.h"
+#include "ui/info/InfoPart.h"
+#include "ui/info/InfoPartEvent.h"
+#include "ui/info/MailsArea.h"
+#include "ui/info/MoneyArea.h"
+#include "ui/info/NewsArea.h"
+
+namespace velmora {
+
+void InfoPartMediator::onRegister() {
+  view->moneyArea->fillModel(player);
+  view->homeValueArea->fillModel(player);
+  bindMessages();
+  addHandlers();
+  view->moneyArea->setDoubleVisible(player->firstPay());
+}
+
+void InfoPartMediator::bindMessages() {
+  // Both bars lead to the one currency shop.
+  bindEventToMessage(view, InfoPartEvent::CLICK_COIN_BUTTON, MoneyAreaMessage::COIN_BUTTON_CLICK);
+  bindEventToMessage(view, InfoPartEvent::CLICK_CASH_BUTTON, MoneyAreaMessage::COIN_BUTTON_CLICK);
+  bindEventToMessage(view, InfoPartEvent::CLICK_DESIGN_BUTTON, MoneyAreaMessage::DESIGN_BUTTON_CLICK);
+  bindEventToMessage(view, GiftEvent::SEND_GIFT, CommonMessage::SEND_GIFT);
+  bindEventToMessage(view->newsArea, PointerEvent::CLICK, CommonMessage::OPEN_NEWS_POPUP);
+}
+
+void InfoPartMediator::addHandlers() {
+  addEventListener(view, InfoPartEvent::CLICK_HOME_BUTTON, {this, &InfoPartMediator::goHome});
+  addEventListener(view, InfoPartEvent::CLICK_FRIENDS_BUTTON, {this, &InfoPartMediator::openFriends});
+  addEventListener(view, InfoPartEvent::CLICK_MISSION_AREA, {this, &InfoPartMediator::openMissions});
+  addEventListener(view, OptionAreaEvent::SHOW_WALL, {this, &InfoPartMediator::showWalls});
+  addEventListener(view, OptionAreaEvent::HIDE_WALL, {this, &InfoPartMediator::hideWalls});
+  addEventListener(view, OptionAreaEvent::TAKE_PHOTO, {this, &InfoPartMediator::openCamera});
+  addEventListener(view, OptionAreaEvent::SETTING, {this, &InfoPartMediator::openSettings});
+  addEventListener(view->mailsArea, PointerEvent::CLICK, {this, &InfoPartMediator::openMails});
+}
+
+void InfoPartMediator::goHome() { dispatchMessage(CommonMessage::GO_HOME); }
+
+void InfoPartMediator::openMails() { dispatchMessage(CommonMessage::OPEN_MAILS); }
+
+void InfoPartMediator::openFriends() {
+  if (player->hasConnected()) {
+    view->openFriendsPanel();
+  } else {
+    popupManager->popup(make<ConnectSocialPopup>());
+  }
+}
+
+void InfoPartMediator::openMissions() { GAUtil::logClick("task"); }
+
+void InfoPartMediator::setWallsHidden(bool hidden) {
+  soundManager->playSound(SoundName::CHANGE_WALL);
+  RoomManager& rooms = world->currentMap().roomManager();
+  rooms.setIsWallHide(hidden);
+  if (hidden) {
+    rooms.hideWalls();
+  } else {
+    rooms.showWalls();
+  }
+  GAUtil::logClick("wall");
+}
+
+void InfoPartMediator::openCamera() { GAUtil::logClick("camera"); }
+
+void InfoPartMediator::openSettings() {
+  soundManager->playSound(SoundName::SHOW_POPUP);
+  popupManager->popup(make<SettingPopup>(SettingDataManager::getInstance().settingData()));
+  GAUtil::logClick("setting");
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#include "ui/popup/CongratulateNoticePopup.h"
+
+#include "base/utils/DisplayUtil.h"
+#include "platform/tween/Tween.h"
+#include "ui/asset/Asset.h"
+#include "ui/effect/FlashMovie.h"
+
+namespace velmora {
+namespace {
+
+/// Counted into the height, so that the picture stands above the middle of the screen.
+constexpr int ROOM_BELOW = 100;
+constexpr double FADE_SECONDS = 0.5;
+
+}  // namespace
+
+CongratulateNoticePopup::CongratulateNoticePopup(std::string_view name) : picture(Asset::getLocaleBitmap(name)) {
+  setName(std::string(name));
+  addChild(picture);
+  popupWidth = static_cast<int>(picture->width());
+  popupHeight = static_cast<int>(picture->height()) + ROOM_BELOW;
+  displayCompleted.addOnce({this, &CongratulateNoticePopup::showStars});
+}
+
+void CongratulateNoticePopup::showStars() {
+  stars = make<FlashMovie>("StarEffect", 30);
+  DisplayUtil::moveTogether(stars, picture, 0, 0, Aligns::CENTER, Aligns::CENTER);
+  stars->completed.addOnce({this, &CongratulateNoticePopup::fade});
+  stars->playOnce(this);
+}
+
+void CongratulateNoticePopup::fade() {
+  Tween::to(picture, FADE_SECONDS, {.alpha = 0}, {.onComplete = {this, &CongratulateNoticePopup::finish}});
+}
+
+void CongratulateNoticePopup::finish() {
+  completed.dispatch();
+  close();
+}
+
+}  // namespace velmora
