@@ -23,16 +23,16 @@ constexpr std::array SWITCHES = {SwitchSpec{"nameMusic", "music"}, SwitchSpec{"n
                                  SwitchSpec{"nameDeliver", "deliver_notify"},
                                  SwitchSpec{"nameRoombuild", "roombuild_notify"}};
 
-constexpr int WIDTH = 600;
-constexpr int HEIGHT = 550;
+constexpr int WIDTH = 700;
+constexpr int HEIGHT = 560;
 /// From the front panel's edge to a block, and to what stands in the block.
 constexpr double MARGIN = 16;
 constexpr double INSET = 34;
 constexpr double SOUND_BLOCK_HEIGHT = 76;
 constexpr double NOTIFY_BLOCK_TOP = 104;
-constexpr double NOTIFY_BLOCK_HEIGHT = 240;
+constexpr double NOTIFY_BLOCK_HEIGHT = 250;
 constexpr double ROW_HEIGHT = 58;
-constexpr double INFO_LINE_MIDDLE = 365;
+constexpr double INFO_LINE_MIDDLE = 376;
 
 constexpr int CONTACT_WIDTH = 560;
 constexpr int CONTACT_HEIGHT = 300;
@@ -64,7 +64,7 @@ void SettingPopup::createSoundBlock() {
 
 void SettingPopup::createNotifyBlock() {
   addPanel(NOTIFY_BLOCK_TOP, NOTIFY_BLOCK_HEIGHT);
-  double middle = NOTIFY_BLOCK_TOP + ROW_HEIGHT / 2;
+  double middle = NOTIFY_BLOCK_TOP + INSET;
   DisplayUtil::add(GameTextField::createLabel(Lang::getWord("setting", "notify"), Config::STYLE().popupHeadField()),
                    contentContainer, INSET, middle, Aligns::LEFT);
   for (const auto setting : {Setting::COLLECTION_NOTIFY, Setting::DELIVER_NOTIFY, Setting::ROOM_BUILD_NOTIFY}) {
