@@ -9,6 +9,7 @@
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/IServer.h"
+#include "ui/popup/DailyRewardPopup.h"
 #include "ui/popup/ResetGamePopup.h"
 #include "ui/popup/UpdatePopups.h"
 
@@ -75,6 +76,7 @@ void LoginCommand::checkDailyReward() {
   const int elapsedDays = TimeUtil::getElapseDay(json::toInt64(gameData->getFlag(LAST_DAILY_REWARD_TIME)), now);
   advanceStreak(elapsedDays);
   if (elapsedDays < 1 || !json::isTruthy(gameData->getFlag(FlagDataName::SHOW_DAILY_REWARD_POPUP))) return;
+  Game::popupManager().addToStack(make<DailyRewardPopup>());
   gameData->setFlag(LAST_DAILY_REWARD_TIME, now);
 }
 

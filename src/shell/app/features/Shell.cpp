@@ -1,7 +1,9 @@
 #include "shell/account/AccountMediators.h"
 #include "shell/account/AccountPopups.h"
+#include "shell/account/ConnectSocialCommand.h"
 #include "shell/account/ReplaceUserDataCommand.h"
 #include "shell/account/ResetGameCommand.h"
+#include "shell/account/SelectAccountCommand.h"
 #include "shell/app/GameContext.h"
 #include "shell/app/features/Features.h"
 #include "shell/lifecycle/AppActiveCommand.h"
@@ -24,6 +26,9 @@ void setUpShell(const Composition& game) {
   game.commands.map<LoginCommand>(CommonMessage::LOGIN_MESSAGE);
   game.commands.map<ResetGameCommand>(CommonMessage::RESET_GAME);
   game.commands.map<ReplaceUserDataCommand>(CommonMessage::REPLACE_USERDATA);
+  game.commands.map<ConnectSocialCommand>(CommonMessage::CONNECT_PLATFORM);
+  game.commands.map<SelectAccountCommand>(CommonMessage::SELECT_ACCOUNT);
+  game.commands.map<CancelConnectCommand>(CommonMessage::CANCEL_CONNECT);
 
   game.mediators.mapView<SettingPopup, SettingPopupMediator>();
   game.mediators.mapView<ConnectSocialPopup, ConnectSocialPopupMediator>();

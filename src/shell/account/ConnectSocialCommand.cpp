@@ -1,0 +1,85 @@
+#include "shell/account/ConnectSocialCommand.h"
+
+#include "base/lang/Lang.h"
+#include "platform/extensions/Facebook.h"
+#include "shell/Game.h"
+#include "shell/account/AccountPopups.h"
+#include "shell/config/Config.h"
+#include "shell/player/PlayerModel.h"
+#include "shell/server/IServer.h"
+#include "ui/info/InfoPart.h"
+#include "ui/popup/MessagePopup.h"
+#include "ui/popup/RewardPopup.h"
+
+namespace velmora {
+namespace {
+
+constexpr int REWARD_CASH = 5;
+constexpr int ERROR_WIDTH = 400;
+constexpr auto PLATFORM_FB = "fb";
+
+void showError(std::string_view key) {
+  Game::popupManager().popup(make<MessagePopup>(Lang::getWord("social_connect", key),
+                                                MessageOptions{.hasCancel = false, .width = ERROR_WIDTH}));
+}
+
+}  // namespace
+
+PopupBase& showConnectReward() {
+  const auto popup = make<RewardPopup>(Lang::getWord("social_connect", "connect_success"), Reward{.cash = REWARD_CASH});
+  Game::popupManager().addToStack(popup);
+  return *popup;
+}
+
+void ConnectSocialCommand::execute() {
+  auto& facebook = service<Facebook>();
+  if (facebook.isSessionOpen()) return requestUser();
+  facebook.login({"publish_stream", "publish_actions"}, {this, &ConnectSocialCommand::onLogin});
+}
+
+void ConnectSocialCommand::onLogin(const FacebookLogin& login) {
+  if (login.success) {
+    requestUser();
+  } else if (!login.cancelled) {
+    showError("connect_error");
+  }
+}
+
+void ConnectSocialCommand::requestUser() {
+  auto& facebook = service<Facebook>();
+  facebook.graphRequest("/me", {{"fields", "id,name,username"}, {"accessToken", facebook.accessToken()}}, "GET",
+                        {this, &ConnectSocialCommand::onUser});
+}
+
+void ConnectSocialCommand::onUser(const Json& user) {
+  connectId = json::toText(json::at(user, "id"));
+  connectData = {.name = json::toText(json::at(user, "name")),
+                 .avatar = Facebook::pictureUrl(Config::HOST().graphHost(), connectId),
+                 .type = PLATFORM_FB};
+  server->call(CallName::CONNECT_PLATFORM, {{"connectId", connectId}, {"connectData", json::write(connectData)}},
+               {this, &ConnectSocialCommand::onConnected}, {this, &ConnectSocialCommand::onRefused});
+}
+
+void ConnectSocialCommand::onConnected(const ServerCallSignal& reply) {
+  // Nothing is stored then, so a reward could be collected again and again.
+  if (connectId.empty() || connectData.name.empty()) return showError("connect_error");
+  player->setConnectData(connectId, connectData);
+
+  if (const Json& other = json::at(reply.data(), "existAccount"); other.is_object()) {
+    Game::popupManager().popup(
+        make<SelectAccountPopup>(std::vector{AccountData::onDevice(player->encode()), AccountData::onServer(other)}));
+  } else {
+    showConnectReward().confirmed.addOnce({infoPart.get(), &InfoPart::openFriendsPanel});
+  }
+}
+
+void ConnectSocialCommand::onRefused(const ServerCallSignal& reply) {
+  if (reply.code() == ServerCode::MAX_CONNECT_DEVICE) showError("max_device_error");
+}
+
+void CancelConnectCommand::execute() {
+  player->clearConnectData();
+  server->call(CallName::CANCEL_CONNECT);
+}
+
+}  // namespace velmora

@@ -1,0 +1,155 @@
+#include "platform/extensions/Facebook.h"
+#include "shell/account/AccountPopups.h"
+#include "support/GameDriver.h"
+#include "ui/info/DesignArea.h"
+#include "ui/popup/LoadingPopup.h"
+#include "ui/popup/RewardPopup.h"
+
+namespace velmora {
+namespace {
+
+struct AccountTest : GameTest {
+  AccountTest() {
+    givenSave([](Json& save) { save["user"].update({{"cash", 10}, {"coin", 500}}); });
+    other = saved();
+    other["user"].update({{"uid", "other"}, {"level", 2}, {"coin", 8000}, {"cash", 40}, {"connectId", "default"}});
+    play();
+  }
+
+  void connect() {
+    act([] { Game::popupManager().popup(make<ConnectSocialPopup>()); });
+    settle();
+    tap(get<ConnectSocialPopup>().connectButton());
+    settle();
+  }
+
+  void connectToTakenAccount() {
+    reply(CallName::CONNECT_PLATFORM, {{"existAccount", other["user"]}});
+    connect();
+  }
+
+  void choose(bool onDevice) {
+    for (AccountBar* row : findAll<AccountBar>()) {
+      if (row->account.isNew == onDevice) {
+        tapText("Choose", row);
+        return settle();
+      }
+    }
+    FAIL() << "No account is offered";
+  }
+
+  void offerRecovery() {
+    reply(CallName::LOGIN, {{"status", 0}, {"user", {{"uid", player().uid()}, {"level", 2}}}});
+    leaveAndReturn();
+  }
+
+  Json other;
+};
+
+TEST_F(AccountTest, AFirstConnectionIsStoredAndRewarded) {
+  reply(CallName::CONNECT_PLATFORM, nullptr);
+  connect();
+  const Json connection = {
+      {"name", "Default"}, {"avatar", "http://scripted.test/default/picture?type=normal"}, {"type", "fb"}};
+  EXPECT_EQ(calls(CallName::CONNECT_PLATFORM).at(0), (Json{{"connectId", "default"}, {"connectData", connection}}));
+  tapText("OK", &get<RewardPopup>());
+  EXPECT_EQ(player().cash(), 15);
+  EXPECT_EQ(find<DesignArea>(), nullptr) << "The friends panel takes its place";
+  EXPECT_EQ(saved()["user"]["connectData"], connection);
+}
+
+TEST_F(AccountTest, AConnectionThatDoesNotComeAboutPaysNothing) {
+  using enum Facebook::LoginBehaviour;
+  struct Case {
+    Facebook::LoginBehaviour login;
+    const char* name;
+    ServerCode code;
+    std::string message;
+  };
+  for (const auto& [login, name, code, message] : {Case{CANCEL, "Ann", ServerCode::SUCCESS, ""},
+                                                   {FAIL, "Ann", ServerCode::SUCCESS, "could not connect"},
+                                                   {SUCCEED, "", ServerCode::SUCCESS, "could not connect"},
+                                                   {SUCCEED, "Ann", ServerCode::MAX_CONNECT_DEVICE, "too many devices"},
+                                                   {SUCCEED, "Ann", ServerCode::USER_NOT_EXIST, ""}}) {
+    service<Facebook>().loginBehaviour = login;
+    service<Facebook>().identity = {"ann", name};
+    refuse(CallName::CONNECT_PLATFORM, code);
+    connect();
+    EXPECT_EQ(findAll<PopupBase>().size(), message.empty() ? 0 : 1) << message;
+    EXPECT_TRUE(message.empty() || findText(message) != nullptr) << message;
+    EXPECT_FALSE(player().hasConnected());
+  }
+}
+
+TEST_F(AccountTest, TakingTheOtherAccountReplacesTheDataButNotTheIdentity) {
+  const std::string uid = player().uid();
+  reply(CallName::GET_USER_DATA, other);
+  connectToTakenAccount();
+  choose(false);
+  EXPECT_EQ(calls(CallName::GET_USER_DATA).at(0)["uid"], "other");
+  EXPECT_EQ(calls(CallName::SAVE_DATA).at(0)["user"]["coin"], 8000);
+  tapText("OK", &get<RewardPopup>());
+  restart();
+  EXPECT_EQ(std::tuple(player().uid(), player().level(), player().coin(), player().cash()),
+            std::tuple(uid, 2, 8000, 45));
+}
+
+TEST_F(AccountTest, KeepingTheDevicesAccountOrCancellingLoadsNothing) {
+  connectToTakenAccount();
+  choose(true);
+  EXPECT_TRUE(player().hasConnected());
+  EXPECT_EQ(find<PopupBase>(), nullptr);
+
+  connectToTakenAccount();
+  tap(get<SelectAccountPopup>().cancelBindButton());
+  EXPECT_FALSE(player().hasConnected());
+  EXPECT_EQ(calls(CallName::CANCEL_CONNECT).size(), 1);
+  EXPECT_TRUE(calls(CallName::GET_USER_DATA).empty());
+}
+
+TEST_F(AccountTest, AnAccountThatCannotBeTakenUndoesTheConnectionAndKeepsTheData) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"code": 100})", "could not be loaded"},
+      {R"({"code": 0})", "could not be loaded"},
+      {R"({"code": 0, "data": {}})", "could not be loaded"},
+      {R"({"code": 0, "data": {"user": {"version": "99.0", "coin": 1}}})", "newer version"}};
+  for (const auto& [answer, message] : cases) {
+    http.reply(std::string(CallName::GET_USER_DATA), answer);
+    connectToTakenAccount();
+    choose(false);
+    EXPECT_NE(findText(message), nullptr) << answer;
+    EXPECT_EQ(findAll<PopupBase>().size(), 1) << answer;
+    EXPECT_EQ(std::tuple(player().hasConnected(), player().coin(), player().cash()), std::tuple(false, 500, 10));
+  }
+  EXPECT_TRUE(calls(CallName::SAVE_DATA).empty());
+}
+
+TEST_F(AccountTest, AnAccountThatArrivesAfterTenSecondsIsIgnored) {
+  const std::string path(CallName::GET_USER_DATA);
+  reply(path, other);
+  http.hold(path);
+  connectToTakenAccount();
+  choose(false);
+  EXPECT_NE(find<LoadingPopup>(), nullptr);
+  skipSeconds(10);
+  http.release(path);
+  settle();
+  EXPECT_NE(findText("could not be loaded"), nullptr);
+  EXPECT_EQ(std::tuple(player().hasConnected(), player().coin()), std::tuple(true, 500));
+}
+
+TEST_F(AccountTest, RecoveryForcesTheDevicesDataOrTakesTheServersWithoutAReward) {
+  offerRecovery();
+  choose(true);
+  EXPECT_EQ(calls(CallName::SAVE_DATA).back()["forceSave"], 1);
+  EXPECT_EQ(player().coin(), 500);
+
+  reply(CallName::GET_USER_DATA, other);
+  offerRecovery();
+  choose(false);
+  EXPECT_EQ(std::tuple(player().coin(), player().cash()), std::tuple(8000, 40));
+  EXPECT_EQ(find<PopupBase>(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
