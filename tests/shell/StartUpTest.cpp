@@ -134,6 +134,18 @@ TEST_F(StartUpTest, AFaultyConfigurationIsNamedAndOverwritesNoSave) {
   EXPECT_EQ(storeFile("UserData"), before);
 }
 
+TEST_F(StartUpTest, ADamagedBundleIsNamedAndTheRestGoesOn) {
+  editConfig([](Json&) {});
+  replaceFile(options.profile.contentDir / "asset/sound.bundle", "no zip");
+  expectProblem("BG_MUSIC");
+  testing::internal::CaptureStderr();
+  launch();
+  settle();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("asset/sound.bundle cannot be read"));
+  EXPECT_TRUE(isUp());
+  EXPECT_TRUE(soundsPlayed().empty());
+}
+
 TEST_F(StartUpTest, FaultyInitialUserDataStopsTheStartAndStoresNothing) {
   editInitialUser([](Json& userData) { userData.erase("user"); });
   EXPECT_THAT(errorsOfAFailedStart(), HasSubstr("initial-user.json"));

@@ -12,7 +12,8 @@ void DeviceConfig::initialize(const DeviceDescription& device) {
   _width = screenWidth * ORIGIN_HEIGHT / screenHeight;
   _scale = static_cast<double>(screenHeight) / ORIGIN_HEIGHT;
   _locale = device.language == "zh-TW" ? "zh_TW" : DEFAULT_LOCALE;
-  service<LogicalScreen>() = {.width = static_cast<double>(_width), .height = ORIGIN_HEIGHT};
+  // Not cut to a whole number, or masks would leave the screen's last column bare.
+  service<LogicalScreen>() = {.width = screenWidth / _scale, .height = ORIGIN_HEIGHT};
 }
 
 }  // namespace velmora
