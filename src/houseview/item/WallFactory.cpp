@@ -21,9 +21,11 @@ constexpr int CELL_RUN = 16;
 constexpr int CELL_FALL = 8;
 
 /// Covers the end of the block with one more cell of its face.
-void extendFace(Picture& picture, bool reversed) {
-  const PixelRect strip{reversed ? 16 : 48, 0, 17, picture.height()};
-  picture.copyPixels(picture, strip, {reversed ? 1 : 63, CELL_FALL, strip.width, strip.height});
+Ref<Picture> withExtendedFace(const Picture& block) {
+  auto picture = block.crop({0, 0, block.width(), block.height() + CELL_FALL});
+  const PixelRect strip{48, 0, 17, block.height()};
+  picture->copyPixels(block, strip, {PIECE_WIDTH - strip.width, CELL_FALL, strip.width, strip.height});
+  return picture;
 }
 
 }  // namespace
@@ -89,11 +91,8 @@ Ref<Picture> WallFactory::cutPiece(const Piece& piece) {
   const PixelRect block{left, piece.tall ? 0 : WALL_T_BMP_HEIGHT, PIECE_WIDTH - left,
                         piece.tall ? WALL_T_BMP_HEIGHT : WALL_S_BMP_HEIGHT};
   Ref<Picture> picture = paper->crop(block);
-  if (piece.reversed) picture = picture->mirrored();
-  if (piece.kind != Kind::RIGHT) return picture;
-  picture = picture->crop({0, 0, block.width, block.height + CELL_FALL});
-  extendFace(*picture, piece.reversed);
-  return picture;
+  if (piece.kind == Kind::RIGHT) picture = withExtendedFace(*picture);
+  return piece.reversed ? picture->mirrored() : picture;
 }
 
 }  // namespace velmora

@@ -36,7 +36,8 @@ Ref<Shape> createBG() {
 
 Ref<Shape> createRect(int w, int h, Rgb color) {
   auto diamond = make<Shape>();
-  diamond->graphics().drawPolygon({corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)}, Fill{color});
+  // The outline closes the hairline between neighbours.
+  diamond->graphics().drawPolygon({corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)}, Fill{color}, Stroke{color});
   return diamond;
 }
 
