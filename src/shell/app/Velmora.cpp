@@ -51,7 +51,8 @@ void Velmora::initDevice() {
                                .screenHeight = system.screenHeight,
                                .language = system.language,
                                .hasNativeExtensions = system.os.find("Windows") == std::string::npos});
-  setScale(Config::DEVICE().scale());
+  // The design width is cut to a whole number; stretching it by that fraction leaves no bare column at the right.
+  setScale(1.0 * system.screenWidth / Config::DEVICE().width(), Config::DEVICE().scale());
 }
 
 void Velmora::loadAssets() {

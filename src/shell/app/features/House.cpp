@@ -1,5 +1,8 @@
 #include "house/items/CheckPlaceAreaCommand.h"
+#include "house/items/HandleItemCommand.h"
 #include "house/items/ItemsModel.h"
+#include "house/items/SellItemCommand.h"
+#include "house/panel/DesignCommands.h"
 #include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelMediator.h"
 #include "house/parts/ItemPartsPopup.h"
@@ -21,10 +24,15 @@ void setUpHouse(const Composition& game) {
   HouseModel& home = game.addSavedModel(make<WorldModel>()).home();
   game.addSavedModel(make<PartsModel>());
 
+  game.commands.map<StartDesignHomeCommand>(MoneyAreaMessage::DESIGN_BUTTON_CLICK);
+  game.commands.map<HandleItemCommand>(MapItemMessage::HANDLE_ITEM);
   game.commands.map<CheckPlaceAreaCommand>(MapItemMessage::CHECK_CAN_PLACE_AREA);
+  game.commands.map<SellItemCommand>(MapItemMessage::SELL_ITEM);
   game.commands.map<ClickBuildItemCommand>(MapItemMessage::CLICK_BUILD_ITEM);
   game.commands.map<BuildRoomCommand>(BuildRoomMessage::BUILD_ROOM);
   game.commands.map<CheckWallCommand>(CommonMessage::CHECK_WALL);
+  game.commands.map<OpenStuffPanelCommand>(CommonMessage::OPEN_STUFF_PANEL);
+  game.commands.map<CloseStuffPanelCommand>(CommonMessage::CLOSE_STUFF_PANEL);
   game.commands.mapSignal<OpenRoomCommand>(home.buildingCompleteSignal);
   game.commands.mapSignal<RoomLockStatusCommand>(home.roomLockStatusChanged);
 

@@ -1,0 +1,161 @@
+#include "house/rooms/WallComputation.h"
+#include "house/rooms/WorldModel.h"
+#include "houseview/item/Wall.h"
+#include "houseview/map/RoomManager.h"
+#include "houseview/npc/NPCAvatar.h"
+#include "houseview/panels/StatusPopups.h"
+#include "support/HouseDriver.h"
+#include "ui/button/LabelButton.h"
+#include "ui/popup/CostErrorPopup.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+std::vector<std::string> describe(const WallComputation::Walls& walls, bool withIds = false) {
+  std::vector<std::string> texts;
+  for (const Wall* wall : walls) {
+    const ItemData& data = wall->itemData();
+    texts.push_back(data.wallData + data.roomId + (withIds ? fmt::format(" #{} {}", data.id, data.gid()) : ""));
+  }
+  return texts;
+}
+
+struct RoomsTest : HouseTest {
+  HouseModel& home() const { return model<WorldModel>().home(); }
+
+  void offerRoom(const std::string& roomId) {
+    act([&] { map().focusRoom(roomId); });
+    tapNamed("build " + roomId);
+  }
+};
+
+TEST_F(RoomsTest, ARoomIsBuiltForCoinsAndFinishedEarlyForCash) {
+  givenSave([](Json& save) {
+    save["user"].update({{"level", 4}, {"coin", 1499}});
+    save["houses"]["beijing"]["rooms"].update({{"r1", {{"status", 0}, {"buildIndex", 2}}}, {"r3", {{"status", 3}}}, {"r5", {{"status", 3}}}});
+  });
+  play();
+  const int homeValue = player().homeValue();
+  offerRoom("r3");
+  tap(get<BuildRoomPopup>().button());
+  settle();
+  tapNamed("CloseButton", &get<CostErrorPopup>());
+  EXPECT_TRUE(home().isRoomUnlocked("r3"));
+
+  act([&] { player().setCoin(1500); });
+  tap(get<BuildRoomPopup>().button());
+  EXPECT_EQ(player().coin(), 0);
+  EXPECT_EQ(findNamed("build r5"), nullptr);
+
+  restart(100);
+  act([&] { map().focusRoom("r3"); });
+  EXPECT_NE(findText("00:03:1"), nullptr);
+  tap(get<BuildRoomStatusPopup>().button());
+  EXPECT_EQ(find<BuildRoomStatusPopup>(), nullptr);
+  EXPECT_EQ(player().cash(), 24);
+  EXPECT_EQ(player().homeValue(), homeValue + 10);
+  EXPECT_EQ(findAll<NPCAvatar>().size(), 2U);
+  EXPECT_EQ(spendLog().back(), "202:1");
+  const Json room = saved()["houses"]["beijing"]["rooms"]["r3"];
+  EXPECT_EQ(room["status"], 0);
+  EXPECT_EQ(room["buildIndex"], 3);
+  EXPECT_EQ(savedItem(map().roomManager().getTileItem("r3")->itemData().id)["gid"], "5023");
+}
+
+TEST_F(RoomsTest, ARoomFinishesOnlyInTheForeground) {
+  givenSave([](Json& save) {
+    save["houses"]["beijing"]["rooms"]["r1"] = {{"status", 2}, {"buildIndex", 2}, {"createTime", START_TIME}};
+  });
+  play();
+  deactivate();
+  skipSeconds(60);
+  EXPECT_FALSE(home().isRoomEnable("r1"));
+  activate();
+  skipSeconds(1);
+  EXPECT_TRUE(home().isRoomEnable("r1"));
+  EXPECT_EQ(find<BuildRoomStatusPopup>(), nullptr);
+}
+
+TEST_F(RoomsTest, ASaveIsRepairedAtTheStart) {
+  givenSave([](Json& save) {
+    addItem(save, 50, "1110", {30, 4})["roomId"] = "r1";
+    addItem(save, 51, "5001", {})["wallData"] = "4|4|4|12|1";
+    save["items"].erase("2");
+  });
+  play();
+  EXPECT_EQ(saved()["houses"]["beijing"]["rooms"]["r1"]["buildIndex"], 2);
+  EXPECT_NE(item(50).parent(), nullptr);
+  EXPECT_TRUE(savedItem(51).is_null());
+  EXPECT_THAT(describe(map().roomManager().wallList()), UnorderedElementsAreArray(describe(WallComputation::replay(home()))));
+}
+
+TEST_F(RoomsTest, OurRoomsInAnyOrderGiveWallsThatARestartLeavesAlone) {
+  const std::vector<std::string> orders[] = {{"r1", "r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"},
+                                             {"r3", "r9", "r10", "r5", "r8", "r7", "r4", "r6", "r1"},
+                                             {"r1", "r9", "r7", "r4", "r6", "r10", "r3", "r5", "r8"}};
+  for (const auto& order : orders) {
+    options.profile.name = order[1];
+    givenSave();
+    play();
+    for (const std::string& roomId : order) {
+      act([&] {
+        home().startBuildRoom(roomId);
+        home().instantOpenRoom(roomId);
+      });
+      ASSERT_THAT(describe(map().roomManager().wallList()), UnorderedElementsAreArray(describe(WallComputation::replay(home())))) << roomId;
+    }
+    const auto walls = describe(map().roomManager().wallList(), true);
+    restart();
+    EXPECT_THAT(describe(map().roomManager().wallList(), true), UnorderedElementsAreArray(walls));
+    quit();
+  }
+}
+
+struct Layout {
+  const char* name;
+  /// Opened in this order.
+  const char* rooms;
+  std::vector<std::string> walls;
+};
+
+TEST_F(RoomsTest, WallsFollowTheEdgesAndDoorsOfOpenRooms) {
+  const Layout layouts[] = {
+      {"side by side, with a door",
+       R"({"r2": {"x":0,"y":0,"xSize":8,"ySize":8}, "b": {"x":8,"y":0,"xSize":8,"ySize":8,"westDoor":2,"westDoorWidth":2}})",
+       {"0|8|8|8|0", "0|0|0|8|1r2", "0|0|8|0|1r2", "16|0|16|8|0", "8|8|16|8|0", "8|0|8|2|1b", "8|4|8|8|1b", "8|0|16|0|1b"}},
+      {"a smaller room before a larger, whose door is at the corner",
+       R"({"r2": {"x":0,"y":0,"xSize":16,"ySize":8,"southDoor":0,"southDoorWidth":4}, "b": {"x":0,"y":8,"xSize":8,"ySize":8}})",
+       {"16|0|16|8|0", "0|0|0|8|1r2", "0|0|16|0|1r2", "8|8|8|16|0", "0|16|8|16|0", "0|8|0|16|1b", "4|8|8|8|1b", "8|8|16|8|0"}},
+      {"apart, so the door stays shut",
+       R"({"r2": {"x":0,"y":0,"xSize":8,"ySize":8,"eastDoor":0,"eastDoorWidth":4}, "b": {"x":12,"y":0,"xSize":8,"ySize":8}})",
+       {"8|0|8|8|0", "0|8|8|8|0", "0|0|0|8|1r2", "0|0|8|0|1r2", "20|0|20|8|0", "12|8|20|8|0", "12|0|12|8|1b", "12|0|20|0|1b"}},
+  };
+  expectProblem("Roomb");
+  for (const Layout& layout : layouts) {
+    options.profile.name = std::string(1, layout.name[1]);
+    editConfig([&](Json& config) { config["maps"]["beijing"] = Json::parse(layout.rooms); });
+    givenSave([](Json& save) { save["items"] = Json::object(); });
+    play();
+    act([&] { home().instantOpenRoom("b"); });
+    EXPECT_EQ(describe(map().roomManager().wallList()), layout.walls) << layout.name;
+    quit();
+  }
+}
+
+TEST_F(RoomsTest, APaperSurvivesTheOpeningOfTheRoomBehindIt) {
+  givenSave([](Json& save) {
+    save["houses"]["beijing"]["rooms"].update({{"r3", {{"status", 0}, {"buildIndex", 2}}}, {"r9", {{"status", 0}, {"buildIndex", 3}}}});
+    addItem(save, 50, "5110", {}).update({{"roomId", "r9"}, {"wallData", "28|28|56|28|1"}});
+  });
+  play();
+  act([&] { home().instantOpenRoom("r1"); });
+  WallComputation::Walls papered = map().roomManager().wallList();
+  std::erase_if(papered, [](const Wall* wall) { return wall->itemData().gid() != "5110"; });
+  EXPECT_THAT(describe(papered), ElementsAre("28|28|40|28|1r9", "48|28|56|28|1r9"));
+}
+
+}  // namespace
+}  // namespace velmora

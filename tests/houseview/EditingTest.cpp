@@ -1,0 +1,218 @@
+#include "house/items/ItemsModel.h"
+#include "houseview/item/Wall.h"
+#include "houseview/map/HouseModelBase.h"
+#include "houseview/map/RoomManager.h"
+#include "houseview/map/isomap/ScreenUtil.h"
+#include "houseview/map/isomap/TileFactory.h"
+#include "houseview/npc/NPCAvatar.h"
+#include "houseview/npc/NPCManager.h"
+#include "houseview/panels/StatusPopups.h"
+#include "platform/display/Bitmap.h"
+#include "support/HouseDriver.h"
+
+namespace velmora {
+namespace {
+
+struct EditingTest : HouseTest {
+  void design(const Edit& edit = {}) {
+    givenSave(edit);
+    play();
+    openShop();
+    tap(pointOf({8, 8}));
+    settle();
+  }
+
+  /// x, y, z and orientation.
+  std::array<int, 4> savedPlace(int id) {
+    const Json record = savedItem(id);
+    return {record["x"], record["y"], record["z"], record["o"]};
+  }
+
+  static bool isRed(const Item& target) { return target.colorTransform().redOffset == 255; }
+};
+
+TEST_F(EditingTest, TheMapFollowsThePointerAndZoomsWithinItsLimits) {
+  givenSave();
+  play();
+  const Point corner = pointOf({0, 0});
+  drag({700, 500}, {600, 560});
+  EXPECT_NEAR((pointOf({0, 0}) - corner - Point{-100, 60}).length(), 0, 1e-6);
+
+  for (int turn = 0; turn < 4; ++turn) wheel({600, 400}, 1);
+  EXPECT_EQ(map().getCurrentZoom(), 1.2);
+  for (const Point far : {Point{900, 600}, {-900, -600}}) {
+    for (int stroke = 0; stroke < 9; ++stroke) drag(Point{640, 360} - far / 4, Point{640, 360} + far / 2, 2);
+    pinch({600, 400}, 0.1);
+    EXPECT_EQ(map().getCurrentZoom(), 0.5);
+    const Rect& lawn = TileFactory::BACKGROUND;
+    const Point edge = map().isoToScreen(unproject(far.x > 0 ? lawn.topLeft() : Point{lawn.right(), lawn.bottom()}));
+    EXPECT_NEAR((edge - (far.x > 0 ? Point() : Point{1280, 720})).length(), 0, 1e-6);
+  }
+}
+
+TEST_F(EditingTest, APressPicksByPixelAndTheFrontmost) {
+  design();
+  const Rect box = item(TULIPS).globalBounds();
+  tap(Point{box.x + 1, box.bottom() - 14});
+  EXPECT_EQ(control().focusItem(), &item(TABLE));
+  tap(box.center());
+  EXPECT_EQ(control().focusItem(), &item(TULIPS));
+  EXPECT_TRUE(item(ARMCHAIR).isDark());
+  EXPECT_FALSE(item(TABLE).isDark() || item(RUG).isDark());
+  closeShop();
+  EXPECT_FALSE(item(ARMCHAIR).isDark());
+}
+
+TEST_F(EditingTest, AnItemIsRedWhereItMayNotStandAndGoesBack) {
+  design();
+  const std::pair<CellPoint, bool> spots[] = {{{12, 3}, true},  {{9, 19}, true}, {{11, 11}, false},
+                                              {{0, 12}, false}, {{26, 8}, false}, {{32, 8}, false}};
+  for (const auto& [spot, allowed] : spots) {
+    const CellPoint before = item(ARMCHAIR).tilePos();
+    dragItem(item(ARMCHAIR), spot, 0, false);
+    EXPECT_EQ(isRed(item(ARMCHAIR)), !allowed) << spot.x << ", " << spot.y;
+    release();
+    EXPECT_EQ(item(ARMCHAIR).tilePos(), allowed ? spot : before);
+    EXPECT_FALSE(isRed(item(ARMCHAIR)));
+  }
+  // Closing the panel is the last word on it.
+  closeShop();
+  restart();
+  EXPECT_EQ(item(ARMCHAIR).tilePos(), (CellPoint{9, 19}));
+}
+
+TEST_F(EditingTest, ATableMovesAndTurnsWithWhatStandsOnIt) {
+  design();
+  dragItem(item(TABLE), {11, 6});
+  tapMenu("rotate");
+  pickFromShop("1010");
+  EXPECT_EQ(savedPlace(TABLE), (std::array{11, 6, 0, 2}));
+  EXPECT_EQ(savedPlace(TEA_SET), (std::array{12, 7, 3, 2}));
+  EXPECT_EQ(savedPlace(TULIPS), (std::array{12, 11, 3, 2}));
+  EXPECT_EQ(item(RUG).tilePos(), (CellPoint{9, 10}));
+  EXPECT_GT(item(TULIPS).depth(), item(TABLE).depth());
+}
+
+TEST_F(EditingTest, ATurnIntoAWallIsRefused) {
+  design();
+  dragItem(item(TABLE), {12, 22});
+  tapMenu("rotate");
+  EXPECT_EQ(item(TABLE).itemData().o, Direction::SOUTH);
+  EXPECT_EQ(item(TEA_SET).itemData().o, Direction::SOUTH);
+}
+
+TEST_F(EditingTest, ASmallThingGoesDownToTheFloorAndUpOntoATable) {
+  design();
+  dragItem(item(TULIPS), {12, 5});
+  EXPECT_EQ(item(TULIPS).itemData().z, 0);
+  dragItem(item(TULIPS), {18, 14}, 3);
+  tap(pointOf({12, 4}));
+  EXPECT_EQ(savedPlace(TULIPS), (std::array{18, 14, 3, 1}));
+}
+
+TEST_F(EditingTest, WallItemsHangOnEitherWallWithinItsHeights) {
+  design([](Json& save) { save["items"].erase("6"); });
+  dragItem(item(PICTURE), {1, 15}, 8);
+  tap(pointOf({12, 6}));
+  EXPECT_EQ(savedPlace(PICTURE), (std::array{1, 15, 8, 0}));
+  for (const auto& [cell, z] : {std::pair{CellPoint{12, 1}, 2}, {{12, 1}, 13}, {{24, 1}, 11}, {{12, 12}, 0}}) {
+    dragItem(item(PICTURE), cell, z, false);
+    EXPECT_TRUE(isRed(item(PICTURE))) << cell.x << " at " << z;
+    release();
+    EXPECT_EQ(item(PICTURE).itemData().o, Direction::EAST);
+    EXPECT_EQ(item(PICTURE).mapPosition(), (IsoPoint{16, 240, 128}));
+  }
+
+  // Pressed too low, a new one finds a free height; a door stands on the floor.
+  buy("3810", {11, 1}, 1);
+  EXPECT_EQ(savedPlace(newestItem().itemData().id), (std::array{11, 1, 11, 1}));
+  act([&] { map().pan({0, -100}); });
+  tapItem(newestItem());
+  tapMenu("retrieve");
+  buy("5410", {11, 1}, 5);
+  EXPECT_EQ(savedPlace(newestItem().itemData().id), (std::array{11, 1, 0, 1}));
+}
+
+TEST_F(EditingTest, ARevertLeavesNoTraceInTheGridAndAlsoWorksFromTheStorage) {
+  design([](Json& save) {
+    save["items"]["13"]["status"] = "0";
+    for (const char* id : {"14", "15"}) save["items"].erase(id);
+  });
+  pickFromShop("1310");
+  tap(pointOf({10, 8}));
+  tapMenu("rotate");
+  dragItem(*control().focusItem(), {26, 10});
+  tapMenu("cancel");
+  EXPECT_EQ(map().mapItemPicker().getMapItemsAt({11, 14}).size(), 1U);
+  EXPECT_TRUE(map().mapItemPicker().getMapItemsAt({16, 8}).empty());
+
+  pickFromStorage("1310");
+  drag(pointOf({10, 12}), pointOf({26, 12}));
+  closeShop();
+  EXPECT_EQ(savedPlace(TABLE), (std::array{10, 12, 0, 1}));
+}
+
+TEST_F(EditingTest, AnUndeliveredRiderStaysDarkThroughATurnUntilItIsSignedFor) {
+  design([](Json& save) { save["items"]["14"]["deliveryStatus"] = 2; });
+  dragItem(item(TABLE), {11, 6});
+  tapMenu("rotate");
+  EXPECT_EQ(item(TEA_SET).content()->colorTransform().redOffset, -89);
+  tapItem(item(TEA_SET));
+  EXPECT_EQ(item(TEA_SET).content()->colorTransform(), ColorTransform());
+  EXPECT_EQ(item(TABLE).tilePos(), (CellPoint{11, 6}));
+}
+
+TEST_F(EditingTest, APanelWhoseTimeIsUpDoesNotStay) {
+  givenSave();
+  play();
+  act([&] { map().showDeliveryPanel(&item(TABLE)); });
+  EXPECT_EQ(find<DeliverStatusPopup>(), nullptr);
+}
+
+TEST_F(EditingTest, WildRecordsAreKeptOffTheMapWithoutHarm) {
+  givenSave([](Json& save) {
+    addItem(save, 50, "1010", {2'000'000'000, 5});
+    addItem(save, 51, "1010", {-3, 5});
+    addItem(save, 52, "gone", {12, 5});
+    addItem(save, 53, "2160", {12, 5}, 2'000'000'000).update({{"o", 77}, {"deliveryStatus", -4}, {"createTime", 1e300}});
+    int id = 60;
+    for (const char* wall : {"0|0|2000000000|0|1", "5|5|9|9|1", "9|0|1|0|1", "||||", "x"}) addItem(save, id++, "5001", {})["wallData"] = wall;
+    save["items"]["2"]["gid"] = "gone";
+    save["items"]["9999999999999"] = save["items"]["9"];
+    // Turned, this one just fits the far corner of the house.
+    save["houses"]["beijing"]["rooms"]["r8"] = {{"status", 0}, {"buildIndex", 2}};
+    addItem(save, 70, "1010", {103, 4}).update({{"roomId", "r8"}, {"o", 0}});
+  });
+  play();
+  screen();
+  EXPECT_EQ(model<ItemsModel>().itemsInStorageList().size(), 2U);
+  EXPECT_EQ(item(52).parent(), nullptr);
+  EXPECT_EQ(savedItem(52)["status"], "1");
+  EXPECT_NE(item(70).parent(), nullptr);
+  EXPECT_EQ(map().roomManager().wallList().size(), 8U);
+}
+
+TEST_F(EditingTest, ResidentsWalkAmongTheFurnitureAndTellTheirNames) {
+  givenSave([](Json& save) { save["residents"]["r2"]["images"].front() = "<b>Mo"; });
+  play();
+  const NPCAvatar& resident = get<NPCAvatar>();
+  std::set<std::pair<int, int>> visited;
+  for (int pass = 0; pass < 1500; ++pass) {
+    frames(5);
+    const CellPoint cell = ScreenUtil::worldToTile(resident.isoPosition());
+    visited.emplace(cell.x, cell.y);
+    ASSERT_TRUE(map().houseModel().isPointInRoom(cell));
+    for (const MapItemBase* thing : map().mapItemPicker().getMapItemsAt(cell)) ASSERT_TRUE(thing->canPass());
+    ASSERT_EQ(compareDepth(resident.box(), item(TABLE).box()) == DepthOrder::IN_FRONT && resident.depth() < item(TABLE).depth(), false);
+    ASSERT_EQ(compareDepth(resident.box(), item(TABLE).box()) == DepthOrder::BEHIND && resident.depth() > item(TABLE).depth(), false);
+  }
+  EXPECT_GT(visited.size(), 40U);
+
+  tap(resident);
+  EXPECT_THAT(texts(&get<NPCNameBar>()), testing::ElementsAre("<b>Mo"));
+  tap(Point{30, 400});
+  EXPECT_EQ(find<NPCNameBar>(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
