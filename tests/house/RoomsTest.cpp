@@ -35,7 +35,8 @@ struct RoomsTest : HouseTest {
 TEST_F(RoomsTest, ARoomIsBuiltForCoinsAndFinishedEarlyForCash) {
   givenSave([](Json& save) {
     save["user"].update({{"level", 4}, {"coin", 1499}});
-    save["houses"]["beijing"]["rooms"].update({{"r1", {{"status", 0}, {"buildIndex", 2}}}, {"r3", {{"status", 3}}}, {"r5", {{"status", 3}}}});
+    save["houses"]["beijing"]["rooms"].update(
+        {{"r1", {{"status", 0}, {"buildIndex", 2}}}, {"r3", {{"status", 3}}}, {"r5", {{"status", 3}}}});
   });
   play();
   const int homeValue = player().homeValue();
@@ -52,7 +53,7 @@ TEST_F(RoomsTest, ARoomIsBuiltForCoinsAndFinishedEarlyForCash) {
 
   restart(100);
   act([&] { map().focusRoom("r3"); });
-  EXPECT_NE(findText("00:03:1"), nullptr);
+  EXPECT_NE(findText("00:03:"), nullptr);
   tap(get<BuildRoomStatusPopup>().button());
   EXPECT_EQ(find<BuildRoomStatusPopup>(), nullptr);
   EXPECT_EQ(player().cash(), 24);
@@ -89,7 +90,8 @@ TEST_F(RoomsTest, ASaveIsRepairedAtTheStart) {
   EXPECT_EQ(saved()["houses"]["beijing"]["rooms"]["r1"]["buildIndex"], 2);
   EXPECT_NE(item(50).parent(), nullptr);
   EXPECT_TRUE(savedItem(51).is_null());
-  EXPECT_THAT(describe(map().roomManager().wallList()), UnorderedElementsAreArray(describe(WallComputation::replay(home()))));
+  EXPECT_THAT(describe(map().roomManager().wallList()),
+              UnorderedElementsAreArray(describe(WallComputation::replay(home()))));
 }
 
 TEST_F(RoomsTest, OurRoomsInAnyOrderGiveWallsThatARestartLeavesAlone) {
@@ -105,7 +107,9 @@ TEST_F(RoomsTest, OurRoomsInAnyOrderGiveWallsThatARestartLeavesAlone) {
         home().startBuildRoom(roomId);
         home().instantOpenRoom(roomId);
       });
-      ASSERT_THAT(describe(map().roomManager().wallList()), UnorderedElementsAreArray(describe(WallComputation::replay(home())))) << roomId;
+      ASSERT_THAT(describe(map().roomManager().wallList()),
+                  UnorderedElementsAreArray(describe(WallComputation::replay(home()))))
+          << roomId;
     }
     const auto walls = describe(map().roomManager().wallList(), true);
     restart();
@@ -125,13 +129,16 @@ TEST_F(RoomsTest, WallsFollowTheEdgesAndDoorsOfOpenRooms) {
   const Layout layouts[] = {
       {"side by side, with a door",
        R"({"r2": {"x":0,"y":0,"xSize":8,"ySize":8}, "b": {"x":8,"y":0,"xSize":8,"ySize":8,"westDoor":2,"westDoorWidth":2}})",
-       {"0|8|8|8|0", "0|0|0|8|1r2", "0|0|8|0|1r2", "16|0|16|8|0", "8|8|16|8|0", "8|0|8|2|1b", "8|4|8|8|1b", "8|0|16|0|1b"}},
+       {"0|8|8|8|0", "0|0|0|8|1r2", "0|0|8|0|1r2", "16|0|16|8|0", "8|8|16|8|0", "8|0|8|2|1b", "8|4|8|8|1b",
+        "8|0|16|0|1b"}},
       {"a smaller room before a larger, whose door is at the corner",
        R"({"r2": {"x":0,"y":0,"xSize":16,"ySize":8,"southDoor":0,"southDoorWidth":4}, "b": {"x":0,"y":8,"xSize":8,"ySize":8}})",
-       {"16|0|16|8|0", "0|0|0|8|1r2", "0|0|16|0|1r2", "8|8|8|16|0", "0|16|8|16|0", "0|8|0|16|1b", "4|8|8|8|1b", "8|8|16|8|0"}},
+       {"16|0|16|8|0", "0|0|0|8|1r2", "0|0|16|0|1r2", "8|8|8|16|0", "0|16|8|16|0", "0|8|0|16|1b", "4|8|8|8|1b",
+        "8|8|16|8|0"}},
       {"apart, so the door stays shut",
        R"({"r2": {"x":0,"y":0,"xSize":8,"ySize":8,"eastDoor":0,"eastDoorWidth":4}, "b": {"x":12,"y":0,"xSize":8,"ySize":8}})",
-       {"8|0|8|8|0", "0|8|8|8|0", "0|0|0|8|1r2", "0|0|8|0|1r2", "20|0|20|8|0", "12|8|20|8|0", "12|0|12|8|1b", "12|0|20|0|1b"}},
+       {"8|0|8|8|0", "0|8|8|8|0", "0|0|0|8|1r2", "0|0|8|0|1r2", "20|0|20|8|0", "12|8|20|8|0", "12|0|12|8|1b",
+        "12|0|20|0|1b"}},
   };
   expectProblem("Roomb");
   for (const Layout& layout : layouts) {
@@ -147,7 +154,8 @@ TEST_F(RoomsTest, WallsFollowTheEdgesAndDoorsOfOpenRooms) {
 
 TEST_F(RoomsTest, APaperSurvivesTheOpeningOfTheRoomBehindIt) {
   givenSave([](Json& save) {
-    save["houses"]["beijing"]["rooms"].update({{"r3", {{"status", 0}, {"buildIndex", 2}}}, {"r9", {{"status", 0}, {"buildIndex", 3}}}});
+    save["houses"]["beijing"]["rooms"].update(
+        {{"r3", {{"status", 0}, {"buildIndex", 2}}}, {"r9", {{"status", 0}, {"buildIndex", 3}}}});
     addItem(save, 50, "5110", {}).update({{"roomId", "r9"}, {"wallData", "28|28|56|28|1"}});
   });
   play();

@@ -284,9 +284,8 @@ TEST_F(ShoppingTest, ColoursOfTheLastCardButOneCanAllBeReached) {
   openTab("furniture", "sofa");
   const auto& row = get<StuffUnitLayout>();
   const auto cards = row.cards();
-  ItemUnit& unfolding = **std::ranges::find_if(cards.rbegin(), cards.rend(), [](const ItemUnit* card) {
-    return !card->itemData().vo()->colorItems().empty();
-  });
+  ItemUnit& unfolding = **std::ranges::find_if(
+      cards.rbegin(), cards.rend(), [](const ItemUnit* card) { return !card->itemData().vo()->colorItems().empty(); });
   act([&] { get<StuffPanelItemList>().scrollTo(unfolding); });
   tap(unfolding);
   advanceMs(600);
@@ -296,10 +295,11 @@ TEST_F(ShoppingTest, ColoursOfTheLastCardButOneCanAllBeReached) {
 }
 
 TEST_F(ShoppingTest, DiscountsAndLaterItemsComeWithTheLogin) {
-  reply(CallName::LOGIN, {{"laterItems", {"1770", "unknown"}},
-                          {"discounts",
-                           {{"cate", {{"ratioCoin", 0.5}, {"ratioCash", 0.5}, {"items", {"furniture:sofa", "building"}}}},
-                            {"good", {{"ratioCoin", 0.5}, {"ratioCash", -1}, {"items", {SOFA}}}}}}});
+  reply(CallName::LOGIN,
+        {{"laterItems", {"1770", "unknown"}},
+         {"discounts",
+          {{"cate", {{"ratioCoin", 0.5}, {"ratioCash", 0.5}, {"items", {"furniture:sofa", "building"}}}},
+           {"good", {{"ratioCoin", 0.5}, {"ratioCash", -1}, {"items", {SOFA}}}}}}});
   begin();
   const auto coinOf = [](const std::string& gid) { return Config::ITEMS().getItemVO(gid)->coin(); };
   EXPECT_EQ(coinOf("1010"), 200);
@@ -309,7 +309,9 @@ TEST_F(ShoppingTest, DiscountsAndLaterItemsComeWithTheLogin) {
   const Json firstSeen = savedFlag("itemTimeMap");
   EXPECT_EQ(firstSeen.size(), 1U);
 
-  reply(CallName::LOGIN, {{"laterItems", {"1770"}}, {"discounts", {{"all", {{"ratioCoin", 0.9}}}, {"good", {{"ratioCoin", 0.1}, {"items", {SOFA}}}}}}});
+  reply(CallName::LOGIN,
+        {{"laterItems", {"1770"}},
+         {"discounts", {{"all", {{"ratioCoin", 0.9}}}, {"good", {{"ratioCoin", 0.1}, {"items", {SOFA}}}}}}});
   leaveAndReturn(5);
   EXPECT_EQ(coinOf(SOFA), 360);
   EXPECT_EQ(savedFlag("itemTimeMap"), firstSeen);

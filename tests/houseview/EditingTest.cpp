@@ -65,7 +65,7 @@ TEST_F(EditingTest, APressPicksByPixelAndTheFrontmost) {
 
 TEST_F(EditingTest, AnItemIsRedWhereItMayNotStandAndGoesBack) {
   design();
-  const std::pair<CellPoint, bool> spots[] = {{{12, 3}, true},  {{9, 19}, true}, {{11, 11}, false},
+  const std::pair<CellPoint, bool> spots[] = {{{12, 3}, true},  {{9, 19}, true},  {{11, 11}, false},
                                               {{0, 12}, false}, {{26, 8}, false}, {{32, 8}, false}};
   for (const auto& [spot, allowed] : spots) {
     const CellPoint before = item(ARMCHAIR).tilePos();
@@ -112,6 +112,7 @@ TEST_F(EditingTest, ASmallThingGoesDownToTheFloorAndUpOntoATable) {
 
 TEST_F(EditingTest, WallItemsHangOnEitherWallWithinItsHeights) {
   design([](Json& save) { save["items"].erase("6"); });
+  drag({40, 300}, {40, 480});
   dragItem(item(PICTURE), {1, 15}, 8);
   tap(pointOf({12, 6}));
   EXPECT_EQ(savedPlace(PICTURE), (std::array{1, 15, 8, 0}));
@@ -126,7 +127,6 @@ TEST_F(EditingTest, WallItemsHangOnEitherWallWithinItsHeights) {
   // Pressed too low, a new one finds a free height; a door stands on the floor.
   buy("3810", {11, 1}, 1);
   EXPECT_EQ(savedPlace(newestItem().itemData().id), (std::array{11, 1, 11, 1}));
-  act([&] { map().pan({0, -100}); });
   tapItem(newestItem());
   tapMenu("retrieve");
   buy("5410", {11, 1}, 5);
@@ -174,9 +174,11 @@ TEST_F(EditingTest, WildRecordsAreKeptOffTheMapWithoutHarm) {
     addItem(save, 50, "1010", {2'000'000'000, 5});
     addItem(save, 51, "1010", {-3, 5});
     addItem(save, 52, "gone", {12, 5});
-    addItem(save, 53, "2160", {12, 5}, 2'000'000'000).update({{"o", 77}, {"deliveryStatus", -4}, {"createTime", 1e300}});
+    addItem(save, 53, "2160", {12, 5}, 2'000'000'000)
+        .update({{"o", 77}, {"deliveryStatus", -4}, {"createTime", 1e300}});
     int id = 60;
-    for (const char* wall : {"0|0|2000000000|0|1", "5|5|9|9|1", "9|0|1|0|1", "||||", "x"}) addItem(save, id++, "5001", {})["wallData"] = wall;
+    for (const char* wall : {"0|0|2000000000|0|1", "5|5|9|9|1", "9|0|1|0|1", "||||", "x"})
+      addItem(save, id++, "5001", {})["wallData"] = wall;
     save["items"]["2"]["gid"] = "gone";
     save["items"]["9999999999999"] = save["items"]["9"];
     // Turned, this one just fits the far corner of the house.
@@ -203,8 +205,12 @@ TEST_F(EditingTest, ResidentsWalkAmongTheFurnitureAndTellTheirNames) {
     visited.emplace(cell.x, cell.y);
     ASSERT_TRUE(map().houseModel().isPointInRoom(cell));
     for (const MapItemBase* thing : map().mapItemPicker().getMapItemsAt(cell)) ASSERT_TRUE(thing->canPass());
-    ASSERT_EQ(compareDepth(resident.box(), item(TABLE).box()) == DepthOrder::IN_FRONT && resident.depth() < item(TABLE).depth(), false);
-    ASSERT_EQ(compareDepth(resident.box(), item(TABLE).box()) == DepthOrder::BEHIND && resident.depth() > item(TABLE).depth(), false);
+    ASSERT_EQ(compareDepth(resident.box(), item(TABLE).box()) == DepthOrder::IN_FRONT &&
+                  resident.depth() < item(TABLE).depth(),
+              false);
+    ASSERT_EQ(
+        compareDepth(resident.box(), item(TABLE).box()) == DepthOrder::BEHIND && resident.depth() > item(TABLE).depth(),
+        false);
   }
   EXPECT_GT(visited.size(), 40U);
 

@@ -19,8 +19,8 @@ constexpr int SLIDE_MS = 600;
 }  // namespace
 
 Json& HouseDriver::addItem(Json& save, int id, const std::string& gid, CellPoint cell, int z) {
-  return save["items"][std::to_string(id)] = {{"gid", gid}, {"houseID", "beijing"}, {"status", "1"}, {"roomId", "r2"},
-                                              {"x", cell.x}, {"y", cell.y},         {"z", z}};
+  return save["items"][std::to_string(id)] = {{"gid", gid},  {"houseID", "beijing"}, {"status", "1"}, {"roomId", "r2"},
+                                              {"x", cell.x}, {"y", cell.y},          {"z", z}};
 }
 
 Json HouseDriver::showpiece() { return Json::parse(std::ifstream(paths::bakedData() / "server/homes/showpiece.json")); }
@@ -49,7 +49,8 @@ Point HouseDriver::pointOn(const Item& target) const {
   for (double reach = 0; reach < std::max(box.width, box.height); reach += 4) {
     for (const Point direction : {Point{0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 0.5}, {-1, 0.5}, {1, -0.5}, {-1, -0.5}}) {
       const Point point = box.center() + direction * reach;
-      if (map().getMapItemAtPoint(map().globalToLocal(point)) == &target && map().mapContainer().contains(stage().targetAt(point))) {
+      if (map().getMapItemAtPoint(map().globalToLocal(point)) == &target &&
+          map().mapContainer().contains(stage().targetAt(point))) {
         return point;
       }
     }
@@ -80,7 +81,8 @@ void HouseDriver::pickFromShop(const std::string& gid) {
   openTab(vo.cate(), vo.subCate());
   const std::string base = vo.colorWith().empty() ? gid : vo.colorWith();
   const ItemUnit* unfolded = get<StuffUnitLayout>().target();
-  if (!Config::ITEMS().getItemVO(base)->colorItems().empty() && (unfolded == nullptr || unfolded->name() != base)) tapCard(base);
+  if (!Config::ITEMS().getItemVO(base)->colorItems().empty() && (unfolded == nullptr || unfolded->name() != base))
+    tapCard(base);
   tapCard(gid);
 }
 

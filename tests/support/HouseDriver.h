@@ -12,7 +12,16 @@ namespace velmora {
 class HouseDriver : public GameDriver {
  public:
   /// Things of the first room, by their ids in the initial user data.
-  enum InitialItem { PICTURE = 7, BOOKCASE = 9, LAMP = 11, RUG = 12, TABLE = 13, TEA_SET = 14, TULIPS = 15, ARMCHAIR = 16 };
+  enum InitialItem {
+    PICTURE = 7,
+    BOOKCASE = 9,
+    LAMP = 11,
+    RUG = 12,
+    TABLE = 13,
+    TEA_SET = 14,
+    TULIPS = 15,
+    ARMCHAIR = 16
+  };
 
   /// Adds a placed item of the first room to a save, and answers its record for further changes.
   static Json& addItem(Json& save, int id, const std::string& gid, CellPoint cell, int z = 0);

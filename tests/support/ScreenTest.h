@@ -6,11 +6,11 @@
 //   TEST_P(JobScreens, Jobs) { play(); show(make<JobsPopup>()); shoot("jobs"); }
 #pragma once
 
-#include "support/GameDriver.h"
+#include "support/HouseDriver.h"
 
 namespace velmora {
 
-struct ScreenTest : testing::TestWithParam<const char*>, GameDriver {
+struct ScreenTest : testing::TestWithParam<const char*>, HouseDriver {
   static inline const auto LOCALES = testing::Values("en_US", "zh_TW");
 
   ScreenTest() { options.locale = GetParam(); }

@@ -106,7 +106,8 @@ void HandleItemCommand::buy() {
                          : ItemTypeChecker::isWall(data()) ? hangWallpaper()
                                                            : buyFurniture();
   if (cost) {
-    noticeManager->bubbleTip(cost->inCash ? BubbleTipType::CASH : BubbleTipType::COIN, fmt::format("-{}", cost->amount), tipPoint);
+    noticeManager->bubbleTip(cost->inCash ? BubbleTipType::CASH : BubbleTipType::COIN, fmt::format("-{}", cost->amount),
+                             tipPoint);
   }
   backToEditMode();
 }

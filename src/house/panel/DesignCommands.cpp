@@ -21,7 +21,8 @@ void StartDesignHomeCommand::execute() {
 
 void OpenStuffPanelCommand::execute() {
   infoPart->openStuffPanel();
-  if (const ItemVO* vo = Config::ITEMS().getItemVO(triggerEvent->gid)) infoPart->stuffPanel()->switchTab(vo->cate(), vo->subCate());
+  if (const ItemVO* vo = Config::ITEMS().getItemVO(triggerEvent->gid))
+    infoPart->stuffPanel->switchTab(vo->cate(), vo->subCate());
 }
 
 void CloseStuffPanelCommand::execute() {
@@ -34,7 +35,8 @@ void CloseStuffPanelCommand::execute() {
   rooms.isWallHide() ? rooms.hideWalls() : rooms.showWalls();
   rooms.resetFloor();
   rooms.cancelPreviewWallpaper();
-  messageBus->dispatch(MapItemMessage::CHECK_CAN_PLACE_AREA, make<CheckPlaceAreaEvent>(CheckPlaceAreaEvent::HIDE_EFFECT));
+  messageBus->dispatch(MapItemMessage::CHECK_CAN_PLACE_AREA,
+                       make<CheckPlaceAreaEvent>(CheckPlaceAreaEvent::HIDE_EFFECT));
 }
 
 }  // namespace velmora

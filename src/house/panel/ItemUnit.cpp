@@ -25,6 +25,7 @@ constexpr double PRICE_MIDDLE = 56;
 constexpr double PICTURE_SIZE = 85;
 constexpr double PICTURE_MIDDLE = 111;
 constexpr double FOOT_MIDDLE = 169;
+constexpr double MARKS_TOP = 68;
 constexpr double MARKS_BOTTOM = 154;
 constexpr int PRICE_ICON_WIDTH = 26;
 constexpr int CLOCK_ICON_WIDTH = 18;
@@ -83,7 +84,7 @@ ItemUnit::ItemUnit() {
   star = place(make<ItemUnitStar>(), WIDTH - EDGE, FOOT_MIDDLE, Aligns::RIGHT);
   colorMark = place(Asset::getBitmap("ColorItemIcon"), WIDTH - EDGE, MARKS_BOTTOM, Aligns::BOTTOM_RIGHT);
   newMark = place(Asset::getBitmap("SmallNewIcon"), EDGE, MARKS_BOTTOM - EDGE, Aligns::BOTTOM_LEFT);
-  discountMark = place(Asset::getLocaleBitmap("ItemDiscountIcon"), 0, 0, Aligns::TOP_LEFT);
+  discountMark = place(Asset::getLocaleBitmap("ItemDiscountIcon"), 0, MARKS_TOP, Aligns::TOP_LEFT);
 
   lockStrip = make<Sprite>();
   lockStrip->addNew<Bitmap>(service<Backgrounds>().lock);

@@ -60,7 +60,7 @@ void MapController::setItemFromStuffPanel(MapItemBase* thing) {
 
   RoomManager& rooms = map->roomManager();
   if (ItemTypeChecker::isWall(thing->itemData()) || thing->canPutOnWall()) {
-    rooms.showWalls();
+    rooms.showBackWalls();
   } else if (rooms.isWallHide()) {
     rooms.hideWalls();
   }
@@ -84,7 +84,7 @@ void MapController::setFocusItem(Item* item, bool withRiders) {
   item->showGreenRect();
   showMenu(*item);
   if (item->canBePutOn()) map->emit(CheckPlaceAreaEvent::SHOW_CANPLACE_AREA, item);
-  if (item->canPutOnWall()) map->roomManager().showWalls();
+  if (item->canPutOnWall()) map->roomManager().showBackWalls();
 }
 
 void MapController::removeFocusItem() {

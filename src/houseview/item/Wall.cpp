@@ -8,6 +8,8 @@ namespace {
 /// The height that counts against wall items, in cells; the picture is taller.
 constexpr int WALL_Z_SIZE = 10;
 constexpr int FARTHEST_CELL = 1024;
+/// A filter fades the wall as a whole; plain alpha would show where its pieces overlap.
+constexpr ColorMatrixFilter SEE_THROUGH{{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.25, 0}};
 
 /// An empty line for a text that describes no wall that a house could have.
 Line readLine(const std::vector<std::string>& fields) {
@@ -62,8 +64,9 @@ void Wall::replace(ItemData* data) {
   changeWallpaper(data->gid());
 }
 
-void Wall::setCutAway(bool value) {
-  if (std::exchange(cutAway, value) != value) reset();
+void Wall::setLook(bool lowered, bool seeThrough) {
+  setFilters(seeThrough ? std::vector<Filter>{SEE_THROUGH} : std::vector<Filter>());
+  if (std::exchange(cutAway, lowered) != lowered) reset();
 }
 
 void Wall::showDrawing(const std::string& gid, bool lowered) {

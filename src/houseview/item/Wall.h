@@ -30,8 +30,8 @@ class Wall final : public MapItemBase {
   bool wallChanged() const { return _wallChanged; }
 
   void render() override;
-  void hide() { setCutAway(true); }
-  void show() { setCutAway(false); }
+  void hide() { setLook(true, false); }
+  void show(bool seeThrough = false) { setLook(false, seeThrough); }
   /// Draws the wall anew, cut away.
   void refreshWall();
   /// Shows the new paper at full height.
@@ -43,7 +43,7 @@ class Wall final : public MapItemBase {
   void replace(ItemData* data);
 
  private:
-  void setCutAway(bool value);
+  void setLook(bool lowered, bool seeThrough);
   void showDrawing(const std::string& gid, bool lowered);
 
   Line _line;

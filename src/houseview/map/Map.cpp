@@ -228,7 +228,7 @@ void Map::addItemMenu(Item* item, ItemMenu::Mode mode) {
 
 void Map::addItemMenuAtPos(MapItemBase* thing, Point tapped, ItemMenu::Mode mode) {
   itemMenu->setTarget(thing, mode);
-  _mapInfo->addTip(itemMenu, localToIso(tapped + MENU_BESIDE_TAP));
+  _mapInfo->addMenu(itemMenu, localToIso(tapped + MENU_BESIDE_TAP));
 }
 
 void Map::showDeliveryPanel(Item* item) {

@@ -99,6 +99,10 @@ void RoomManager::showWalls() {
   for (Wall* wall : _wallList) wall->show();
 }
 
+void RoomManager::showBackWalls() {
+  for (Wall* wall : _wallList) wall->show(!wall->isPositive());
+}
+
 void RoomManager::previewWallpaper(Wall* wall, const std::string& gid) {
   cancelPreviewWallpaper();
   wallUnderMouse = wall;

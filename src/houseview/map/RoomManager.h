@@ -41,6 +41,8 @@ class RoomManager final : public Object {
   void setIsWallHide(bool hide) { _isWallHide = hide; }
   void hideWalls();
   void showWalls();
+  /// For work on the walls: full height, with the brick of the front walls see-through.
+  void showBackWalls();
 
   /// Shows the paper on the wall's whole side of its room.
   void previewWallpaper(Wall* wall, const std::string& gid);

@@ -9,12 +9,11 @@ IsoView::IsoView(double width, double height)
       plane(addNew<Sprite>()),
       _backgroundLayer(plane->addNew<Sprite>()),
       _scene(plane->addNew<IsoScene>()) {
-  const Rect window{0, 0, width, height};
-  graphics().drawRect(window, Fill{.alpha = 0});
+  graphics().drawRect(window(), Fill{.alpha = 0});
   _backgroundLayer->setInteractive(false);
   _scene->setInputEnabled(false);
   plane->setInputEnabled(false);
-  plane->setMask(Mask{window});
+  plane->setMask(Mask{window()});
   plane->setSnapsToPixels(true);
   placePlane();
 }

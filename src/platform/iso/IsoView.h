@@ -9,6 +9,7 @@ class IsoView : public Sprite {
  public:
   IsoView(double width, double height);
 
+  Rect window() const { return {0, 0, 2 * centre.x, 2 * centre.y}; }
   /// Both have the coordinates of the projected plane; the background lies under the scene.
   Sprite* backgroundLayer() const { return _backgroundLayer; }
   IsoScene* scene() const { return _scene; }

@@ -1,7 +1,14 @@
 #include "shell/account/ReplaceUserDataCommand.h"
 
+#include "base/message/MessageBus.h"
+#include "economy/residents/NPCModel.h"
+#include "house/items/ItemsModel.h"
+#include "house/parts/PartsModel.h"
+#include "house/rooms/WorldModel.h"
+#include "houseview/world/WorldPart.h"
 #include "shell/account/AccountEvents.h"
 #include "shell/manager/GameDataManager.h"
+#include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/info/HomeValueArea.h"
 #include "ui/info/InfoPart.h"
@@ -13,11 +20,20 @@ namespace velmora {
 
 void ReplaceUserDataCommand::execute() {
   resetModels(triggerEvent->data);
+  worldPart->reset();
   resetInfoPart();
   gameData->saveToRemote();
 }
 
-void ReplaceUserDataCommand::resetModels(const Json& userData) { player->reset(player->sectionOf(userData)); }
+void ReplaceUserDataCommand::resetModels(const Json& userData) {
+  const auto reset = [&](auto& model) { model->reset(model->sectionOf(userData)); };
+  reset(items);
+  reset(residents);
+  reset(player);
+  reset(world);
+  reset(parts);
+  world->openRoomsThatHold(items->placedItems());
+}
 
 void ReplaceUserDataCommand::resetInfoPart() {
   if (player->level() >= PlayerModel::FRIEND_LIST_LEVEL) {
@@ -30,7 +46,8 @@ void ReplaceUserDataCommand::resetInfoPart() {
   infoPart->levelArea->update(player->level(), static_cast<double>(player->experience()) / player->maxExperience());
   infoPart->moneyArea->fillModel(player);
   infoPart->homeValueArea->fillModel(player);
-  infoPart->closeStuffPanel();
+  // Through the message, which also takes the map out of design mode.
+  messageBus->dispatch(CommonMessage::CLOSE_STUFF_PANEL);
   infoPart->moneyArea->setDoubleVisible(player->firstPay());
 }
 

@@ -9,9 +9,15 @@ namespace velmora {
 
 class GameDataManager;
 class InfoPart;
+class ItemsModel;
+class MessageBus;
+class NPCModel;
 class NoticeTipManager;
+class PartsModel;
 class PlayerModel;
 class ReplaceUserDataEvent;
+class WorldModel;
+class WorldPart;
 
 class ReplaceUserDataCommand final : public ICommand {
  public:
@@ -26,6 +32,12 @@ class ReplaceUserDataCommand final : public ICommand {
   Inject<PlayerModel> player{this};
   Inject<InfoPart> infoPart{this};
   Inject<NoticeTipManager> tips{this};
+  Inject<ItemsModel> items{this};
+  Inject<NPCModel> residents{this};
+  Inject<WorldModel> world{this};
+  Inject<PartsModel> parts{this};
+  Inject<WorldPart> worldPart{this};
+  Inject<MessageBus> messageBus{this};
 };
 
 }  // namespace velmora

@@ -2,6 +2,9 @@
 
 #include "base/controls/SoundManager.h"
 #include "base/message/MessageBus.h"
+#include "house/rooms/WorldModel.h"
+#include "houseview/map/Map.h"
+#include "houseview/world/WorldPart.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
@@ -19,6 +22,7 @@ namespace velmora {
 void AppActiveCommand::execute() {
   Game::setInBackground(false);
   SoundManager::getInstance().playMusic(SoundName::BG_MUSIC);
+  worldPart->currentMap().startMoveNPC();
 
   const auto now = Game::now();
   // Only the day of the month counts: the 3rd of January and the 3rd of February are the same day.
@@ -27,6 +31,7 @@ void AppActiveCommand::execute() {
   countLogin(now);
 
   spendLog->startSendLog();
+  Game::secondTicker().addElement(&world->home());
   NotificationUtil::cancelAll();
   messageBus->dispatch(CommonMessage::LOGIN_MESSAGE);
 }

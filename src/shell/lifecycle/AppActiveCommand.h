@@ -12,6 +12,8 @@ class LogManager;
 class MessageBus;
 class PlayerModel;
 class PopupBase;
+class WorldModel;
+class WorldPart;
 
 class AppActiveCommand final : public ICommand {
  public:
@@ -26,6 +28,8 @@ class AppActiveCommand final : public ICommand {
   Inject<GameDataManager> gameData{this};
   Inject<PlayerModel> player{this};
   Inject<LogManager> spendLog{this};
+  Inject<WorldModel> world{this};
+  Inject<WorldPart> worldPart{this};
 };
 
 }  // namespace velmora

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "base/controls/SoundManager.h"
+#include "house/rooms/WorldModel.h"
+#include "houseview/map/Map.h"
+#include "houseview/world/WorldPart.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
 #include "shell/config/Config.h"
@@ -19,6 +22,8 @@ void AppDeactiveCommand::execute() {
   Game::setInBackground(true);
   if (player->isFirstEnterGame()) endFirstRun();
   gameData->immediatelySave();
+  worldPart->currentMap().stopMoveNPC();
+  Game::secondTicker().removeElement(&world->home());
 
   if (!Config::DEVICE().hasNativeExtensions() || NetworkUtil::getWifiAvaliable()) {
     gameData->saveToRemote({this, &AppDeactiveCommand::onSaveAnswered});

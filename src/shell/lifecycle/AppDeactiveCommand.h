@@ -8,6 +8,8 @@ namespace velmora {
 class GameDataManager;
 class LogManager;
 class PlayerModel;
+class WorldModel;
+class WorldPart;
 struct Response;
 
 class AppDeactiveCommand final : public ICommand {
@@ -21,6 +23,8 @@ class AppDeactiveCommand final : public ICommand {
   Inject<GameDataManager> gameData{this};
   Inject<PlayerModel> player{this};
   Inject<LogManager> spendLog{this};
+  Inject<WorldModel> world{this};
+  Inject<WorldPart> worldPart{this};
 };
 
 }  // namespace velmora

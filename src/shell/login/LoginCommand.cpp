@@ -2,6 +2,7 @@
 
 #include "base/message/MessageBus.h"
 #include "base/utils/TimeUtil.h"
+#include "house/shop/ShopModel.h"
 #include "shell/Game.h"
 #include "shell/account/AccountPopups.h"
 #include "shell/config/Config.h"
@@ -33,7 +34,9 @@ void LoginCommand::onLoggedIn(const ServerCallSignal& reply) {
   checkVersion(data);
   checkVIP(data);
   checkInviteRewards(data);
+  shop->fillItemTime(json::at(data, "laterItems"));
   checkDailyReward();
+  if (json::has(data, "discounts")) shop->fillDiscount(json::at(data, "discounts"));
   checkRecoverData(data);
 }
 

@@ -11,6 +11,7 @@ class IServer;
 class MessageBus;
 class PlayerModel;
 class ServerCallSignal;
+class ShopModel;
 
 class LoginCommand final : public ICommand {
  public:
@@ -34,6 +35,7 @@ class LoginCommand final : public ICommand {
   Inject<MessageBus> messageBus{this};
   Inject<GameDataManager> gameData{this};
   Inject<PlayerModel> player{this};
+  Inject<ShopModel> shop{this};
 };
 
 }  // namespace velmora

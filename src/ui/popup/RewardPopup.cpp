@@ -4,7 +4,6 @@
 #include "base/layout/LineLayout.h"
 #include "base/utils/DisplayUtil.h"
 #include "house/items/ItemsModel.h"
-#include "house/rooms/WorldModel.h"
 #include "shell/config/Config.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/text/IconLabel.h"
@@ -66,9 +65,7 @@ void RewardPopupMediator::onConfirmed() {
   player->setExperience(plus(player->experience(), reward.exp));
   player->setCash(plus(player->cash(), reward.cash));
   if (reward.gid.empty()) return;
-  const auto item = make<ItemData>(reward.gid);
-  item->houseID = WorldModel::DEFAULT_HOUSE;
-  items->addNewItemToStorage(item);
+  items->addNewItemToStorage(make<ItemData>(reward.gid));
 }
 
 }  // namespace velmora

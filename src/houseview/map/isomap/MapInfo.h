@@ -12,7 +12,9 @@ class MapInfo final : public Sprite {
   explicit MapInfo(IsoView* view) : view(view) {}
 
   /// Centres the display on the point.
-  void addTip(DisplayObject* display, IsoPoint point);
+  void addTip(DisplayObject* display, IsoPoint point) { add({.display = display, .point = point}); }
+  /// The same for buttons: like every tip on an item, they stay within reach while what they belong to is on screen.
+  void addMenu(DisplayObject* display, IsoPoint point) { add({.display = display, .point = point, .isMenu = true}); }
   /// Puts the display's origin on `offset`, in the sprite's coordinates. A sprite holds one pin; an earlier one lets
   /// go.
   void addTipOnItem(DisplayObject* display, IsoSprite* sprite, Point offset);
@@ -24,9 +26,11 @@ class MapInfo final : public Sprite {
     std::optional<IsoPoint> point;
     Weak<IsoSprite> sprite;
     Point offset;
+    bool isMenu = false;
   };
 
   void add(const Pin& pin);
+  void keepWithinReach(DisplayObject& display, const Rect& owner) const;
 
   Ref<IsoView> view;
   std::vector<Pin> pins;

@@ -1,0 +1,107 @@
+#include "houseview/map/RoomManager.h"
+#include "shell/manager/FlagDataName.h"
+#include "support/ScreenTest.h"
+
+namespace velmora {
+namespace {
+
+struct HouseScreens : ScreenTest {};
+INSTANTIATE_TEST_SUITE_P(, HouseScreens, ScreenTest::LOCALES);
+
+TEST_P(HouseScreens, Showpiece) {
+  givenShowpiece();
+  play();
+  shoot("house-zoom-1");
+  act([&] {
+    map().zoomIn(1.2);
+    map().focusRoom("r9");
+  });
+  shoot("house-zoom-1.2");
+  act([&] {
+    map().zoomIn(0.1);
+    map().pan({0, -260});
+  });
+  shoot("house-zoom-0.5");
+  act([&] { map().roomManager().showWalls(); });
+  shoot("house-walls-up");
+}
+
+TEST_P(HouseScreens, RoomStates) {
+  givenSave([](Json& save) {
+    save["houses"]["beijing"]["rooms"].update(
+        {{"r1", {{"status", 3}}}, {"r3", {{"status", 2}, {"buildIndex", 4}, {"createTime", START_TIME - 700}}}});
+  });
+  play();
+  pinch({640, 360}, 0.6);
+  shoot("house-room-states");
+  tapNamed("build r1");
+  shoot("house-build-offer");
+}
+
+TEST_P(HouseScreens, Markers) {
+  givenSave([](Json& save) {
+    addItem(save, 50, "1012", {10, 1}).update({{"deliveryStatus", 1}, {"createTime", START_TIME - 20}});
+    save["items"]["16"]["deliveryStatus"] = 2;
+    save["items"]["9"]["deliveryStatus"] = 3;
+    for (const char* id : {"15", "17", "18", "12"}) save["items"][id]["careStatus"] = 1;
+  });
+  play();
+  shoot("house-markers");
+  tapItem(item(50));
+  shoot("house-delivery");
+}
+
+TEST_P(HouseScreens, Shop) {
+  givenSave([](Json& save) {
+    save["user"]["level"] = 4;
+    addItem(save, 50, "1012", {}).update({{"status", "0"}, {"needDeliver", true}});
+    for (const auto& [id, gid] : {std::pair{51, "2160"}, {52, "5111"}, {53, "5211"}, {54, "V007"}})
+      addItem(save, id, gid, {})["status"] = "0";
+  });
+  givenFlag(std::string(FlagDataName::SHOW_DAILY_REWARD_POPUP), false);
+  reply(CallName::LOGIN,
+        {{"discounts", {{"good", {{"ratioCoin", 0.8}, {"ratioCash", 0.8}, {"items", {"1020", "1530"}}}}}}});
+  play();
+  act([] { Game::popupManager().removeAll(); });
+  openTab("furniture", "sofa");
+  shoot("shop-sofas");
+  tapNamed("1010");
+  settle();
+  shoot("shop-colours");
+  openTab("furniture", "bed");
+  shoot("shop-beds");
+  openTab("building", "wall");
+  shoot("shop-wallpapers");
+  openTab("storage");
+  shoot("shop-storage");
+
+  pickFromShop("1011");
+  tap(pointOf({10, 3}));
+  shoot("shop-buying");
+  dragItem(*control().focusItem(), {10, 10}, 0, false);
+  shoot("shop-no-place");
+  release();
+  pickFromShop("5110");
+  tap(pointOf({18, 0}, 4));
+  shoot("shop-wallpaper");
+  closeShop();
+  openShop();
+  tapItem(item(TULIPS));
+  shoot("shop-editing");
+  tapMenu("sell");
+  shoot("shop-selling");
+}
+
+TEST_P(HouseScreens, Parts) {
+  givenSave([](Json& save) {
+    for (const char* id : {"13", "14", "15"}) save["items"].erase(id);
+    addItem(save, 50, "1530", {12, 8})["deliveryStatus"] = 3;
+    save["gifts"] = {{"9001", 1}, {"9002", 5}};
+  });
+  play();
+  tapItem(item(50));
+  shoot("shop-parts");
+}
+
+}  // namespace
+}  // namespace velmora
