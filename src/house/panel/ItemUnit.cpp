@@ -8,6 +8,7 @@
 #include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "ui/asset/Asset.h"
+#include "ui/asset/ItemIcon.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/text/GameTextField.h"
 #include "ui/text/IconLabel.h"
@@ -72,7 +73,7 @@ ItemUnit::ItemUnit() {
   nameField->setWordWrap(true);
   nameField->setShrinkToFit(true);
   nameField->setSize(NAME_WIDTH, NAME_HEIGHT + TextField::GUTTER);
-  picture = addNew<Icon>("", PICTURE_SIZE);
+  picture = addNew<ItemIcon>("", PICTURE_SIZE);
   price = addNew<IconLabel>("CoinIcon", PRICE_ICON_WIDTH, "", styles.unitItemPrice());
   time = addNew<IconLabel>("ClockIcon", CLOCK_ICON_WIDTH, "", styles.unitItemTime());
 
@@ -102,7 +103,7 @@ void ItemUnit::show(ItemData* data, bool locked) {
 
   nameField->setText(vo.name());
   nameField->moveTo(MIDDLE - NAME_WIDTH / 2, NAME_MIDDLE - nameField->textHeight() / 2);
-  picture->setSymbol(data->gid());
+  picture->setGid(data->gid());
   DisplayUtil::center(picture, MIDDLE, forSale ? PICTURE_MIDDLE : (PRICE_MIDDLE + MARKS_BOTTOM) / 2 - EDGE);
 
   lockStrip->setVisible(locked);

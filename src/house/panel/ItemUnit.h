@@ -10,6 +10,7 @@ class Bitmap;
 class GameTextField;
 class Icon;
 class IconLabel;
+class ItemIcon;
 
 /// A window on one row of the strip of star ratings.
 class ItemUnitStar final : public Sprite {
@@ -42,7 +43,7 @@ class ItemUnit final : public ButtonBase {
   Ref<ItemData> _itemData;
   bool _locked = false;
   Ref<GameTextField> nameField;
-  Ref<Icon> picture;
+  Ref<ItemIcon> picture;
   Ref<IconLabel> price;
   Ref<IconLabel> time;
   Ref<Icon> buildMark;

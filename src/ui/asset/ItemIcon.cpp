@@ -18,7 +18,8 @@ constexpr int FACE_BOTTOM = 264;
 Ref<Picture> wallpaperSwatch(const std::string& gid) {
   auto swatch = make<Picture>(2 * FACE_WIDTH, 2 * FACE_WIDTH);
   const auto blocks = Asset::getBitmap(gid);
-  for (const double left : {0, FACE_WIDTH}) swatch->draw(*blocks, {1, -0.5, 0, 1, left, 1.0 * swatch->height() - FACE_BOTTOM});
+  for (const double left : {0, FACE_WIDTH})
+    swatch->draw(*blocks, {1, -0.5, 0, 1, left, 1.0 * swatch->height() - FACE_BOTTOM});
   return swatch;
 }
 
@@ -36,7 +37,8 @@ void ItemIcon::setGid(const std::string& gid) {
   auto* swatch = addNew<Bitmap>(isWallpaper ? wallpaperSwatch(gid) : Asset::getBMD(gid));
   swatch->setScale(square.width / swatch->width());
   swatch->setMask(Mask{square, SWATCH_RADIUS});
-  addNew<Shape>()->graphics().drawRoundRect(square.grown(-0.5), SWATCH_RADIUS, {}, Stroke{.color = Palette::SAND, .width = 2});
+  addNew<Shape>()->graphics().drawRoundRect(square.grown(-0.5), SWATCH_RADIUS, {},
+                                            Stroke{.color = Palette::SAND, .width = 2});
 }
 
 }  // namespace velmora

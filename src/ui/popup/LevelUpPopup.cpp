@@ -1,10 +1,10 @@
 #include "ui/popup/LevelUpPopup.h"
 
-#include "base/controls/Icon.h"
 #include "base/lang/Lang.h"
 #include "base/layout/LineLayout.h"
 #include "base/utils/DisplayUtil.h"
 #include "shell/config/Config.h"
+#include "ui/asset/ItemIcon.h"
 #include "ui/asset/Palette.h"
 #include "ui/text/GameTextField.h"
 
@@ -24,7 +24,7 @@ Ref<Sprite> createTile(const std::string& gid) {
   auto tile = make<Sprite>();
   tile->graphics().drawRoundRect(Rect{0, 0, TILE_SIZE, TILE_SIZE}.grown(-EDGE.width / 2), TILE_RADIUS,
                                  Fill{.color = Palette::WHITE}, EDGE);
-  DisplayUtil::center(tile->addNew<Icon>(gid, ICON_SIZE), TILE_SIZE / 2, TILE_SIZE / 2);
+  DisplayUtil::center(tile->addNew<ItemIcon>(gid, ICON_SIZE), TILE_SIZE / 2, TILE_SIZE / 2);
   return tile;
 }
 

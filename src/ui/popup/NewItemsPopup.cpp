@@ -1,10 +1,10 @@
 #include "ui/popup/NewItemsPopup.h"
 
-#include "base/controls/Icon.h"
 #include "base/lang/Lang.h"
 #include "base/layout/HMultiLineLayout.h"
 #include "base/utils/DisplayUtil.h"
 #include "shell/config/Config.h"
+#include "ui/asset/ItemIcon.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/text/GameTextField.h"
 
@@ -22,7 +22,7 @@ Ref<Sprite> createTile(const std::string& symbol) {
   const auto back = NineSliceBitmapFactory::getNewItemBG();
   back->setSize(ITEM_SIZE, ITEM_SIZE);
   tile->addChild(back);
-  DisplayUtil::center(tile->addNew<Icon>(symbol, PICTURE_SIZE), ITEM_SIZE / 2, ITEM_SIZE / 2);
+  DisplayUtil::center(tile->addNew<ItemIcon>(symbol, PICTURE_SIZE), ITEM_SIZE / 2, ITEM_SIZE / 2);
   return tile;
 }
 
