@@ -94,6 +94,22 @@ TEST_F(AccountTest, TakingTheOtherAccountReplacesTheDataButNotTheIdentity) {
             std::tuple(uid, 2, 8000, 45));
 }
 
+TEST_F(AccountTest, TheOtherAccountsHouseMovesInAndRoomsThatHoldItemsAreOpened) {
+  Json sofa = other["items"].back();
+  sofa.update({{"id", 900}, {"gid", "1010"}, {"roomId", "r1"}, {"x", 32}, {"y", 8}, {"z", 0}, {"o", 1}});
+  other["items"]["900"] = sofa;
+  reply(CallName::GET_USER_DATA, other);
+  offerRecovery();
+  choose(false);
+
+  Json posted = calls(CallName::SAVE_DATA).back();
+  Json& rooms = posted["houses"]["beijing"]["rooms"];
+  EXPECT_EQ(posted["items"]["900"]["roomId"], "r1");
+  EXPECT_EQ(std::tuple(rooms["r1"]["status"], rooms["r1"]["buildIndex"], rooms["r1"]["tile"]),
+            std::tuple(0, 2, "5023"));
+  EXPECT_NE(rooms["r3"]["status"], 0);
+}
+
 TEST_F(AccountTest, KeepingTheDevicesAccountOrCancellingLoadsNothing) {
   connectToTakenAccount();
   choose(true);
