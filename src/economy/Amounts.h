@@ -1,0 +1,11 @@
+// Arithmetic on balances, which come from a save and may hold any number.
+#pragma once
+
+#include "platform/core/Text.h"
+
+namespace velmora {
+
+/// Stops at the ends of the range.
+inline int saturatingAdd(int balance, int amount) { return truncateToInt(static_cast<double>(balance) + amount); }
+
+}  // namespace velmora
