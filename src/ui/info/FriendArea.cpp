@@ -1,5 +1,6 @@
 #include "ui/info/FriendArea.h"
 
+#include "base/controls/Icon.h"
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
 #include "shell/config/Config.h"
@@ -17,7 +18,8 @@ using DisplayUtil::addTogether;
 
 constexpr double AVATAR_SIZE = 60;
 constexpr double AVATAR_MARGIN = 8;
-constexpr Point LEVEL_ICON_POSITION{70, 8};
+constexpr Point LEVEL_ICON_POSITION{69, 7};
+constexpr double LEVEL_ICON_SIZE = 34;
 constexpr Point PLATE_POSITION{76, 42};
 constexpr double NAME_WIDTH = 100;
 constexpr double HOME_VALUE_WIDTH = 82;
@@ -50,7 +52,7 @@ void FriendArea::createFields() {
                                                HOME_VALUE_WIDTH);
   addTogether(homeValueField, plate, -HOME_VALUE_MARGIN, 0, Aligns::RIGHT, Aligns::RIGHT);
 
-  const auto levelIcon = Asset::getBitmap("SmallLevelIcon");
+  const auto levelIcon = make<Icon>("SmallLevelIcon", LEVEL_ICON_SIZE);
   DisplayUtil::add(levelIcon, this, LEVEL_ICON_POSITION.x, LEVEL_ICON_POSITION.y);
   levelField = GameTextField::createFitted(
       "", small.withColor(Palette::WHITE).withRim(Palette::DARK_CORAL).withAlign(TextAlign::CENTER),
@@ -59,7 +61,7 @@ void FriendArea::createFields() {
 
   nameField = GameTextField::createFitted(
       "", Config::STYLE().normalField().withColor(Palette::WHITE).withRim(Palette::DARK_TEAL), NAME_WIDTH);
-  addTogether(nameField, levelIcon, 0, 0, Aligns::LEFT, Aligns::RIGHT);
+  addTogether(nameField, levelIcon, -TextField::GUTTER, 0, Aligns::LEFT, Aligns::RIGHT);
 }
 
 Ref<LabelButton> FriendArea::createButton(std::string_view key, const Callback<PointerEvent&>& onClick) {

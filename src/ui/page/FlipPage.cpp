@@ -4,6 +4,7 @@
 
 #include "base/layout/LineLayout.h"
 #include "base/utils/DisplayUtil.h"
+#include "platform/display/Stage.h"
 #include "ui/button/AssetButton.h"
 #include "ui/page/SwipeScroller.h"
 
@@ -30,8 +31,9 @@ FlipPage::FlipPage(const std::vector<Ref<PageCellBase>>& cells, FlipPageOptions 
   createArrows(options.pageWidth);
   scroller = make<SwipeScroller>(row);
   scroller->tapped = {this, &FlipPage::onTap};
-  scroller->moved.add({this, &FlipPage::updateArrows});
   scroller->setRange(windowX - std::trunc(row->width() - maskWidth), windowX);
+  scroller->moved.add({this, &FlipPage::onMoved});
+  updateArrows();
 }
 
 void FlipPage::createRow(const std::vector<Ref<PageCellBase>>& cells, const FlipPageOptions& options) {
@@ -58,8 +60,16 @@ void FlipPage::updateArrows() {
   nextArrow->setEnable(!scroller->isAtEnd());
 }
 
+// The arrows follow a drag, but not the fling after it.
+void FlipPage::onMoved() {
+  if (stage() != nullptr && stage()->isPointerDown()) updateArrows();
+}
+
 // A cell that the window's left edge cuts is first brought fully in.
-void FlipPage::step(double delta) { scroller->jumpTo(row->x() - std::fmod(row->x() - windowX, pitch) + delta); }
+void FlipPage::step(double delta) {
+  if (delta > 0 || !scroller->isAtEnd()) scroller->jumpTo(row->x() - std::fmod(row->x() - windowX, pitch) + delta);
+  updateArrows();
+}
 
 void FlipPage::onTap(DisplayObject* target) {
   if (auto* cell = dynamic_cast<PageCellBase*>(target)) cell->onClick();

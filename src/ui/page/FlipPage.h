@@ -49,6 +49,7 @@ class FlipPage final : public Sprite {
   void createRow(const std::vector<Ref<PageCellBase>>& cells, const FlipPageOptions& options);
   void createArrows(int pageWidth);
   void updateArrows();
+  void onMoved();
   void step(double delta);
   void onTap(DisplayObject* target);
 

@@ -79,7 +79,8 @@ void SwipeScroller::onRelease(const PointerEvent& event) {
   const Sample now = sampleOf(event);
   const double speed =
       (now.at - older.at) * 1000 / static_cast<double>(std::max<std::int64_t>(now.timeMs - older.timeMs, 1));
-  if (std::abs(speed) > FLING_SPEED) slideTo(position() + FLING_REACH_SECONDS * speed, FLING_SECONDS);
+  if (minimum < maximum && std::abs(speed) > FLING_SPEED)
+    slideTo(position() + FLING_REACH_SECONDS * speed, FLING_SECONDS);
   if (!isSweep && content->contains(target)) tapped(target);
 }
 

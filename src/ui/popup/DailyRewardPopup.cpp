@@ -29,6 +29,7 @@ constexpr double BUTTON_Y = 431;
 
 constexpr double CARD_MARGIN = 10;
 constexpr int COIN_SIZE = 34;
+constexpr int CHECK_SIZE = 28;
 constexpr double TODAY_SCALE = 1.1;
 
 }  // namespace
@@ -48,7 +49,7 @@ DailyRewardUnit::DailyRewardUnit(State state, int day, bool isVIP) : state(state
   addTogether(amount, background, 0, -CARD_MARGIN * 2, Aligns::BOTTOM, Aligns::BOTTOM);
 
   if (state == HAS_REWARD) {
-    addTogether(Asset::getBitmap("CheckGreenIcon"), background, 0, 0, Aligns::BOTTOM_RIGHT, Aligns::BOTTOM_RIGHT);
+    addTogether(make<Icon>("CheckGreenIcon", CHECK_SIZE), background, 0, 0, Aligns::BOTTOM_RIGHT, Aligns::BOTTOM_RIGHT);
   }
   if (state == CURRENT_REWARD) setScale(TODAY_SCALE);
 }

@@ -11,6 +11,9 @@ namespace {
 constexpr int BUTTON_PADDING = 20;
 constexpr int MESSAGE_X = 2 * MessagePopup::PADDING;
 constexpr int MESSAGE_Y_BELOW_CROSS = 50;
+/// The least room between the message and the top or bottom of its panel.
+constexpr int MESSAGE_MARGIN = 12;
+constexpr int HIGHEST_MESSAGE_Y = MiniPopupBG::PADDING + MESSAGE_MARGIN;
 
 }  // namespace
 
@@ -29,10 +32,10 @@ Ref<GameTextField> MessagePopup::wrapMessage(double width) const {
 }
 
 void MessagePopup::growForMessage() {
-  const int top = options.hasCancel ? MESSAGE_Y_BELOW_CROSS : 2 * PADDING;
+  const int top = options.hasCancel ? MESSAGE_Y_BELOW_CROSS : HIGHEST_MESSAGE_Y;
   const int textHeight = static_cast<int>(wrapMessage(popupWidth - 2 * MESSAGE_X)->height());
-  const int needed = top + textHeight + MiniPopupBG::PADDING + MiniPopupBG::PADDING_BOTTOM;
-  if (needed > popupHeight) popupHeight = needed + PADDING;
+  const int below = MESSAGE_MARGIN + MiniPopupBG::PADDING + MiniPopupBG::PADDING_BOTTOM;
+  popupHeight = std::max(popupHeight, top + textHeight + below);
 }
 
 void MessagePopup::createBG() { backGround = addNew<MiniPopupBG>(popupWidth, popupHeight); }
@@ -52,7 +55,7 @@ void MessagePopup::createButtons() {
 void MessagePopup::createMessage() {
   messageField = wrapMessage(popupWidth - 2 * MESSAGE_X);
   const double y = options.hasCancel ? MESSAGE_Y_BELOW_CROSS : (contentHeight - messageField->height()) / 2;
-  DisplayUtil::add(messageField, this, MESSAGE_X, y);
+  DisplayUtil::add(messageField, this, MESSAGE_X, std::max<double>(y, HIGHEST_MESSAGE_Y));
 }
 
 void MessagePopup::centerMessage(double width) {

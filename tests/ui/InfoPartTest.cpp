@@ -1,0 +1,204 @@
+#include "house/panel/StuffPanel.h"
+#include "houseview/map/Map.h"
+#include "houseview/map/RoomManager.h"
+#include "houseview/world/WorldPart.h"
+#include "shell/account/AccountPopups.h"
+#include "shell/messages/Messages.h"
+#include "shell/settings/SettingPopup.h"
+#include "social/gifts/GiftEvent.h"
+#include "support/GameDriver.h"
+#include "ui/effect/FlashMovie.h"
+#include "ui/info/DesignArea.h"
+#include "ui/info/FriendArea.h"
+#include "ui/info/HomeValueArea.h"
+#include "ui/info/InfoPart.h"
+#include "ui/info/InfoPartEvent.h"
+#include "ui/info/LevelArea.h"
+#include "ui/info/MissionArea.h"
+#include "ui/info/MoneyArea.h"
+#include "ui/info/NewsArea.h"
+#include "ui/info/OptionArea.h"
+#include "ui/info/SocialLevelArea.h"
+#include "ui/popup/MessagePopup.h"
+#include "ui/progress/ProgressBar.h"
+#include "ui/text/IconLabel.h"
+#include "ui/tip/NoticeTipManager.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+struct InfoPartTest : GameTest {
+  void playAs(const Json& user = Json::object()) {
+    givenSave([&](Json& save) { save["user"].update(user); });
+    play();
+  }
+
+  InfoPart& hud() const { return model<InfoPart>(); }
+  void closePopups() {
+    act([] { Game::popupManager().removeAll(); });
+  }
+};
+
+TEST_F(InfoPartTest, TheCountersFollowThePlayerAlsoWhileTheyAreOffTheDisplay) {
+  playAs({{"coin", 1000}, {"cash", 7}, {"level", 5}, {"experience", 0}, {"firstPay", 0}});
+  EXPECT_THAT(texts(hud().moneyArea), ElementsAre("7", "1,000"));
+  act([&] {
+    hud().openStuffPanel();
+    player().setCoin(1234567);
+    player().setHomeValue(4321);
+    player().setExperience(player().maxExperience() / 4);
+  });
+  EXPECT_EQ(find<LevelArea>(), nullptr);
+  act([&] { hud().closeStuffPanel(); });
+
+  EXPECT_EQ(find<StuffPanel>(), nullptr);
+  EXPECT_THAT(texts(hud().moneyArea), ElementsAre("7", "1,234,567"));
+  EXPECT_THAT(texts(hud().homeValueArea), ElementsAre("4,321"));
+  EXPECT_EQ(get<IconLabel>(hud().levelArea).text(), "5");
+  EXPECT_NEAR(get<ProgressBar>(hud().levelArea).progress(), 0.25, 0.01);
+}
+
+TEST_F(InfoPartTest, TheFirstPurchaseBadgeLastsAWeekOrUntilTheStartAfterAPurchase) {
+  const std::tuple<int, int, bool> cases[] = {
+      {Game::WEEK_SECOND - 60, 1, true}, {Game::WEEK_SECOND, 1, false}, {0, 0, false}};
+  for (const auto& [age, firstPay, shown] : cases) {
+    givenFlag("showDoubleIcon", wallSeconds() - age);
+    playAs({{"firstPay", firstPay}});
+    EXPECT_EQ(findNamed("double") != nullptr, shown) << age;
+    quit();
+  }
+}
+
+TEST_F(InfoPartTest, BothMoneyBarsAskForTheCurrencyShopOnThePress) {
+  playAs();
+  std::vector<std::string_view> types;
+  model<MessageBus>().addListener(MoneyAreaMessage::COIN_BUTTON_CLICK,
+                                  {UNOWNED, [&](const InfoPartEvent& event) { types.push_back(event.type().name()); }});
+  for (const auto& bar : {hud().moneyArea->coinBar, hud().moneyArea->cashBar}) {
+    press(bar->globalBounds().center());
+    closePopups();
+    release();
+  }
+  EXPECT_THAT(types, ElementsAre("clickCoinButton", "clickCashButton"));
+  EXPECT_THAT(analytics(), Contains("click type:rechargeSapphire"));
+}
+
+TEST_F(InfoPartTest, TheFriendsButtonExplainsItselfBelowLevelThreeAndThenOffersToConnect) {
+  playAs({{"level", 2}});
+  EXPECT_EQ(find<NewsArea>(), nullptr);
+  tap(hud().designArea->friendsButton);
+  EXPECT_NE(findText("level 3", &get<MessagePopup>()), nullptr);
+  quit();
+
+  playAs({{"level", 3}});
+  EXPECT_NE(find<NewsArea>(), nullptr);
+  tap(hud().designArea->friendsButton);
+  EXPECT_NE(find<ConnectSocialPopup>(), nullptr);
+}
+
+TEST_F(InfoPartTest, TheOptionMenuTogglesTheWallsOpensTheSettingsAndSurvivesHastyTaps) {
+  playAs();
+  for (const char* button : {"OptionAreaButton", "OptionAreaCloseButton", "OptionAreaButton"}) tapNamed(button);
+  settle();
+  const RoomManager& rooms = model<WorldPart>().currentMap().roomManager();
+  tapNamed("WallModeIcon1");
+  EXPECT_FALSE(rooms.isWallHide());
+  tapNamed("WallModeIcon2");
+  EXPECT_TRUE(rooms.isWallHide());
+  tapNamed("MainIcon");
+  EXPECT_NE(find<SettingPopup>(), nullptr);
+  EXPECT_THAT(soundsPlayed(), testing::IsSupersetOf({"CHANGE_WALL", "CHANGE_WALL", "SHOW_POPUP"}));
+
+  closePopups();
+  tapNamed("OptionAreaCloseButton");
+  settle();
+  EXPECT_EQ(findAll<AssetButton>(hud().optionArea).size(), 1);
+}
+
+TEST_F(InfoPartTest, AGuideSinglesOutOneControlAndLockingKeepsTheDimming) {
+  playAs();
+  const auto takesPresses = [&](Sprite* control) {
+    return control->contains(stage().targetAt(control->globalBounds().center()));
+  };
+  DesignArea& design = *hud().designArea;
+  hud().focusElement(design.designButton);
+  hud().unlockFriendlist();
+  EXPECT_TRUE(takesPresses(design.designButton));
+  EXPECT_FALSE(takesPresses(design.friendsButton) || takesPresses(hud().missionArea));
+
+  hud().lock();
+  EXPECT_FALSE(takesPresses(design.designButton));
+  hud().unlock();
+  EXPECT_TRUE(takesPresses(hud().missionArea));
+  EXPECT_EQ(hud().missionArea->alpha(), 0.5);
+  hud().setEnableAll(true);
+  EXPECT_EQ(hud().missionArea->alpha(), 1);
+}
+
+TEST_F(InfoPartTest, TheVisitCardShowsTheNameLiterallyAndTheButtonThatFits) {
+  playAs();
+  std::string giftFor;
+  model<MessageBus>().addListener(CommonMessage::SEND_GIFT,
+                                  {UNOWNED, [&](const GiftEvent& gift) { giftFor = gift.uid; }});
+  const auto visit = [&](const FriendCard& card, bool isFriend) {
+    act([&] { hud().goVisit(card, isFriend); });
+    return texts(hud().friendsArea);
+  };
+  EXPECT_THAT(visit({.name = "<b>A & B", .level = 7, .homeValue = 12345}, false),
+              testing::UnorderedElementsAre("<b>A & B", "7", "12345", "Add friend"));
+  EXPECT_EQ(visit({.name = "Guide", .isDefault = true}, true).size(), 3);
+  visit({.uid = "u2"}, true);
+  tapText("Send gift");
+  EXPECT_EQ(giftFor, "u2");
+}
+
+TEST_F(InfoPartTest, TheSocialBarIsEmptyAtLevelZeroAndListensOnlyDuringAVisit) {
+  playAs({{"socialLevel", 0}, {"socialExp", 0}});
+  const std::size_t listenersAtHome = player().socialExpChanged.numListeners();
+  act([&] { hud().goVisit({}, true); });
+  const ProgressBar& bar = get<ProgressBar>(hud().socialLevelArea);
+  EXPECT_EQ(bar.progress(), 0);
+  act([&] { player().setSocialExp(13); });
+  EXPECT_EQ(player().socialLevel(), 2);
+  EXPECT_EQ(bar.progress(), 0.5);
+
+  act([&] { hud().goHome(); });
+  EXPECT_EQ(player().socialExpChanged.numListeners(), listenersAtHome);
+  EXPECT_EQ(findNamed("HomeIcon"), nullptr);
+}
+
+TEST_F(InfoPartTest, BubblesFromOnePointStackUntilTheyHaveRisen) {
+  playAs();
+  const auto startOfNextBubble = [&](Point point) {
+    act([&] { model<NoticeTipManager>().bubbleTip(BubbleTipType::COIN, "+5", point); });
+    return get<IconLabel>().y();
+  };
+  const double first = startOfNextBubble({600, 400});
+  advanceMs(2000);
+  EXPECT_EQ(startOfNextBubble({600, 400}), first - 40);
+  EXPECT_EQ(startOfNextBubble({600.5, 400}), first);
+  advanceMs(1500);
+  EXPECT_EQ(startOfNextBubble({600, 400}), first - 40);
+  advanceMs(3100);
+  EXPECT_EQ(findText("+5"), nullptr);
+}
+
+TEST_F(InfoPartTest, AFlyingIconLandsOnItsCounterWhichFlashesOnce) {
+  playAs();
+  act([&] { model<NoticeTipManager>().flyTip(FlyTipType::CASH, {600, 400}); });
+  const Ref<Icon> icon = &get<Icon>();
+  Sprite* layer = icon->parent();
+  EXPECT_EQ(soundsPlayed().back(), "ADD_STH");
+  advanceMs(520);
+  EXPECT_EQ(icon->parent(), nullptr);
+  EXPECT_LT((layer->localToGlobal(icon->position()) - hud().moneyArea->cashBar->localToGlobal({})).length(), 0.01);
+  EXPECT_NE(find<FlashMovie>(hud().moneyArea), nullptr);
+  advanceMs(2000);
+  EXPECT_EQ(find<FlashMovie>(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
