@@ -1,0 +1,18 @@
+#include "economy/Connection.h"
+
+#include "base/lang/Lang.h"
+#include "shell/Game.h"
+#include "shell/config/Config.h"
+#include "shell/native/NetworkUtil.h"
+#include "ui/popup/MessagePopup.h"
+
+namespace velmora {
+
+bool requireConnection(int messageHeight) {
+  if (!Config::DEVICE().hasNativeExtensions() || NetworkUtil::get3GAvaliable()) return true;
+  Game::popupManager().popup(make<MessagePopup>(
+      Lang::getWord("popup", "network_error"), MessageOptions{.hasCancel = false, .width = 411, .height = messageHeight}));
+  return false;
+}
+
+}  // namespace velmora

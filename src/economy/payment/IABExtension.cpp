@@ -1,0 +1,59 @@
+#include "economy/payment/IABExtension.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+
+namespace velmora {
+namespace {
+
+struct BridgeGuard {
+  bool isTaken = false;
+};
+
+}  // namespace
+
+IABExtension& IABExtension::getInstance() { return service<IABExtension>(); }
+
+IABExtension::IABExtension() : ExtensionWrapper("com.quorvane.mobile.iabextension", "IABExtension") {
+  if (std::exchange(service<BridgeGuard>().isTaken, true)) throw SingletonError();
+}
+
+void IABExtension::startSetup(const std::string& base64PublicKey, const Answer& onResult) {
+  call("startSetup", {base64PublicKey, await(onResult)});
+}
+
+void IABExtension::queryInventory(const std::vector<std::string>& productIds, const Answer& onProducts,
+                                  const Answer& onRestore) {
+  call("queryInventory", {Json(productIds), await(onProducts), await(onRestore)});
+}
+
+void IABExtension::launchPurchaseFlow(const std::string& productId, const Answer& onSuccess, const Answer& onFailure) {
+  call("launchPurchaseFlow", {productId, await(onSuccess), await(onFailure)});
+}
+
+void IABExtension::consumePurchase(const std::string& orderId, const Answer& onResult) {
+  call("consumePurchase", {orderId, await(onResult)});
+}
+
+std::string IABExtension::await(const Answer& answer) {
+  std::string name;
+  do {
+    name = fmt::format("{}{}", service<Clock>().wallMs(), 1000 + service<Random>().below(9000));
+  } while (waiting.contains(name));
+  waiting.emplace(name, answer.retained());
+  return name;
+}
+
+bool IABExtension::translate(const StatusEvent& status) {
+  const auto entry = waiting.extract(status.code);
+  if (!entry) return true;
+  const auto data = json::parse(status.level);
+  if (!data && !status.level.empty()) fmt::print(stderr, "ERROR: the store's answer is not JSON\n");
+  entry.mapped()(data.value_or(Json()));
+  return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,133 @@
+#include "economy/payment/PaymentCommands.h"
+
+#include "base/lang/Lang.h"
+#include "base/tracer/Tracer.h"
+#include "economy/Amounts.h"
+#include "economy/Connection.h"
+#include "economy/payment/IABExtension.h"
+#include "economy/payment/PaymentEvents.h"
+#include "economy/payment/PaymentPopup.h"
+#include "shell/Game.h"
+#include "shell/config/Config.h"
+#include "shell/manager/GameDataManager.h"
+#include "shell/player/PlayerModel.h"
+#include "shell/server/IServer.h"
+#include "ui/popup/MessagePopup.h"
+
+namespace velmora {
+namespace {
+
+std::string textAt(const Json& answer, std::string_view key) { return json::toText(json::at(answer, key)); }
+
+bool isConsumed(const Json& answer) { return textAt(answer, "result") == "succed"; }
+
+void tell(const std::string& message, int width) {
+  Game::popupManager().addToStack(make<MessagePopup>(message, MessageOptions{.hasCancel = false, .width = width}));
+}
+
+}  // namespace
+
+void PurchaseCommandBase::credit(const std::string& orderId, const PaymentUnit& pack) {
+  const auto status = payments->checkPaymentStatus(player->firstPay(), player->createTime());
+  const int amount = pack.count + bonusOf(pack, status);
+  player->setFirstPay(false);
+  if (pack.coinOrCash == PaymentType::COIN) {
+    player->setCoin(saturatingAdd(player->coin(), amount));
+  } else {
+    player->setCash(saturatingAdd(player->cash(), amount));
+  }
+  // The money must reach the disk in the same write as the note that the order is settled.
+  payments->addOrder(orderId);
+  GameDataManager::getInstance().immediatelySave();
+
+  const auto gain = fmt::format("{} {}", amount, Lang::getWord("common", nameOf(pack.coinOrCash)));
+  tell(Lang::getWord("popup", "buy_money_success", gain), 450);
+  Tracer::add("[PurchaseCommandBase/credit]", {{"count", pack.count}, {"add", pack.add}, {"credited", amount}});
+}
+
+void PurchaseCommandBase::reportConsumed(const std::string& orderId, const PaymentUnit& pack) {
+  // The server expects the product id under the key "orderId".
+  server->call(CallName::PAY_CONSUME, {{"serial", orderId}, {"orderId", pack.id}},
+               {UNOWNED, [] { Tracer::add("[PurchaseCommandBase/reportConsumed]", "recorded"); }});
+}
+
+void BuyMoneyCommand::execute() {
+  if (!Config::DEVICE().hasNativeExtensions()) return tell(Lang::getWord("popup", "payment_unavailable"), 450);
+  if (!requireConnection(174)) return;
+  IABExtension::getInstance().startSetup(Config::PAYMENT().base64PublicKey(), {this, &BuyMoneyCommand::onSetUp});
+}
+
+void BuyMoneyCommand::onSetUp(const Json& answer) {
+  if (payments->hasGetProducts) return showPacks();
+  if (const Json& result = json::at(answer, "result"); !json::isTruthy(result)) {
+    Tracer::add("[BuyMoneyCommand/paymentSetupHandler]failed", result);
+    return;
+  }
+  std::vector<std::string> ids;
+  std::ranges::transform(Config::PAYMENT().paymentUnitList(), std::back_inserter(ids), &PaymentUnit::id);
+  IABExtension::getInstance().queryInventory(ids, {this, &BuyMoneyCommand::onProducts},
+                                             {this, &BuyMoneyCommand::onUnconsumed});
+}
+
+void BuyMoneyCommand::onProducts(const Json& products) {
+  for (const Json& product : json::elements(products)) {
+    const auto id = textAt(product, "productId");
+    if (PaymentUnit* pack = Config::PAYMENT().getPaymentUnitById(id)) {
+      pack->priceContent = textAt(product, "price");
+      pack->title = textAt(product, "title");
+      pack->description = textAt(product, "description");
+    } else {
+      Tracer::add("[BuyMoneyCommand/onProducts]", "unit is null. id=" + id);
+    }
+  }
+  payments->hasGetProducts = true;
+  showPacks();
+}
+
+void BuyMoneyCommand::showPacks() {
+  const auto status = payments->checkPaymentStatus(player->firstPay(), player->createTime());
+  Game::popupManager().popup(make<PaymentPopup>(status, player->createTime()));
+}
+
+void BuyMoneyCommand::onUnconsumed(const Json& purchase) {
+  if (!purchase.is_object()) return;
+  const auto onAnswer = [this, id = textAt(purchase, "productId")](const Json& answer) { onRestored(answer, id); };
+  IABExtension::getInstance().consumePurchase(textAt(purchase, "orderId"), {this, onAnswer});
+}
+
+void BuyMoneyCommand::onRestored(const Json& answer, const std::string& productId) {
+  const auto orderId = textAt(answer, "orderId");
+  const PaymentUnit* pack = Config::PAYMENT().getPaymentUnitById(productId);
+  if (pack == nullptr || !isConsumed(answer) || payments->hasOrderApply(orderId)) return;
+  credit(orderId, *pack);
+  reportConsumed(orderId, *pack);
+}
+
+void PaymentCommand::execute() {
+  IABExtension::getInstance().launchPurchaseFlow(event->unit.id, {this, &PaymentCommand::onPurchased},
+                                                 {this, &PaymentCommand::onFailed});
+}
+
+void PaymentCommand::onPurchased(const Json& purchase) {
+  const auto orderId = textAt(purchase, "orderId");
+  // Without its id the order cannot be settled now. If there is one, the store will report it as unconsumed.
+  if (orderId.empty()) return onFailed();
+  const PaymentUnit& pack = event->unit;
+  server->call(CallName::GOOGLE_PAY,
+               {{"serial", orderId},
+                {"memo", textAt(purchase, "developerPayload") + "|" + textAt(purchase, "purchaseToken")},
+                {"type", nameOf(pack.coinOrCash)},
+                {"productId", pack.id},
+                {"status", 1}});
+  credit(orderId, pack);
+  IABExtension::getInstance().consumePurchase(orderId, {this, &PaymentCommand::onConsumed});
+}
+
+void PaymentCommand::onFailed() { tell(Lang::getWord("popup", "buy_money_failed"), 600); }
+
+void PaymentCommand::onConsumed(const Json& answer) {
+  if (isConsumed(answer)) return reportConsumed(textAt(answer, "orderId"), event->unit);
+  Tracer::add("[PaymentCommand/onConsumed]failed", answer);
+}
+
+}  // namespace velmora

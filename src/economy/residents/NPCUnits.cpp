@@ -1,0 +1,122 @@
+#include "economy/residents/NPCUnits.h"
+
+#include "base/controls/Icon.h"
+#include "base/lang/Lang.h"
+#include "base/utils/DisplayUtil.h"
+#include "shell/config/Config.h"
+#include "ui/asset/Asset.h"
+#include "ui/asset/Palette.h"
+#include "ui/bitmap/NineSliceBitmapFactory.h"
+#include "ui/text/GameTextField.h"
+
+namespace velmora {
+namespace {
+
+constexpr double LIGHT_MARGIN = 5;
+constexpr double PORTRAIT_SIZE = 65;
+/// Below the room's name.
+constexpr Rect ROOM_BOX{0, 22, NPCSelectorUnit::WIDTH, 103};
+constexpr double SILHOUETTE_SCALE = 0.4;
+constexpr double NAME_MARGIN = 3;
+constexpr double ROW_HEIGHT = 141;
+constexpr Point ROW_MARGIN{10, 7};
+constexpr double ROOM_STEP = NPCSelectorUnit::WIDTH + 2;
+
+}  // namespace
+
+NPCSpotlight::NPCSpotlight(const Rect& box) : box(box), background(addNew<Sprite>()) { drawBackground(); }
+
+void NPCSpotlight::setSelected(bool selected) {
+  if (std::exchange(_selected, selected) != selected) drawBackground();
+}
+
+void NPCSpotlight::drawBackground() {
+  const auto frame =
+      _selected ? NineSliceBitmapFactory::getYellowLineOutBG() : NineSliceBitmapFactory::getBlueLineOutBG();
+  frame->setSize(box.width, box.height);
+  background->removeChildren();
+  DisplayUtil::add(frame, background, box.x, box.y);
+  DisplayUtil::addTogether(Asset::getBitmap(_selected ? "SmallYellowLight" : "BlueLight"), frame, 0, -LIGHT_MARGIN,
+                           Aligns::BOTTOM, Aligns::BOTTOM);
+}
+
+NPCUnit::NPCUnit() : NPCSpotlight({0, 0, SIZE, SIZE}) { fill(nullptr); }
+
+void NPCUnit::fill(NPCData* resident) {
+  _data = resident;
+  setVisible(resident != nullptr);
+  removeChild(picture);
+  if (resident == nullptr) return;
+  picture = make<Icon>(resident->standResourceName(), PORTRAIT_SIZE);
+  DisplayUtil::add(picture, this, SIZE / 2, SIZE / 2, Aligns::CENTER);
+}
+
+NPCSelectorUnit::NPCSelectorUnit(NPCData* resident)
+    : NPCSpotlight(ROOM_BOX),
+      resident(resident),
+      silhouette(addNew<Bitmap>()),
+      nameField(GameTextField::createFitted("", Config::STYLE().npcName().withAlign(TextAlign::CENTER),
+                                            WIDTH - 2 * NAME_MARGIN)) {
+  const auto roomName =
+      GameTextField::createFitted(Lang::getWord("roomName", roomId()), Config::STYLE().npcRoomName(), WIDTH);
+  DisplayUtil::add(roomName, this, 0, ROOM_BOX.y, Aligns::BOTTOM_LEFT);
+  DisplayUtil::add(nameField, this, NAME_MARGIN, ROOM_BOX.bottom() - NAME_MARGIN, Aligns::BOTTOM_LEFT);
+  silhouette->setScale(SILHOUETTE_SCALE);
+  DisplayUtil::setColor(silhouette, Palette::TEAL);
+  showResident();
+}
+
+void NPCSelectorUnit::refresh(NPCData* active) {
+  if (active->id() == resident->id()) return;
+  resident = active;
+  showResident();
+}
+
+void NPCSelectorUnit::updateName(const std::string& name) { nameField->setPlainText(name); }
+
+void NPCSelectorUnit::showResident() {
+  silhouette->setPicture(Asset::getBMD(resident->standResourceName()));
+  DisplayUtil::center(silhouette, ROOM_BOX.center().x, ROOM_BOX.center().y);
+  updateName(resident->name());
+}
+
+NPCSelectPanel::NPCSelectPanel() {
+  const auto background = NineSliceBitmapFactory::getPopupFront();
+  background->setSize(WIDTH, ROW_HEIGHT);
+  addChild(background);
+}
+
+void NPCSelectPanel::fill(std::span<NPCData* const> residents) {
+  for (NPCData* resident : residents) {
+    auto* unit = addNew<NPCSelectorUnit>(resident);
+    unit->moveTo(ROW_MARGIN.x + static_cast<double>(units.size()) * ROOM_STEP, ROW_MARGIN.y);
+    unit->setSelected(units.empty());
+    unit->addEventListener(PointerEvent::PRESS, {this, &NPCSelectPanel::onUnitPressed});
+    units.emplace_back(unit);
+  }
+}
+
+void NPCSelectPanel::selectUnit(const NPCSelectorUnit* chosen) {
+  for (NPCSelectorUnit* unit : units) unit->setSelected(unit == chosen);
+}
+
+void NPCSelectPanel::updateNpcData(NPCData* resident) {
+  if (auto* unit = unitOf(resident->roomId())) unit->refresh(resident);
+}
+
+void NPCSelectPanel::updateName(const std::string& roomId, const std::string& name) {
+  if (auto* unit = unitOf(roomId)) unit->updateName(name);
+}
+
+NPCSelectorUnit* NPCSelectPanel::unitOf(const std::string& roomId) const {
+  const auto found = std::ranges::find_if(units, [&](const NPCSelectorUnit* unit) { return unit->roomId() == roomId; });
+  return found != units.end() ? found->get() : nullptr;
+}
+
+void NPCSelectPanel::onUnitPressed(const PointerEvent& press) {
+  const auto* unit = press.targetAs<NPCSelectorUnit>();
+  selectUnit(unit);
+  unitSelected.dispatch(unit->roomId());
+}
+
+}  // namespace velmora
