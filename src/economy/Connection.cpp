@@ -10,8 +10,9 @@ namespace velmora {
 
 bool requireConnection(int messageHeight) {
   if (!Config::DEVICE().hasNativeExtensions() || NetworkUtil::get3GAvaliable()) return true;
-  Game::popupManager().popup(make<MessagePopup>(
-      Lang::getWord("popup", "network_error"), MessageOptions{.hasCancel = false, .width = 411, .height = messageHeight}));
+  Game::popupManager().popup(
+      make<MessagePopup>(Lang::getWord("popup", "network_error"),
+                         MessageOptions{.hasCancel = false, .width = 411, .height = messageHeight}));
   return false;
 }
 

@@ -27,7 +27,8 @@ constexpr Rgb LOCKED_BACK = 0xE9E5DE;
 
 /// One picture for all locked cards.
 struct LockStrip {
-  Ref<Picture> picture = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getJobLockBG(), 286, 54);
+  Ref<Picture> picture =
+      NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getJobLockBG(), 286, 54);
 };
 
 }  // namespace
@@ -51,7 +52,8 @@ void JobsUnit::enterGuideMode() {
 void JobsUnit::createHeading() {
   const auto style = Config::STYLE().popupField();
   const double nameWidth = WIDTH - 2 * MARGIN - (vo.isVIP ? BADGE_WIDTH : 0);
-  const auto name = GameTextField::createParagraph(vo.name(), style.withSize(21).withColor(Palette::DARK_TEAL), nameWidth);
+  const auto name =
+      GameTextField::createParagraph(vo.name(), style.withSize(21).withColor(Palette::DARK_TEAL), nameWidth);
   DisplayUtil::add(name, this, MARGIN, HEADING_MIDDLE, Aligns::LEFT);
   if (!vo.isVIP) return;
   const auto badgeStyle = style.withSize(24).withBold().withColor(Palette::SUN).withRim(Palette::WALNUT);

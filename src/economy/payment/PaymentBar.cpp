@@ -47,10 +47,12 @@ void PaymentBar::createPriceButton() {
   DisplayUtil::add(back, this, BUTTON.x, BUTTON.y);
 
   const auto style = Config::STYLE().labelButton().withAlign(TextAlign::CENTER);
-  const auto price = unit.priceContent.empty() ? Lang::getWord("popup", "payment_buy") : escapeMarkup(unit.priceContent);
+  const auto price =
+      unit.priceContent.empty() ? Lang::getWord("popup", "payment_buy") : escapeMarkup(unit.priceContent);
   const auto priceField = GameTextField::createFitted(price, style, BUTTON.width - UNIT_WIDTH - 14);
   DisplayUtil::addTogether(priceField, back, 10, -1, Aligns::LEFT, Aligns::LEFT);
-  const auto word = GameTextField::createFitted(Lang::getWord("common", "payment_tb_unit"), style.withSize(13), UNIT_WIDTH);
+  const auto word =
+      GameTextField::createFitted(Lang::getWord("common", "payment_tb_unit"), style.withSize(13), UNIT_WIDTH);
   DisplayUtil::addTogether(word, back, -8, -13, Aligns::BOTTOM_RIGHT, Aligns::BOTTOM_RIGHT);
 }
 

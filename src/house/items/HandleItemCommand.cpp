@@ -3,6 +3,7 @@
 #include "base/controls/SoundManager.h"
 #include "base/lang/Lang.h"
 #include "base/popup/PopupManager.h"
+#include "economy/care/CareItemModel.h"
 #include "house/items/ItemsModel.h"
 #include "house/items/StorageFullPopup.h"
 #include "houseview/MapEvents.h"
@@ -80,6 +81,7 @@ void HandleItemCommand::putDownFromStorage() {
   control().setStatus(MapController::EDIT_MODE);
   // It may have been stored on a table before it was signed for.
   item().checkDeliveryStatus();
+  if (data().deliveryStatus == DeliveryStatus::NORMAL) careModel->addCanCareItem(&item());
   ItemsModel::write(data());
 }
 
@@ -257,6 +259,7 @@ int HandleItemCommand::arrive(int experienceRow) {
   const int experience = Config::QUICK_DELIVER().getRewardExpByItemStar(experienceRow);
   addHomeValue(thing().vo().homeValue());
   playerModel->setExperience(truncateToInt(1.0 * playerModel->experience() + experience));
+  careModel->addCanCareItem(&thing());
   return experience;
 }
 

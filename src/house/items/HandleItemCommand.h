@@ -8,11 +8,13 @@
 
 namespace velmora {
 
+class CareItemModel;
 class LogManager;
 
 class HandleItemCommand final : public ItemCommandBase {
  public:
   Inject<LogManager> logManager{this};
+  Inject<CareItemModel> careModel{this};
 
   void execute() override;
 

@@ -1,6 +1,8 @@
 #include "shell/account/ReplaceUserDataCommand.h"
 
 #include "base/message/MessageBus.h"
+#include "economy/care/CareItemModel.h"
+#include "economy/collection/CollectionModel.h"
 #include "economy/residents/NPCModel.h"
 #include "house/items/ItemsModel.h"
 #include "house/parts/PartsModel.h"
@@ -28,9 +30,11 @@ void ReplaceUserDataCommand::execute() {
 void ReplaceUserDataCommand::resetModels(const Json& userData) {
   const auto reset = [&](auto& model) { model->reset(model->sectionOf(userData)); };
   reset(items);
+  reset(collection);
   reset(residents);
   reset(player);
   reset(world);
+  care->reset(care->sectionOf(userData), player->level(), player->lastLoginTime());
   reset(parts);
   world->openRoomsThatHold(items->placedItems());
 }

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class CareItemModel;
+class CollectionModel;
 class GameDataManager;
 class InfoPart;
 class ItemsModel;
@@ -38,6 +40,8 @@ class ReplaceUserDataCommand final : public ICommand {
   Inject<PartsModel> parts{this};
   Inject<WorldPart> worldPart{this};
   Inject<MessageBus> messageBus{this};
+  Inject<CollectionModel> collection{this};
+  Inject<CareItemModel> care{this};
 };
 
 }  // namespace velmora

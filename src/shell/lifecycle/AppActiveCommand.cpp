@@ -2,6 +2,7 @@
 
 #include "base/controls/SoundManager.h"
 #include "base/message/MessageBus.h"
+#include "economy/care/CareItemModel.h"
 #include "house/rooms/WorldModel.h"
 #include "houseview/map/Map.h"
 #include "houseview/world/WorldPart.h"
@@ -34,6 +35,7 @@ void AppActiveCommand::execute() {
   Game::secondTicker().addElement(&world->home());
   NotificationUtil::cancelAll();
   messageBus->dispatch(CommonMessage::LOGIN_MESSAGE);
+  care->startTick();
 }
 
 PopupBase* AppActiveCommand::checkNewItem(bool isAnotherDay) {

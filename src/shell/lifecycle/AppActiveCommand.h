@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class CareItemModel;
 class GameDataManager;
 class LogManager;
 class MessageBus;
@@ -30,6 +31,7 @@ class AppActiveCommand final : public ICommand {
   Inject<LogManager> spendLog{this};
   Inject<WorldModel> world{this};
   Inject<WorldPart> worldPart{this};
+  Inject<CareItemModel> care{this};
 };
 
 }  // namespace velmora

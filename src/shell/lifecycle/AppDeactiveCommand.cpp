@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/controls/SoundManager.h"
+#include "economy/care/CareItemModel.h"
 #include "house/rooms/WorldModel.h"
 #include "houseview/map/Map.h"
 #include "houseview/world/WorldPart.h"
@@ -24,6 +25,7 @@ void AppDeactiveCommand::execute() {
   gameData->immediatelySave();
   worldPart->currentMap().stopMoveNPC();
   Game::secondTicker().removeElement(&world->home());
+  care->stopTick();
 
   if (!Config::DEVICE().hasNativeExtensions() || NetworkUtil::getWifiAvaliable()) {
     gameData->saveToRemote({this, &AppDeactiveCommand::onSaveAnswered});

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class CareItemModel;
 class GameDataManager;
 class LogManager;
 class PlayerModel;
@@ -25,6 +26,7 @@ class AppDeactiveCommand final : public ICommand {
   Inject<LogManager> spendLog{this};
   Inject<WorldModel> world{this};
   Inject<WorldPart> worldPart{this};
+  Inject<CareItemModel> care{this};
 };
 
 }  // namespace velmora

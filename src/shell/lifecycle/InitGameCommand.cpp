@@ -1,6 +1,8 @@
 #include "shell/lifecycle/InitGameCommand.h"
 
 #include "base/message/MessageBus.h"
+#include "economy/care/CareItemModel.h"
+#include "economy/jobs/JobsModel.h"
 #include "platform/display/Stage.h"
 #include "shell/Game.h"
 #include "shell/config/Config.h"
@@ -16,7 +18,9 @@ void InitGameCommand::execute() {
   stage.addEventListener(Event::ACTIVATE, {this, &InitGameCommand::announce});
   stage.addEventListener(Event::DEACTIVATE, {this, &InitGameCommand::announce});
   checkVersionUpdate();
+  jobs->initialize();
   if (player->level() >= PlayerModel::FRIEND_LIST_LEVEL) infoPart->unlockFriendlist();
+  care->initOfflineCareItem();
 
   announce(*make<Event>(Event::ACTIVATE));
   // The player may have left while the game was still loading.

@@ -5,8 +5,10 @@
 
 namespace velmora {
 
+class CareItemModel;
 class Event;
 class InfoPart;
+class JobsModel;
 class MessageBus;
 class PlayerModel;
 
@@ -22,6 +24,8 @@ class InitGameCommand final : public ICommand {
   Inject<MessageBus> messageBus{this};
   Inject<PlayerModel> player{this};
   Inject<InfoPart> infoPart{this};
+  Inject<JobsModel> jobs{this};
+  Inject<CareItemModel> care{this};
 };
 
 class AppStatusChangedCommand final : public ICommand {

@@ -1,7 +1,10 @@
 #include "shell/login/LoginCommand.h"
 
+#include "base/lang/Lang.h"
 #include "base/message/MessageBus.h"
 #include "base/utils/TimeUtil.h"
+#include "economy/vip/VIPModel.h"
+#include "economy/vip/VIPNoticePopup.h"
 #include "house/shop/ShopModel.h"
 #include "shell/Game.h"
 #include "shell/account/AccountPopups.h"
@@ -18,6 +21,7 @@ namespace velmora {
 namespace {
 
 constexpr int UPDATE_REMINDER_SECONDS = 3 * Game::DAY_SECOND;
+constexpr int VIP_REMINDER_DAYS = 3;
 
 }  // namespace
 
@@ -65,8 +69,23 @@ void LoginCommand::checkVersion(const Json& data) {
 void LoginCommand::checkVIP(const Json& data) {
   if (json::has(data, "vipStatus")) {
     player->setVipStatus(json::isTruthy(json::at(data, "vipStatus")) ? VIPStatus::IS_VIP : VIPStatus::IS_NOT_VIP);
+    remindOfMembership(json::toInt(json::at(data, "vipDays")));
+    vipModel->setIsVIPLastTime(player->isVIP());
   }
   if (json::has(data, "vipExpire")) player->setVipExpire(json::toText(json::at(data, "vipExpire")));
+}
+
+void LoginCommand::remindOfMembership(int daysLeft) {
+  const auto remind = [](std::string_view key) {
+    Game::popupManager().addToStack(make<VIPNoticePopup>(Lang::getWord("jobs", key), Lang::getWord("jobs", "pay_vip")));
+  };
+  if (!player->isVIP()) {
+    if (vipModel->isVIPLastTime()) remind("vip_deadline");
+  } else if (daysLeft <= VIP_REMINDER_DAYS &&
+             TimeUtil::getElapseDay(vipModel->lastPopupNoticeTime(), Game::now()) >= 1) {
+    vipModel->setLastPopupNoticeTime(Game::now());
+    remind("vip_going_deadline");
+  }
 }
 
 void LoginCommand::checkInviteRewards(const Json& data) {

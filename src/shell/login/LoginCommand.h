@@ -12,6 +12,7 @@ class MessageBus;
 class PlayerModel;
 class ServerCallSignal;
 class ShopModel;
+class VIPModel;
 
 class LoginCommand final : public ICommand {
  public:
@@ -26,6 +27,7 @@ class LoginCommand final : public ICommand {
   void checkUcode(const Json& data);
   void checkVersion(const Json& data);
   void checkVIP(const Json& data);
+  void remindOfMembership(int daysLeft);
   void checkInviteRewards(const Json& data);
   void checkDailyReward();
   void advanceStreak(int elapsedDays);
@@ -36,6 +38,7 @@ class LoginCommand final : public ICommand {
   Inject<GameDataManager> gameData{this};
   Inject<PlayerModel> player{this};
   Inject<ShopModel> shop{this};
+  Inject<VIPModel> vipModel{this};
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "base/controls/SoundManager.h"
 #include "base/popup/PopupManager.h"
+#include "economy/vip/VIPPopup.h"
 #include "houseview/map/Map.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/world/WorldPart.h"
@@ -18,6 +19,7 @@
 #include "ui/info/MailsArea.h"
 #include "ui/info/MoneyArea.h"
 #include "ui/info/NewsArea.h"
+#include "ui/info/VIPArea.h"
 
 namespace velmora {
 
@@ -47,11 +49,14 @@ void InfoPartMediator::addHandlers() {
   addEventListener(view, OptionAreaEvent::TAKE_PHOTO, {this, &InfoPartMediator::openCamera});
   addEventListener(view, OptionAreaEvent::SETTING, {this, &InfoPartMediator::openSettings});
   addEventListener(view->mailsArea, PointerEvent::CLICK, {this, &InfoPartMediator::openMails});
+  addEventListener(view->vipArea, PointerEvent::CLICK, {this, &InfoPartMediator::openVIP});
 }
 
 void InfoPartMediator::goHome() { dispatchMessage(CommonMessage::GO_HOME); }
 
 void InfoPartMediator::openMails() { dispatchMessage(CommonMessage::OPEN_MAILS); }
+
+void InfoPartMediator::openVIP() { popupManager->popup(make<VIPPopup>()); }
 
 void InfoPartMediator::openFriends() {
   if (player->hasConnected()) {

@@ -21,6 +21,7 @@ class InfoPartMediator final : public MediatorBase {
 
   void goHome();
   void openMails();
+  void openVIP();
   void openFriends();
   void openMissions();
   void showWalls() { setWallsHidden(false); }

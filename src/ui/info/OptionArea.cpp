@@ -1,6 +1,8 @@
 #include "ui/info/OptionArea.h"
 
+#include "economy/residents/NPCSettingPopup.h"
 #include "platform/tween/Tween.h"
+#include "shell/Game.h"
 #include "shell/native/GAUtil.h"
 #include "ui/info/InfoPartEvent.h"
 
@@ -80,6 +82,9 @@ void OptionArea::hideWalls() {
   removeChild(highWallButton);
 }
 
-void OptionArea::openResidents() { GAUtil::logClick("npc"); }
+void OptionArea::openResidents() {
+  Game::popupManager().popup(make<NPCSettingPopup>());
+  GAUtil::logClick("npc");
+}
 
 }  // namespace velmora
