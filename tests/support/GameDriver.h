@@ -43,6 +43,9 @@ class GameDriver : public Driver {
   /// who was last here at the start time and has seen the announcement of new items.
   void givenSave(const Edit& edit = {});
   void givenFlag(const std::string& name, Json value);
+  /// Plays against the real stand-in server, embedded as in a normal run, in place of the scripted one. Its calendar
+  /// follows the driver's clock. For a second player: `quit()`, set `options.profile.name`, `play()`.
+  void useStandInServer() { options.server.clear(); }
   /// Runs in each new runtime before the game does: the place to set up the native sides.
   std::function<void()> beforeLaunch;
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/House.h"
 #include "drawings/Drawings.h"
+#include "seed/Seed.h"
 #include "sound/Sounds.h"
 #include "tables/Tables.h"
 #include "tables/Texts.h"
@@ -10,6 +11,7 @@ namespace velmora::bake {
 
 void bakeAll(Workshop& workshop) {
   bakeHouse(workshop);
+  bakeSeed(workshop);
   bakeDrawings(workshop);
   bakeSounds(workshop);
   bakeTexts(workshop);

@@ -1,6 +1,8 @@
 // A host without window or sound card, whose clock moves only when told to.
 #pragma once
 
+#include <atomic>
+
 #include "platform/host/Host.h"
 
 namespace velmora {
@@ -13,12 +15,13 @@ class ManualClock final : public Clock {
 
   std::int64_t elapsedMs() const override { return elapsed; }
   std::int64_t wallMs() const override { return wallAtStart + elapsed; }
-  void advanceTo(std::int64_t elapsedMs) { elapsed = std::max(elapsed, elapsedMs); }
+  void advanceTo(std::int64_t elapsedMs) { elapsed = std::max(elapsed.load(), elapsedMs); }
   void setWallMs(std::int64_t wallMs) { wallAtStart = wallMs - elapsed; }
 
  private:
-  std::int64_t wallAtStart;
-  std::int64_t elapsed = 0;
+  // The embedded server reads the time from its own threads.
+  std::atomic<std::int64_t> wallAtStart;
+  std::atomic<std::int64_t> elapsed = 0;
 };
 
 class HeadlessHost : public Host {

@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/host/LaunchOptions.h"
 #include "platform/io/Assets.h"
+#include "shell/app/EmbeddedServer.h"
 #include "shell/app/GameMain.h"
 #include "shell/app/GlobalErrorReporter.h"
 #include "shell/app/LoadingScene.h"
@@ -34,7 +35,10 @@ void initMusic() {
 
 }  // namespace
 
-void Velmora::start() { service<Stage>().addChild(make<Velmora>()); }
+void Velmora::start() {
+  startEmbeddedServer();
+  service<Stage>().addChild(make<Velmora>());
+}
 
 Velmora::Velmora() {
   auto& stage = service<Stage>();

@@ -28,6 +28,7 @@ class SceneryBaker {
     if (statement.command() == "resident") return bakeResident(statement);
     if (statement.command() == "portrait") return bakePortrait(statement);
     if (statement.command() == "texture") return bakeTexture(statement);
+    if (statement.command() == "avatar") return bakeAvatar(statement);
     statement.expectCommand("scene");
     bakeScene(statement);
   }
@@ -86,6 +87,33 @@ class SceneryBaker {
     statement.allowOptions({"look"});
     const auto size = statement.integers(statement.word(3, "the size"), 2);
     add(Bundle::UI2, statement.words[1], portrait(subject(statement), size[0], size[1]), statement);
+  }
+
+  /// Head and shoulders, in front of a plain colour. The stand-in server hands it out, so it goes into no bundle.
+  void bakeAvatar(const Statement& statement) {
+    constexpr int SIDE = 128;
+    constexpr float CELLS_SHOWN = 6.8f, CENTRE_HEIGHT = 6.9f, YAW = -12;
+    statement.allowOptions({});
+    const std::string& id = statement.word(1, "the figure");
+    const Model model = models.build({id, "", Pose{}.variables()}, statement.origin);
+    Camera camera = Camera::portrait(SIDE / CELLS_SHOWN, YAW);
+    camera.origin = {model.size.x / 2, model.size.y / 2, CENTRE_HEIGHT};
+    const Shot shot{camera, Backing::Floor, Window{-SIDE / 2, -SIDE / 2, SIDE, SIDE}};
+    const Photo backdrop = plain(statement.word(2, "the colour"), statement);
+    const Photo photo = Studio(workshop.cache).shootOn(backdrop, model, shot);
+    workshop.output.addFile(fmt::format("server/avatars/{}.png", id), photo.png);
+    if (workshop.sheets) others.add("avatar " + id, Image::fromPng(photo.png));
+  }
+
+  static Photo plain(const std::string& colour, const Statement& statement) {
+    if (colour.size() != 6 || colour.find_first_not_of("0123456789ABCDEF") != std::string::npos)
+      statement.refuse("a colour is written RRGGBB");
+    const auto channel = [&](std::size_t at) {
+      return static_cast<float>(std::stoi(colour.substr(at, 2), nullptr, 16)) / 255;
+    };
+    Image image(1, 1);
+    image.setPixel(0, 0, {channel(0), channel(2), channel(4), 1});
+    return {image.toPng()};
   }
 
   void bakeTexture(const Statement& statement) {

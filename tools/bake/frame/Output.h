@@ -40,6 +40,7 @@ class Output {
 
   /// Any other file, by its path within the data folder.
   void addFile(const std::filesystem::path& path, std::string bytes);
+  bool hasFile(const std::filesystem::path& path) const { return files.contains(path); }
 
   /// Touches only the files whose bytes change.
   void write(const std::filesystem::path& folder) const;

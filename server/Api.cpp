@@ -1,0 +1,111 @@
+#include "server/Api.h"
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+
+#include "platform/io/Encoding.h"
+#include "server/Friends.h"
+#include "server/Gifts.h"
+#include "server/InviteCodes.h"
+#include "server/Mails.h"
+#include "server/Messages.h"
+#include "server/Secret.h"
+#include "server/Users.h"
+
+namespace velmora::server {
+namespace {
+
+// Message ids are never used again, so that a late answer cannot hit a newer message.
+constexpr auto SCHEMA = R"(
+  CREATE TABLE IF NOT EXISTS accounts (
+    uid TEXT PRIMARY KEY, ucode TEXT UNIQUE, invite_code TEXT UNIQUE, connect_id TEXT DEFAULT '',
+    name TEXT DEFAULT '', vip_until INTEGER DEFAULT 0, record TEXT DEFAULT '{}', seen INTEGER DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS saves (uid TEXT PRIMARY KEY, data TEXT);
+  CREATE TABLE IF NOT EXISTS friendships (uid TEXT, friend TEXT, PRIMARY KEY (uid, friend));
+  CREATE TABLE IF NOT EXISTS visits (visitor TEXT, host TEXT, time INTEGER, PRIMARY KEY (visitor, host));
+  CREATE TABLE IF NOT EXISTS messages (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, type TEXT, sender TEXT, recipient TEXT, part TEXT, created INTEGER,
+    seen INTEGER DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS gift_log (sender TEXT, day INTEGER, type TEXT, recipient TEXT);
+  CREATE TABLE IF NOT EXISTS opened_mails (uid TEXT, mail TEXT, PRIMARY KEY (uid, mail));
+  CREATE TABLE IF NOT EXISTS redemptions (uid TEXT PRIMARY KEY, inviter TEXT, claimed INTEGER DEFAULT 0);
+)";
+
+/// For reports that the game makes and never asks about again.
+Json acknowledge(Call&) { return Json::object(); }
+
+struct Route {
+  std::string_view path;
+  Json (*handler)(Call&);
+};
+
+constexpr Route ROUTES[] = {
+    {"/api/user/login", users::login},
+    {"/api/user/set", users::save},
+    {"/api/user/get", users::load},
+    {"/api/user/log", acknowledge},
+    {"/api/user/vip", users::buyVip},
+    {"/api/pay/google", acknowledge},
+    {"/api/pay/consume", acknowledge},
+    {"/api/friend/connect", users::connect},
+    {"/api/friend/break", users::disconnect},
+    {"/api/friend/list", friends::list},
+    {"/api/friend/suggest", friends::suggest},
+    {"/api/friend/invite", friends::invite},
+    {"/api/friend/accept", friends::accept},
+    {"/api/friend/remove", friends::remove},
+    {"/api/friend/visit", friends::visit},
+    {"/api/friend/verify", inviteCodes::redeem},
+    {"/api/friend/prize", inviteCodes::claimPrize},
+    {"/api/message/get", messages::list},
+    {"/api/gift/give", gifts::give},
+    {"/api/gift/ask", gifts::ask},
+    {"/api/gift/answer", gifts::answer},
+    {"/api/gift/take", gifts::take},
+    {"/api/mail/open", mails::open},
+};
+
+bool equalInConstantTime(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+Api::Api(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir, std::string signingSecret)
+    : secret(std::move(signingSecret)), seed(contentDir), db(privateFolder(dataDir) / "velmora.db") {
+  db.transact([&] {
+    db.runScript(SCHEMA);
+    for (const Neighbour& neighbour : seed.neighbours) enrol(db, neighbour.uid, neighbour.ucode);
+  });
+}
+
+Json Api::handle(const Request& request) {
+  const auto* route = std::ranges::find(ROUTES, request.path, &Route::path);
+  require(route != std::end(ROUTES), Code::NOT_FOUND);
+  const Json envelope = json::parse(request.envelope).value_or(Json());
+  const auto uid = signer(request.path, envelope);
+
+  Call call{.db = db, .seed = seed, .data = json::at(envelope, "data"), .now = request.now, .origin = request.origin};
+  // A starting game asks for repairs to its save, in the name of the device. There never are any.
+  if (route->handler == users::login && call.flag("isInit")) return Json::object();
+
+  Json reply;
+  const std::scoped_lock lock(databaseMutex);
+  db.transact([&] {
+    enrol(db, uid);
+    call.me = call.account(uid);
+    reply = route->handler(call);
+  });
+  return reply;
+}
+
+std::string Api::signer(const std::string& path, const Json& envelope) const {
+  auto uid = Call::shortText(json::at(envelope, "uid"));
+  const auto expected =
+      md5Hex(fmt::format("{}|{}|{}|{}", uid, path, secret, Call::shortText(json::at(envelope, "key"))));
+  require(equalInConstantTime(json::toText(json::at(envelope, "sig")), expected), Code::BAD_SIGNATURE);
+  require(!uid.empty() && seed.neighbour(uid) == nullptr, Code::FORBIDDEN);
+  return uid;
+}
+
+}  // namespace velmora::server

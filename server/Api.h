@@ -1,0 +1,38 @@
+// The game's calls, apart from HTTP: checks the signature, runs the handler in one transaction and wraps its answer.
+#pragma once
+
+#include <mutex>
+
+#include "server/Database.h"
+#include "server/Refusal.h"
+#include "server/Seed.h"
+
+namespace velmora::server {
+
+class Api {
+ public:
+  struct Request {
+    std::string path;
+    /// The JSON text of the signed body.
+    std::string envelope;
+    std::string origin;
+    std::int64_t now = 0;
+  };
+
+  /// Throws when the content or the database cannot be used.
+  Api(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir, std::string secret);
+
+  /// The reply's data, or a `Refusal` thrown. May be called from several threads.
+  Json handle(const Request& request);
+  std::string picture(const std::string& socialId) const { return seed.picture(socialId); }
+
+ private:
+  std::string signer(const std::string& path, const Json& envelope) const;
+
+  const std::string secret;
+  const Seed seed;
+  std::mutex databaseMutex;
+  Database db;
+};
+
+}  // namespace velmora::server

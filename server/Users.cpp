@@ -1,0 +1,126 @@
+#include "server/Users.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Clock.h"
+#include "server/InviteCodes.h"
+#include "server/Mails.h"
+#include "server/Messages.h"
+
+namespace velmora::server::users {
+namespace {
+
+constexpr std::int64_t DAY_SECONDS = 86'400;
+constexpr int MAX_DEVICES = 5;
+
+void remember(const Call& call, const Json& record) {
+  require(record.is_object(), Code::MALFORMED);
+  call.db.change("UPDATE accounts SET record = ?2, seen = ?3 WHERE uid = ?1",
+                 {call.me.uid, json::dump(record), call.now});
+}
+
+bool isFullyUsed(const Call& call, const std::string& connectId) {
+  return call.seed.neighbour(connectId) != nullptr ||
+         call.db.number("SELECT count(*) FROM accounts WHERE connect_id = ?1 AND uid <> ?2",
+                        {connectId, call.me.uid}) >= MAX_DEVICES;
+}
+
+/// Both a connect call and a player record carry these two keys.
+void storeConnection(const Call& call, const Json& source) {
+  const Json& name = json::at(json::at(source, "connectData"), "name");
+  call.db.change("UPDATE accounts SET connect_id = ?2, name = substr(?3, 1, 40) WHERE uid = ?1",
+                 {call.me.uid, Call::shortText(json::at(source, "connectId")), json::toText(name)});
+}
+
+/// A player who connected through another server, or before the database was lost, is not asked to connect again.
+void adoptConnection(const Call& call, const Json& record) {
+  const auto connectId = json::toText(json::at(record, "connectId"));
+  if (call.me.connectId.empty() && !connectId.empty() && !isFullyUsed(call, connectId)) storeConnection(call, record);
+}
+
+Json vipState(const Call& call) {
+  if (!call.isVip(call.me)) return {{"vipStatus", false}};
+  const auto end = LocalTime::fromSeconds(call.me.vipUntil);
+  return {{"vipStatus", true},
+          {"vipDays", (call.me.vipUntil - call.now + DAY_SECONDS - 1) / DAY_SECONDS},
+          {"vipExpire", fmt::format("{}-{:02}-{:02}", end.year, end.month, end.day)}};
+}
+
+Json standing(const Call& call) { return {{"status", 0}, {"ucode", call.me.ucode}, {"mails", mails::unopened(call)}}; }
+
+int levelOf(const Json& userData) { return json::toInt(json::at(json::at(userData, "user"), "level")); }
+
+}  // namespace
+
+Json login(Call& call) {
+  const Json& record = json::at(call.data, "user");
+  remember(call, record);
+  adoptConnection(call, record);
+
+  Json reply = standing(call);
+  reply.update(vipState(call));
+  reply.update({{"appVersion", call.seed.appVersion},
+                {"message", messages::unreadCount(call)},
+                {"inviteCode", call.me.inviteCode},
+                {"laterItems", call.seed.laterItems},
+                {"discounts", call.seed.discounts}});
+  if (Json prize = inviteCodes::waitingPrize(call); !prize.is_null()) reply["invitePrize"] = std::move(prize);
+  if (const Json saved = call.savedData(call.me); !saved.is_null()) reply["user"] = json::at(saved, "user");
+  return reply;
+}
+
+Json save(Call& call) {
+  remember(call, json::at(call.data, "user"));
+  // The next login offers the further advanced copy back; it goes only when the player has decided against it.
+  require(call.flag("forceSave") || levelOf(call.data) >= levelOf(call.savedData(call.me)), Code::OUTDATED_SAVE);
+  call.db.change("REPLACE INTO saves (uid, data) VALUES (?1, ?2)", {call.me.uid, json::dump(call.data)});
+  return standing(call);
+}
+
+Json load(Call& call) {
+  const Account owner = call.account(call.text("uid"));
+  const bool samePerson = !owner.connectId.empty() && owner.connectId == call.me.connectId;
+  require(owner.uid == call.me.uid || samePerson, Code::FORBIDDEN);
+  Json saved = call.savedData(owner);
+  require(saved.is_object(), Code::NOT_FOUND);
+
+  // The save may be older than the account's code and its connection.
+  Json& user = saved["user"];
+  user.update({{"uid", owner.uid}, {"ucode", owner.ucode}});
+  if (samePerson) {
+    user.update({{"connectId", owner.connectId}, {"connectData", call.connectData(owner)}});
+    user["connectData"]["type"] = "fb";
+  }
+  return saved;
+}
+
+Json buyVip(Call& call) {
+  const int days = json::toInt(json::at(call.data, "days"));
+  require(call.seed.vipDays.contains(days), Code::MALFORMED);
+  call.me.vipUntil = std::max(call.me.vipUntil, call.now) + days * DAY_SECONDS;
+  call.db.change("UPDATE accounts SET vip_until = ?2 WHERE uid = ?1", {call.me.uid, call.me.vipUntil});
+  return vipState(call);
+}
+
+Json connect(Call& call) {
+  const auto connectId = call.text("connectId");
+  require(!connectId.empty(), Code::MALFORMED);
+  require(!isFullyUsed(call, connectId), Code::MAX_CONNECT_DEVICE);
+  storeConnection(call, call.data);
+
+  const auto other = call.findAccount(
+      call.db.value("SELECT uid FROM accounts JOIN saves USING (uid) WHERE connect_id = ?1 AND uid <> ?2 "
+                    "ORDER BY seen DESC",
+                    {connectId, call.me.uid}));
+  if (!other) return Json::object();
+  Json record = call.savedData(*other)["user"];
+  record["uid"] = other->uid;
+  return {{"existAccount", std::move(record)}};
+}
+
+Json disconnect(Call& call) {
+  call.db.change("UPDATE accounts SET connect_id = '' WHERE uid = ?1", {call.me.uid});
+  return Json::object();
+}
+
+}  // namespace velmora::server::users

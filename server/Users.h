@@ -1,0 +1,15 @@
+// The calls about the player's own account: login, saves, VIP days and the tie to the social network.
+#pragma once
+
+#include "server/Call.h"
+
+namespace velmora::server::users {
+
+Json login(Call& call);
+Json save(Call& call);
+Json load(Call& call);
+Json buyVip(Call& call);
+Json connect(Call& call);
+Json disconnect(Call& call);
+
+}  // namespace velmora::server::users

@@ -1,0 +1,338 @@
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "platform/io/Encoding.h"
+#include "platform/io/Files.h"
+#include "server/Secret.h"
+#include "server/StandInServer.h"
+#include "shell/config/Config.h"
+#include "support/GameDriver.h"
+#include "support/Paths.h"
+
+namespace velmora::server {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace CallName;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto SECRET = "A-SECRET-FOR-TESTS";
+constexpr auto FORM = "application/x-www-form-urlencoded";
+constexpr auto DEFAULT_FRIEND = "neighbour.vivi";
+constexpr auto NEIGHBOUR = "neighbour.luna";
+constexpr auto PART = "9001";
+
+std::string signedForm(const std::string& uid, std::string_view path, const Json& data, const char* secret = SECRET) {
+  const auto signature = md5Hex(fmt::format("{}|{}|{}|17", uid, path, secret));
+  return encodeForm({{"s", json::dump({{"data", data}, {"sig", signature}, {"uid", uid}, {"key", "17"}})}});
+}
+
+/// Null when the connection was broken off.
+Json post(const std::string& url, std::string_view path, const std::string& body, const char* type = FORM) {
+  const auto result = httplib::Client(url).Post(std::string(path), body, type);
+  return result ? json::parse(result->body).value_or(Json()) : Json();
+}
+
+std::vector<std::string> column(const Json& records, const char* key) {
+  std::vector<std::string> values;
+  for (const Json& record : records) values.push_back(json::toText(record[key]));
+  return values;
+}
+
+Json saveOf(int level) {
+  return {{"user", {{"level", level}, {"coin", 77}, {"version", "1.0.0"}}},
+          {"houses", {{"beijing", {{"rooms", Json::object()}}}}},
+          {"items", {{"1", {{"gid", "1010"}, {"note", std::string(100'000, '&')}}}}},
+          {"missions", {1, 2}}};
+}
+
+struct StandInServerTest : testing::Test {
+  std::unique_ptr<StandInServer> start() {
+    return std::make_unique<StandInServer>(StandInServer::Options{
+        .dataDir = folder.path(), .contentDir = paths::bakedData(), .secret = SECRET, .now = [this] {
+          return now.load();
+        }});
+  }
+
+  Json reply(const std::string& uid, std::string_view path, const Json& data = {}) {
+    return post(server->url(), path, signedForm(uid, path, data));
+  }
+  int code(const std::string& uid, std::string_view path, const Json& data = {}) {
+    return json::toInt(reply(uid, path, data)["code"], -1);
+  }
+  Json ok(const std::string& uid, std::string_view path, const Json& data = {}) {
+    Json answer = reply(uid, path, data);
+    EXPECT_EQ(answer["code"], 0) << uid << " " << path;
+    return answer["data"];
+  }
+
+  Json login(const std::string& uid) { return ok(uid, LOGIN, {{"user", {{"level", 3}, {"locale", "en_US"}}}}); }
+  static Json identity(const std::string& id) {
+    return {{"connectId", id}, {"connectData", {{"name", "Name of " + id}, {"avatar", "file:///etc/passwd"}}}};
+  }
+  /// Answers the friend code.
+  Json join(const std::string& uid) {
+    ok(uid, CONNECT_PLATFORM, identity(uid));
+    return login(uid)["ucode"];
+  }
+  Json news(const std::string& uid) { return ok(uid, GET_MESSAGES)["messages"]; }
+  Json answerToNewest(const std::string& uid, int stat = 1) { return {{"id", news(uid)[0]["id"]}, {"stat", stat}}; }
+  void befriend(const std::string& inviter, const std::string& invited) {
+    ok(inviter, ADD_NEW_FRIEND, {{"ucode", join(invited)}});
+    ok(invited, ACCEPT_FRIEND, answerToNewest(invited));
+  }
+  std::vector<std::string> friendsOf(const std::string& uid) {
+    return column(ok(uid, GET_FRIENDS_LIST)["friends"], "uid");
+  }
+  static Json gift(std::vector<std::string> uids) { return {{"part", PART}, {"fuids", uids}}; }
+
+  TemporaryFolder folder;
+  std::atomic<std::int64_t> now = Driver::START_TIME;
+  std::unique_ptr<StandInServer> server = start();
+};
+
+TEST_F(StandInServerTest, TwoPlayersBefriendVisitAndExchangeGiftsAcrossRestarts) {
+  join("ann");
+  const Json bosCode = join("bo");
+  ok("bo", SAVE_DATA, saveOf(4));
+  const Json visit = {{"fuid", "bo"}, {"first", 1}};
+  EXPECT_EQ(code("ann", VISIT_FRIEND, visit), 403);
+
+  for (int press = 0; press < 2; ++press) ok("ann", ADD_NEW_FRIEND, {{"ucode", bosCode}});
+  server = start();
+  EXPECT_EQ(login("bo")["message"], 1);
+  EXPECT_EQ(news("bo")[0]["content"]["name"], "Name of ann");
+  EXPECT_EQ(login("bo")["message"], 0);
+  ok("bo", ACCEPT_FRIEND, answerToNewest("bo"));
+  EXPECT_THAT(friendsOf("ann"), ElementsAre(DEFAULT_FRIEND, "bo"));
+
+  Json seen = ok("ann", VISIT_FRIEND, visit);
+  EXPECT_EQ(seen["friend"]["items"], saveOf(4)["items"]);
+  EXPECT_FALSE(seen["friend"].contains("missions") || seen["friend"]["user"].contains("coin"));
+  EXPECT_EQ(seen["isPrize"], true);
+  EXPECT_GT(ok("bo", VISIT_FRIEND, {{"fuid", "ann"}})["friend"]["items"].size(), 0U) << "a house without a save";
+
+  ok("ann", REQUEST_GIFT, gift({"bo"}));
+  ok("bo", ANSWER_GIFT, answerToNewest("bo"));
+  ok("bo", SEND_GIFT, gift({"ann"}));
+  server = start();
+  const Json annsNews = news("ann");
+  ASSERT_THAT(column(annsNews, "type"), ElementsAre("givegift", "answergift", "accepted"));
+  const Json take = {{"id", annsNews[1]["id"]}, {"stat", 1}};
+  EXPECT_EQ(code("bo", RECIEVE_GIFT, take), 404) << "another player's message";
+  EXPECT_EQ(code("ann", ANSWER_GIFT, take), 404) << "another type of message";
+  EXPECT_EQ(code("ann", RECIEVE_GIFT, take), 0);
+  EXPECT_EQ(code("ann", RECIEVE_GIFT, take), 404);
+
+  ok("ann", REMOVE_FRIEND, {{"fuid", "bo"}});
+  EXPECT_THAT(friendsOf("bo"), ElementsAre(DEFAULT_FRIEND));
+  befriend("ann", "bo");
+  EXPECT_EQ(ok("ann", VISIT_FRIEND, visit)["isPrize"], false);
+  now += Game::DAY_SECOND;
+  EXPECT_EQ(ok("ann", VISIT_FRIEND, visit)["isPrize"], true);
+}
+
+TEST_F(StandInServerTest, MailsAndInviteCodesPayOnce) {
+  Json ann = login("ann");
+  const Json mail = {{"mailIds", {ann["mails"][0]["id"]}}};
+  EXPECT_EQ(code("ann", OPEN_MAIL, {{"mailIds", {"invented"}}}), 404);
+  EXPECT_EQ(code("ann", OPEN_MAIL, mail), 0);
+  const Json annsCode = {{"inviteCode", ann["inviteCode"]}};
+  EXPECT_EQ(code("ann", VERIFY_INVITE_CODE, annsCode), 224);
+  EXPECT_EQ(code("bo", VERIFY_INVITE_CODE, {{"inviteCode", ""}}), 224);
+  EXPECT_EQ(ok("bo", VERIFY_INVITE_CODE, annsCode)["friendUcode"], ann["ucode"]);
+  ok("cy", VERIFY_INVITE_CODE, annsCode);
+
+  server = start();
+  EXPECT_EQ(code("ann", OPEN_MAIL, mail), 404);
+  EXPECT_THAT(login("ann")["mails"], IsEmpty());
+  EXPECT_EQ(ok("bo", SAVE_DATA, saveOf(1))["mails"], ann["mails"]);
+  EXPECT_EQ(code("bo", VERIFY_INVITE_CODE, annsCode), 226);
+  for (const int count : {3, 0, -1}) EXPECT_NE(code("ann", INVITE_PRIZE, {{"count", count}}), 0);
+  EXPECT_EQ(login("ann")["invitePrize"], Json({2, 10}));
+  EXPECT_EQ(code("ann", INVITE_PRIZE, {{"count", 2}}), 0);
+  EXPECT_EQ(code("ann", INVITE_PRIZE, {{"count", 2}}), 404);
+  EXPECT_FALSE(login("ann").contains("invitePrize"));
+}
+
+TEST_F(StandInServerTest, DailyGiftLimitsAndTheFriendCapHoldAndRiseForVips) {
+  const Json annsCode = join("ann");
+  ok("early", ADD_NEW_FRIEND, {{"ucode", annsCode}});
+  const Json earlyInvitation = answerToNewest("ann");
+  std::vector<std::string> uids;
+  while (uids.size() < 29) befriend("ann", uids.emplace_back(fmt::format("friend{}", uids.size())));
+  EXPECT_EQ(code("late", ADD_NEW_FRIEND, {{"ucode", annsCode}}), 210);
+  EXPECT_NE(code("ann", ACCEPT_FRIEND, earlyInvitation), 0);
+
+  for (int i = 0; i < 9; ++i) {
+    ok("ann", SEND_GIFT, gift({uids[i]}));
+    ok("ann", REQUEST_GIFT, gift({uids[i]}));
+  }
+  EXPECT_EQ(code("ann", SEND_GIFT, gift({uids[0]})), 215);
+  EXPECT_EQ(code("ann", REQUEST_GIFT, gift({uids[9], uids[10]})), 212);
+  EXPECT_THAT(news(uids[9]), IsEmpty()) << "a refused request reaches nobody";
+  ok("ann", SEND_GIFT, gift({uids[9]}));
+  EXPECT_EQ(code("ann", SEND_GIFT, gift({uids[10]})), 213);
+  ok(uids[0], REQUEST_GIFT, gift({"ann"}));
+  const Json help = answerToNewest("ann");
+  EXPECT_EQ(code("ann", ANSWER_GIFT, help), 213);
+
+  EXPECT_EQ(ok("ann", VIP, {{"days", 7}})["vipExpire"], "2026-01-14");
+  EXPECT_EQ(code("ann", ANSWER_GIFT, help), 0);
+  EXPECT_EQ(code("ann", SEND_GIFT, gift({uids[0]})), 0);
+  EXPECT_EQ(code("ann", ACCEPT_FRIEND, earlyInvitation), 0);
+  now += 7 * Game::DAY_SECOND - 1;
+  EXPECT_EQ(login("ann")["vipDays"], 1);
+  now += 1;
+  EXPECT_EQ(login("ann")["vipStatus"], false);
+  EXPECT_EQ(code("ann", SEND_GIFT, gift({uids[0]})), 0);
+}
+
+TEST_F(StandInServerTest, NeighboursAcceptAndAnswerAndTheirPicturesFollowThePort) {
+  join("ann");
+  const Json suggested = ok("ann", GET_SUGGEST_FRIENDS)["suggest"];
+  ASSERT_EQ(suggested.size(), 6U);
+  for (const Json& neighbour : suggested) {
+    Json seen = ok("ann", VISIT_FRIEND, {{"fuid", neighbour["uid"]}, {"first", 1}});
+    EXPECT_GT(seen["friend"]["items"].size(), 10U);
+    EXPECT_EQ(seen["isPrize"], false);
+    ok("ann", ADD_NEW_FRIEND, {{"ucode", neighbour["ucode"]}});
+  }
+  ok("ann", REQUEST_GIFT, gift({NEIGHBOUR}));
+  EXPECT_EQ(news("ann")[0]["content"], Json({{"name", "Luna"}, {"part", PART}}));
+  EXPECT_THAT(ok("ann", GET_SUGGEST_FRIENDS)["suggest"], IsEmpty());
+
+  befriend("ann", "bo");
+  server = start();
+  for (const Json friends = ok("ann", GET_FRIENDS_LIST)["friends"]; const Json& record : friends) {
+    const std::string address = record["connectData"]["avatar"];
+    ASSERT_THAT(address, testing::StartsWith(server->url()));
+    EXPECT_EQ(httplib::Client(server->url()).Get(address.substr(server->url().size()))->body.substr(1, 3), "PNG");
+  }
+}
+
+TEST_F(StandInServerTest, ASaveGoesOnlyToTheSamePersonAndIsNotLostToAnOlderOne) {
+  join("ann");
+  ok("ann", SAVE_DATA, saveOf(9));
+  EXPECT_EQ(code("ann", SAVE_DATA, saveOf(2)), 409);
+  EXPECT_EQ(login("ann")["user"]["level"], 9);
+
+  const Json ann = {{"uid", "ann"}};
+  join("tablet");
+  EXPECT_EQ(code("tablet", GET_USER_DATA, ann), 403);
+  EXPECT_EQ(ok("tablet", CONNECT_PLATFORM, identity("ann"))["existAccount"]["uid"], "ann");
+  EXPECT_EQ(ok("tablet", GET_USER_DATA, ann)["items"], saveOf(9)["items"]);
+  for (const char* device : {"third", "fourth", "fifth"}) ok(device, CONNECT_PLATFORM, identity("ann"));
+  EXPECT_EQ(code("sixth", CONNECT_PLATFORM, identity("ann")), 222);
+  for (const char* device : {"ann", "tablet"}) ok(device, CANCEL_CONNECT);
+  EXPECT_EQ(code("tablet", GET_USER_DATA, ann), 403);
+
+  Json forced = saveOf(2);
+  forced["forceSave"] = 1;
+  ok("ann", SAVE_DATA, forced);
+  EXPECT_EQ(ok("ann", GET_USER_DATA, ann)["user"]["level"], 2);
+}
+
+TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing) {
+  const Json annsCode = join("ann");
+  const Json loner = login("loner")["ucode"];
+  join("stranger");
+  befriend("ann", "bo");
+  const auto database = privateFolder(folder.path()) / "velmora.db";
+  const auto before = readFile(database);
+
+  const std::vector<std::tuple<std::string_view, Json, int>> calls = {
+      {"/api/admin", {}, 404},
+      {SAVE_DATA, {{"items", 1}}, 400},
+      {LOGIN, "text", 400},
+      {VIP, {{"days", 9999}}, 400},
+      {ADD_NEW_FRIEND, {{"ucode", "' OR 1=1 --"}}, 100},
+      {ADD_NEW_FRIEND, {{"ucode", loner}}, 103},
+      {ADD_NEW_FRIEND, {{"connectId", ""}}, 103},
+      {ADD_NEW_FRIEND, {{"ucode", annsCode}}, 104},
+      {REMOVE_FRIEND, {{"fuid", DEFAULT_FRIEND}}, 403},
+      {CONNECT_PLATFORM, identity(NEIGHBOUR), 222},
+      {SEND_GIFT, gift({"stranger"}), 403},
+      {SEND_GIFT, {{"part", "1010"}, {"fuids", {"bo"}}}, 400},
+      {REQUEST_GIFT, gift({"bo", "bo"}), 215},
+      {RECIEVE_GIFT, {{"id", Json::array()}}, 400},
+  };
+  for (const auto& [path, data, expected] : calls) EXPECT_EQ(code("ann", path, data), expected) << path << data;
+  EXPECT_EQ(code(NEIGHBOUR, SAVE_DATA, saveOf(1)), 403);
+
+  const std::vector<std::pair<std::string, int>> bodies = {
+      {signedForm("ann", SAVE_DATA, saveOf(5), "GUESSED"), 401},
+      {signedForm("ann", LOGIN, saveOf(5)), 401},
+      {"", 400},
+      {"s=%7B%", 400},
+      {"s=" + std::string(100'000, '['), 400},
+      {signedForm("ann", SAVE_DATA, saveOf(5)) + "&pad=" + std::string(StandInServer::MAX_BODY_BYTES, 'x'), 413},
+  };
+  for (const auto& [body, expected] : bodies)
+    EXPECT_EQ(post(server->url(), SAVE_DATA, body)["code"], expected) << body.substr(0, 40);
+  EXPECT_EQ(post(server->url(), SAVE_DATA, "", "multipart/form-data; boundary=x")["code"], 400);
+  EXPECT_EQ(httplib::Client(server->url()).Get("/../seed.json")->status, 404);
+  EXPECT_TRUE(readFile(database) == before);
+}
+
+TEST_F(StandInServerTest, ServersOnOneFolderPayOnceBetweenThem) {
+  const auto second = start();
+  const auto form = signedForm("ann", OPEN_MAIL, {{"mailIds", {"welcome"}}});
+  std::vector<int> codes(8);
+  {
+    std::vector<std::jthread> callers;
+    for (int& result : codes) {
+      callers.emplace_back([&, url = (callers.size() % 2 == 0 ? server : second)->url()] {
+        result = json::toInt(post(url, OPEN_MAIL, form)["code"], -1);
+      });
+    }
+  }
+  EXPECT_THAT(codes, testing::UnorderedElementsAre(0, 404, 404, 404, 404, 404, 404, 404));
+}
+
+TEST(StandAloneServerTest, ServesWithTheSecretOfItsEnvironmentUntilTold) {
+  const TemporaryFolder folder;
+  const auto command =
+      fmt::format("echo $$; VELMORA_SECRET={} exec '{}' --data-dir '{}' --content '{}'", SECRET,
+                  (paths::programs() / "velmora-server").string(), folder.path().string(), paths::bakedData().string());
+  FILE* output = popen(command.c_str(), "r");
+  int process = 0;
+  char url[64] = {};
+  ASSERT_EQ(std::fscanf(output, "%d Listening on %63s", &process, url), 2);
+  EXPECT_THAT(url, testing::StartsWith("http://127.0.0.1:"));
+  EXPECT_EQ(post(url, SAVE_DATA, signedForm("ann", SAVE_DATA, saveOf(1)))["code"], 0);
+  kill(process, SIGTERM);
+  EXPECT_EQ(pclose(output), 0);
+}
+
+struct EmbeddedServerTest : GameTest {};
+
+TEST_F(EmbeddedServerTest, AnswersTheFirstLoginAndKeepsItsSecretPrivate) {
+  useStandInServer();
+  play();
+  const std::string ucode = Config::HOST().ucode();
+  EXPECT_FALSE(ucode.empty());
+  const auto file = privateFolder(options.profile.dataDir) / "secret";
+  const auto secret = readFile(file);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  restart();
+  EXPECT_EQ(Config::HOST().ucode(), ucode);
+  EXPECT_EQ(readFile(file), secret);
+}
+
+TEST_F(EmbeddedServerTest, ARuinedDatabaseLeavesTheGamePlayableOffline) {
+  useStandInServer();
+  replaceFile(privateFolder(options.profile.dataDir) / "velmora.db", std::string(5000, 'x'));
+  play();
+  EXPECT_TRUE(Config::HOST().ucode().empty());
+  EXPECT_EQ(player().level(), 1);
+}
+
+}  // namespace
+}  // namespace velmora::server
