@@ -3,15 +3,12 @@
 #include <chrono>
 
 namespace velmora {
-namespace {
 
 double secondsFor(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-}  // namespace
 
 void compare(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks) {
   work();

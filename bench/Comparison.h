@@ -14,6 +14,8 @@ struct Yardstick {
   std::function<void()> work;
 };
 
+double secondsFor(const std::function<void()>& work);
+
 /// Reports the time of `work`, and its ratio to each yardstick.
 void compare(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks = {});
 

@@ -10,6 +10,8 @@ constexpr int LARGEST_ID = 1'000'000'000;
 /// Far outside any house, yet safe to calculate with.
 constexpr int FARTHEST_CELL = 100'000;
 
+constexpr std::size_t RECORD_KEYS = 18;
+
 struct IdCounter {
   int MAX_ID = ItemData::NO_ID;
 };
@@ -70,7 +72,8 @@ void ItemData::fill(const Json& record) {
 }
 
 Json ItemData::encode() const {
-  Json record;
+  Json record = Json::object();
+  record.get_ref<Json::object_t&>().reserve(RECORD_KEYS);
   record["id"] = id;
   record["gid"] = _gid;
   record["houseID"] = textOrNull(houseID);

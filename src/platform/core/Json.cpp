@@ -9,25 +9,75 @@
 namespace velmora::json {
 namespace {
 
-constexpr int MAX_DEPTH = 100;
+constexpr std::size_t MAX_DEPTH = 100;
 
 const Json NOTHING;
 const Json::array_t NO_ELEMENTS;
 const Json::object_t NO_MEMBERS;
 
-/// Copying and writing a value recurse, so depth is checked before there is one.
-bool isTooDeep(std::string_view text) {
-  int depth = 0;
-  bool quoted = false;
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    const char next = text[index];
-    if (next == '"') quoted = !quoted;
-    if (quoted && next == '\\') ++index;
-    if (!quoted && (next == ']' || next == '}')) --depth;
-    if (!quoted && (next == '[' || next == '{') && ++depth > MAX_DEPTH) return true;
+/// Builds a value in linear time. The library's own builder searches an object for each key that it adds, and copies
+/// every member whenever the object grows, which makes the items of a large house slow to read.
+class Builder final : public Json::json_sax_t {
+ public:
+  bool null() override { return add(nullptr); }
+  bool boolean(bool value) override { return add(value); }
+  bool number_integer(std::int64_t value) override { return add(value); }
+  bool number_unsigned(std::uint64_t value) override { return add(value); }
+  bool number_float(double value, const std::string&) override { return add(value); }
+  bool string(std::string& value) override { return add(std::move(value)); }
+  bool binary(Json::binary_t&) override { return false; }
+  bool start_array(std::size_t) override { return open(); }
+  bool start_object(std::size_t) override { return open(); }
+  bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+
+  bool key(std::string& name) override {
+    levels.back().keys.push_back(std::move(name));
+    return true;
   }
-  return false;
-}
+
+  bool end_array() override { return add(close().values); }
+
+  /// Of members with the same name, the last one counts.
+  bool end_object() override {
+    Level level = close();
+    Json::object_t object;
+    object.reserve(level.keys.size());
+    std::map<std::string_view, Json*> known;
+    for (std::size_t index = 0; index < level.keys.size(); ++index) {
+      Json*& member = known[level.keys[index]];
+      if (member == nullptr) member = &object.emplace_back(level.keys[index], nullptr).second;
+      *member = std::move(level.values[index]);
+    }
+    return add(std::move(object));
+  }
+
+  Json takeResult() { return std::move(levels.front().values.front()); }
+
+ private:
+  struct Level {
+    std::vector<std::string> keys;
+    Json::array_t values;
+  };
+
+  /// Copying and writing a value recurse, so its depth is limited.
+  bool open() {
+    levels.emplace_back();
+    return levels.size() <= MAX_DEPTH;
+  }
+
+  Level close() {
+    Level level = std::move(levels.back());
+    levels.pop_back();
+    return level;
+  }
+
+  bool add(Json value) {
+    levels.back().values.push_back(std::move(value));
+    return true;
+  }
+
+  std::vector<Level> levels{1};
+};
 
 std::optional<double> numberIn(const Json& value) {
   if (value.is_number()) return value.get<double>();
@@ -43,10 +93,9 @@ std::optional<double> numberIn(const Json& value) {
 }  // namespace
 
 std::optional<Json> parse(std::string_view text) {
-  if (isTooDeep(text)) return std::nullopt;
-  Json value = Json::parse(text, nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+  Builder builder;
+  if (!Json::sax_parse(text, &builder)) return std::nullopt;
+  return builder.takeResult();
 }
 
 std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -13,6 +13,7 @@ namespace {
 
 /// Of anything larger, only the part on screen is drawn.
 constexpr std::int64_t MAX_RASTER_PIXELS = 6'000'000;
+constexpr int CHUNK_SIDE = 128;
 constexpr PixelRect GROUP_CLIP{-4096, -4096, 8192, 8192};
 
 int nearestPixel(double value) {
@@ -27,13 +28,13 @@ PixelRect nearestPixels(const Rect& rect) {
 
 PixelRect shifted(const PixelRect& rect, int dx, int dy) { return {rect.x + dx, rect.y + dy, rect.width, rect.height}; }
 
+Rect toRect(const PixelRect& rect) { return {1.0 * rect.x, 1.0 * rect.y, 1.0 * rect.width, 1.0 * rect.height}; }
+
 Matrix linearPart(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0}; }
 
 double scaleOf(const Matrix& matrix) { return std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c)); }
 
-RasterKey withLinearPart(RasterKey key, const Matrix& matrix) {
-  return key.with(matrix.a, matrix.b, matrix.c, matrix.d);
-}
+RasterKey keyOf(const Matrix& matrix) { return RasterKey().with(matrix.a, matrix.b, matrix.c, matrix.d); }
 
 RasterKey withTint(RasterKey key, const ColorTransform* tint) {
   if (tint == nullptr) return key;
@@ -150,13 +151,12 @@ void DrawList::addGroup(const DisplayObject& object, const DrawState& state, con
     window = shifted(nearestPixels(roundMask->rect), -nearestPixel(state.matrix.tx), -nearestPixel(state.matrix.ty));
     key = key.with(window, roundMask->cornerRadius);
   }
-  addRaster(key, extent.grown(reach), state, [&](Raster& raster) {
+  addRaster({.content = key}, extent.grown(reach), state, [&](Raster& raster) {
     const Context context = raster.context();
     group.paint(context.get(), raster.extent());
     for (const Filter& filter : object.filters()) raster.apply(filter, scale);
     if (!roundMask) return;
-    addRoundRect(context.get(), {1.0 * window.x, 1.0 * window.y, 1.0 * window.width, 1.0 * window.height},
-                 roundMask->cornerRadius);
+    addRoundRect(context.get(), toRect(window), roundMask->cornerRadius);
     cairo_set_source_rgb(context.get(), 0, 0, 0);
     cairo_set_operator(context.get(), CAIRO_OPERATOR_DEST_IN);
     cairo_fill(context.get());
@@ -164,14 +164,14 @@ void DrawList::addGroup(const DisplayObject& object, const DrawState& state, con
 }
 
 void DrawList::addPicture(const Picture& picture, const DrawState& state) {
-  const Rect bounds{0, 0, 1.0 * picture.width(), 1.0 * picture.height()};
+  const Rect bounds = toRect(picture.rect());
   const Rect onScreen = state.matrix.apply(bounds);
   if (onScreen.empty() || onScreen.x > state.clip.right() + 1 || onScreen.right() < state.clip.x - 2 ||
       onScreen.y > state.clip.bottom() + 1 || onScreen.bottom() < state.clip.y - 2) {
     return;
   }
   const Matrix matrix = state.matrix.isAxisAligned() ? fitToPixels(picture, state.matrix) : linearPart(state.matrix);
-  addRaster(withLinearPart(RasterKey().with(picture.revision()), matrix), coveringPixels(matrix.apply(bounds)), state,
+  addRaster({RasterKey().with(picture.revision()), keyOf(matrix)}, coveringPixels(matrix.apply(bounds)), state,
             [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix); });
 }
 
@@ -204,9 +204,10 @@ void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& s
 void DrawList::addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state) {
   if (pattern.rect().empty() || !area.intersects(state.clip)) return;
   const Matrix matrix = fitToPixels(pattern, state.matrix);
-  const RasterKey key = withLinearPart(RasterKey().with(pattern.revision()), matrix);
-  const Raster& tile = cache.fetch(key, [&] {
-    Raster raster(coveringPixels(matrix.apply(Rect{0, 0, 1.0 * pattern.width(), 1.0 * pattern.height()})));
+  const RasterCache::Subject subject{RasterKey().with(pattern.revision()), keyOf(matrix)};
+  const RasterKey key = subject.content.with(subject.scale);
+  const Raster& tile = cache.fetch(key, subject, [&] {
+    Raster raster(coveringPixels(matrix.apply(toRect(pattern.rect()))));
     paintPicture(raster.context().get(), pattern, matrix);
     return raster;
   });
@@ -222,25 +223,38 @@ void DrawList::addTiles(const Picture& pattern, const PixelRect& area, const Dra
 void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& state, const Painter& painter) {
   const Matrix matrix = linearPart(state.matrix);
   if (scaleOf(matrix) == 0) return;
-  addRaster(withLinearPart(key, matrix), coveringPixels(matrix.apply(bounds)).grown(1), state, [&](Raster& raster) {
+  const auto paint = [&](Raster& raster) {
     const Context context = raster.context();
     transform(context.get(), matrix);
     painter(context.get());
-  });
+  };
+  const PixelRect extent = coveringPixels(matrix.apply(bounds)).grown(1);
+  const PixelRect seen =
+      extent.intersection(shifted(state.clip, -nearestPixel(state.matrix.tx), -nearestPixel(state.matrix.ty)));
+  if (seen.empty()) return;
+  const RasterCache::Subject subject{key, keyOf(matrix)};
+  if (matrix.isAxisAligned()) return addRaster(subject, extent, state, paint);
+
+  // A floor is painted in chunks: only those that are on screen, and none for the empty corners of its box.
+  const Matrix inverse = matrix.inverted();
+  for (int y = seen.y - (seen.y - extent.y) % CHUNK_SIDE; y < seen.bottom(); y += CHUNK_SIDE) {
+    for (int x = seen.x - (seen.x - extent.x) % CHUNK_SIDE; x < seen.right(); x += CHUNK_SIDE) {
+      const PixelRect chunk = extent.intersection({x, y, CHUNK_SIDE, CHUNK_SIDE});
+      if (inverse.apply(toRect(chunk.grown(1))).intersects(bounds)) addRaster(subject, chunk, state, paint);
+    }
+  }
 }
 
 template <class Paint>
-void DrawList::addRaster(RasterKey key, PixelRect extent, const DrawState& state, const Paint& paintRaster) {
+void DrawList::addRaster(const RasterCache::Subject& subject, PixelRect extent, const DrawState& state,
+                         const Paint& paintRaster) {
   const int x = nearestPixel(state.matrix.tx);
   const int y = nearestPixel(state.matrix.ty);
   const PixelRect seen = extent.intersection(shifted(state.clip, -x, -y));
   if (seen.empty()) return;
-  if (std::int64_t{extent.width} * extent.height > MAX_RASTER_PIXELS) {
-    extent = seen;
-    key = key.with(seen);
-  }
-  key = withTint(key, state.tint);
-  const Raster& raster = cache.fetch(key, [&] {
+  if (std::int64_t{extent.width} * extent.height > MAX_RASTER_PIXELS) extent = seen;
+  const RasterKey key = withTint(subject.content.with(subject.scale, extent), state.tint);
+  const Raster& raster = cache.fetch(key, subject, [&] {
     Raster made(extent);
     paintRaster(made);
     if (state.tint != nullptr) made.apply(*state.tint);
@@ -296,8 +310,8 @@ void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double
   int width = picture.width() * picture.density();
   int height = picture.height() * picture.density();
   for (int level = 1; scale * picture.width() < 0.499 * width && width > 1; ++level) {
-    const Raster& half =
-        cache.fetch(RasterKey().with(picture.revision(), -level), [&] { return halved(source, width, height); });
+    const RasterKey key = RasterKey().with(picture.revision(), -level);
+    const Raster& half = cache.fetch(key, {.content = key}, [&] { return halved(source, width, height); });
     source = half.surface().get();
     width = half.extent().width;
     height = half.extent().height;

@@ -61,7 +61,8 @@ class DrawList {
   void addFigure(RasterKey key, const Figure& figure, const DrawState& state);
   void addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state);
   template <class Paint>
-  void addRaster(RasterKey key, PixelRect extent, const DrawState& state, const Paint& paintRaster);
+  void addRaster(const RasterCache::Subject& subject, PixelRect extent, const DrawState& state,
+                 const Paint& paintRaster);
   void addBlit(Blit blit, const DrawState& state);
 
   void paintFigure(_cairo* context, const Figure& figure, double scale);

@@ -15,6 +15,14 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::int64_t MAX_DECODED_PIXELS = 4096 * 4096;
 
+/// 64 MB.
+constexpr std::size_t MAX_UNPACKED_PIXELS = 16 << 20;
+
+struct UnpackedPictures {
+  std::vector<Weak<Picture>> pictures;
+  std::uint64_t reads = 0;
+};
+
 struct DeclaredSize {
   std::int64_t width = 0;
   std::int64_t height = 0;
@@ -55,24 +63,66 @@ Picture::Picture(int width, int height, int density)
       pixels(static_cast<std::size_t>(_width) * _height * density * density) {}
 
 Ref<Picture> Picture::decode(std::string_view bytes, int density) {
+  auto picture = packed(std::string(bytes), density);
+  if (!picture || !picture->unpack()) return nullptr;
+  picture->packedBytes = std::string();
+  return picture;
+}
+
+Ref<Picture> Picture::packed(std::string bytes, int density) {
   const auto [width, height] = declaredSize(bytes);
   if (density < 1 || std::min(width, height) < density || std::max(width, height) > MAX_SIDE ||
       width * height > MAX_DECODED_PIXELS) {
     return nullptr;
   }
-  const SdlSurface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                        &SDL_FreeSurface);
-  if (!read || read->w != width || read->h != height) return nullptr;
-  const SdlSurface argb(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface);
-  if (!argb) return nullptr;
-
-  auto picture = make<Picture>(argb->w / density, argb->h / density, density);
-  auto target = picture->pixels.begin();
-  for (int y = 0; y < picture->_height * density; ++y) {
-    const auto* row = reinterpret_cast<const Argb*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
-    target = std::transform(row, row + picture->_width * density, target, premultiply);
-  }
+  auto picture = make<Picture>(0, 0, density);
+  picture->_width = static_cast<int>(width) / density;
+  picture->_height = static_cast<int>(height) / density;
+  picture->packedBytes = std::move(bytes);
   return picture;
+}
+
+// On failure the picture is left transparent.
+bool Picture::unpack() const {
+  const int storedWidth = _width * _density;
+  const int storedHeight = _height * _density;
+  pixels.assign(static_cast<std::size_t>(storedWidth) * storedHeight, 0);
+  SdlSurface read(IMG_Load_RW(SDL_RWFromConstMem(packedBytes.data(), static_cast<int>(packedBytes.size())), 1),
+                  &SDL_FreeSurface);
+  // Only true-colour pixels can be converted straight into the picture.
+  if (read && (read->format->palette != nullptr || SDL_HasColorKey(read.get()) == SDL_TRUE)) {
+    read.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  if (!read || read->w < storedWidth || read->h < storedHeight ||
+      SDL_ConvertPixels(storedWidth, storedHeight, read->format->format, read->pixels, read->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, pixels.data(), storedWidth * 4) != 0) {
+    return false;
+  }
+  for (std::uint32_t& pixel : pixels) {
+    if (const std::uint32_t alpha = pixel >> 24; alpha != 0xFF) pixel = alpha == 0 ? 0 : premultiply(pixel);
+  }
+  return true;
+}
+
+std::span<const std::uint32_t> Picture::storedPixels() const {
+  if (packedBytes.empty()) return pixels;
+  auto& unpacked = service<UnpackedPictures>();
+  lastRead = ++unpacked.reads;
+  if (pixels.empty()) {
+    unpack();
+    unpacked.pictures.emplace_back(const_cast<Picture*>(this));
+  }
+  return pixels;
+}
+
+void Picture::trimUnpacked() {
+  auto& pictures = service<UnpackedPictures>().pictures;
+  std::erase_if(pictures, [](const Picture* picture) { return picture == nullptr || picture->packedBytes.empty(); });
+  std::size_t count = 0;
+  for (const Picture* picture : pictures) count += picture->pixels.size();
+  if (count <= MAX_UNPACKED_PIXELS) return;
+  std::ranges::sort(pictures, std::greater(), [](const Picture* picture) { return picture->lastRead; });
+  for (; count > MAX_UNPACKED_PIXELS; pictures.pop_back()) count -= std::exchange(pictures.back()->pixels, {}).size();
 }
 
 std::string Picture::encodePng() const {
@@ -88,9 +138,10 @@ std::string Picture::encodePng() const {
 Argb Picture::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
   // Alpha is the highest byte, so this finds the most opaque of the stored pixels.
+  const auto stored = storedPixels();
   std::uint32_t strongest = 0;
   for (int row = y * _density; row < (y + 1) * _density; ++row) {
-    const auto first = pixels.begin() + (row * _width + x) * _density;
+    const auto first = stored.begin() + (row * _width + x) * _density;
     strongest = std::max(strongest, *std::max_element(first, first + _density));
   }
   return unpremultiply(strongest);
@@ -158,6 +209,8 @@ void Picture::draw(const DisplayObject& object, const Matrix& matrix) {
 }
 
 std::span<std::uint32_t> Picture::editStoredPixels() {
+  storedPixels();
+  packedBytes = std::string();
   _revision = nextRevision();
   return pixels;
 }

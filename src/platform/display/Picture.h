@@ -28,6 +28,11 @@ class Picture : public Object {
 
   /// Reads PNG or JPEG. Empty when the bytes are something else or the picture is too large.
   static Ref<Picture> decode(std::string_view bytes, int density = 1);
+  /// The same for the game's own pictures, of which there are too many to keep unpacked: this one holds on to the
+  /// bytes, and unpacks them whenever its pixels are needed and have been dropped.
+  static Ref<Picture> packed(std::string bytes, int density);
+  /// Beyond a budget, drops the pixels of the packed pictures that have not been read for longest.
+  static void trimUnpacked();
   /// At the stored resolution.
   std::string encodePng() const;
 
@@ -55,17 +60,21 @@ class Picture : public Object {
   void draw(const DisplayObject& object, const Matrix& matrix = {});
 
   /// Premultiplied ARGB, row by row, for the renderer.
-  std::span<const std::uint32_t> storedPixels() const { return pixels; }
+  std::span<const std::uint32_t> storedPixels() const;
   std::span<std::uint32_t> editStoredPixels();
   /// Differs between any two pictures, and after every change.
   std::uint64_t revision() const { return _revision; }
 
  private:
+  bool unpack() const;
+
   int _width;
   int _height;
   int _density;
   std::uint64_t _revision;
-  std::vector<std::uint32_t> pixels;
+  mutable std::vector<std::uint32_t> pixels;
+  std::string packedBytes;
+  mutable std::uint64_t lastRead = 0;
 };
 
 }  // namespace velmora

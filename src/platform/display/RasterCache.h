@@ -37,12 +37,19 @@ class RasterKey {
 
 class RasterCache {
  public:
+  /// What a raster shows and at which scale. While something zooms, each scale is soon forgotten for the next.
+  struct Subject {
+    RasterKey content;
+    RasterKey scale;
+  };
+
   /// The result stays valid until the next `trim`.
   template <class Make>
-  const Raster& fetch(RasterKey key, const Make& makeRaster) {
+  const Raster& fetch(RasterKey key, const Subject& subject, const Make& makeRaster) {
     auto found = entries.find(key.value());
     if (found == entries.end()) {
-      found = entries.emplace(key.value(), Entry{makeRaster()}).first;
+      found = entries.emplace(key.value(), Entry{makeRaster(), subject}).first;
+      newScales[subject.content.value()] = subject.scale;
       bytes += found->second.raster.byteCount();
     }
     found->second.lastUsed = drawing;
@@ -55,10 +62,15 @@ class RasterCache {
  private:
   struct Entry {
     Raster raster;
+    Subject subject;
     std::uint64_t lastUsed = 0;
   };
 
+  void dropOldScales();
+  void dropBeyondBudget();
+
   std::unordered_map<std::uint64_t, Entry> entries;
+  std::unordered_map<std::uint64_t, RasterKey> newScales;
   std::size_t bytes = 0;
   std::uint64_t drawing = 0;
 };

@@ -23,8 +23,8 @@ std::optional<std::string> bytesOf(const Bundle& bundle, const Json& entry) {
 int densityOf(const Json& entry) { return std::max(1, json::toInt(json::at(entry, "density"))); }
 
 Ref<Picture> decodePicture(const Bundle& bundle, const Json& entry, int density) {
-  const auto bytes = bytesOf(bundle, entry);
-  return bytes ? Picture::decode(*bytes, density) : nullptr;
+  auto bytes = bytesOf(bundle, entry);
+  return bytes ? Picture::packed(std::move(*bytes), density) : nullptr;
 }
 
 Ref<ClipData> decodeClip(const Bundle& bundle, const Json& entry) {

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "platform/core/Text.h"
+#include "platform/display/DrawList.h"
 
 namespace velmora {
 namespace {
 
 /// With more sprites to place than this, sorting them all is quicker.
 constexpr std::size_t MAX_REINSERTS = 12;
+
+/// How far what a sprite shows may reach beyond its box on the screen.
+constexpr double MAX_OVERHANG = 128;
 
 /// Decides between sprites whose boxes do not: things in the floor first, then from the back.
 std::pair<bool, double> roughDepth(const IsoSprite& sprite) {
@@ -69,6 +73,22 @@ void IsoScene::render() {
   if (unsorted.size() > MAX_REINSERTS ||
       !std::ranges::all_of(unsorted, [&](auto* sprite) { return reinsert(*sprite); })) {
     sortAll();
+  }
+}
+
+void IsoScene::draw(DrawList& list, const DrawState& state) const {
+  const PixelRect& clip = state.clip;
+  const Rect seen = state.matrix.inverted()
+                        .apply(Rect{1.0 * clip.x, 1.0 * clip.y, 1.0 * clip.width, 1.0 * clip.height})
+                        .grown(MAX_OVERHANG);
+  for (int index = 0; index < numChildren(); ++index) {
+    const IsoSprite& sprite = spriteAt(index);
+    const auto [x, y] = sprite.position();
+    const IsoPoint size = sprite._isoSize;
+    if (x + size.x > seen.x && x - size.y < seen.right() && y + (size.x + size.y) / 2 > seen.y &&
+        y - size.z < seen.bottom()) {
+      list.addChild(sprite, state);
+    }
   }
 }
 

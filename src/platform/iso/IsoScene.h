@@ -48,6 +48,9 @@ class IsoScene : public Sprite {
   /// Draws the new positions and, while sorting is on, puts what stands behind first. Cheap when few have moved.
   void render();
 
+  /// Skips the sprites whose boxes are well off the screen.
+  void draw(DrawList& list, const DrawState& state) const override;
+
  private:
   IsoSprite& spriteAt(int index) const { return static_cast<IsoSprite&>(*children()[index]); }
   bool reinsert(IsoSprite& sprite);

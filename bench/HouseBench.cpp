@@ -1,0 +1,226 @@
+#include <fstream>
+
+#include <malloc.h>
+
+#include "bench/PlainBlits.h"
+#include "houseview/map/HouseModelBase.h"
+#include "platform/core/Random.h"
+#include "platform/display/Renderer.h"
+#include "shell/manager/GameDataManager.h"
+#include "support/HouseDriver.h"
+
+namespace velmora {
+namespace {
+
+constexpr int SPOT_CELLS = 5;
+constexpr int FIRST_ID = 1000;
+
+/// The ten rooms, enlarged so that houses of every size are furnished about as densely, with all the catalogue's
+/// things that fit a spot.
+class FurnishedHouse : public HouseDriver {
+ public:
+  explicit FurnishedHouse(const benchmark::State& state) : count(static_cast<int>(state.range())) {
+    editConfig([&](Json& config) {
+      enlarge(config["maps"]["beijing"]);
+      chooseThings(config["items"]);
+    });
+    givenSave([&](Json& save) {
+      const Json home = showpiece();
+      save["houses"] = home["houses"];
+      save["residents"] = home["residents"];
+      furnish(save);
+    });
+  }
+
+  void enter() {
+    play();
+    act([&] { map().focusRoom("r9"); });
+    renderer = std::make_unique<Renderer>(stage(), options.width, options.height);
+    renderer->render();
+  }
+
+  /// One frame of the pointer swinging about its point.
+  void swing(Point centre) {
+    movePointer(centre + Point{std::sin(++step / 8.0), std::cos(step / 8.0)} * 90);
+    renderer->render();
+  }
+
+  std::unique_ptr<Renderer> renderer;
+
+ private:
+  void enlarge(Json& plan) {
+    const int factor = count <= 100 ? 1 : count <= 1000 ? 2 : 4;
+    for (const auto& [roomId, room] : plan.items()) {
+      for (Json& figure : room) figure = figure.get<int>() * factor;
+      for (int x = 1; x + SPOT_CELLS <= room["xSize"]; x += SPOT_CELLS) {
+        for (int y = 1; y + SPOT_CELLS <= room["ySize"]; y += SPOT_CELLS) {
+          spots.emplace_back(roomId, CellPoint{room["x"].get<int>() + x, room["y"].get<int>() + y});
+        }
+      }
+    }
+  }
+
+  void chooseThings(const Json& catalogue) {
+    for (const auto& [gid, entry] : json::members(catalogue)) {
+      const auto size = [&](const char* key) { return json::toInt(json::at(entry, key)); };
+      if (size("status") == 1 && size("zSize") > 0 && !json::has(entry, "canPutOnWall") &&
+          !json::has(entry, "isWall") && std::max(size("xSize"), size("ySize")) <= SPOT_CELLS) {
+        gids.push_back(gid);
+      }
+    }
+  }
+
+  void furnish(Json& save) {
+    Random random(1);
+    save["items"] = Json::object();
+    for (int index = 0; index < count; ++index) {
+      const auto& [roomId, cell] = spots[index * spots.size() / count];
+      addItem(save, FIRST_ID + index, gids[random.below(std::ssize(gids))], cell)
+          .update({{"roomId", roomId}, {"o", random.below(4)}});
+    }
+  }
+
+  int count;
+  std::vector<std::pair<std::string, CellPoint>> spots;
+  std::vector<std::string> gids;
+  int step = 0;
+};
+
+constexpr Point MIDDLE{640, 360};
+
+std::vector<Yardstick> frameYardsticks(FurnishedHouse& house) {
+  return {plainCairoBlits(house.stage()), sdlSoftwareRenderer(house.stage())};
+}
+
+void panning(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  house.press(MIDDLE);
+  compare(
+      state, [&] { house.swing(MIDDLE); }, frameYardsticks(house));
+}
+
+void dragging(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  house.openShop();
+  Point grip = MIDDLE - Point{0, 150};
+  while (house.map().getMapItemAtPoint(house.map().globalToLocal(grip)) == nullptr) grip.x += 8;
+  house.press(grip);
+  house.settle();
+  compare(
+      state, [&] { house.swing(grip); }, frameYardsticks(house));
+}
+
+// As in a pinch, no two frames have the same zoom.
+void zooming(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  const auto zoom = [&] {
+    house.pinch(MIDDLE, 0.995);
+    house.renderer->render();
+  };
+  compare(state, zoom, frameYardsticks(house));
+}
+
+void residentsWalking(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  const auto walk = [&] {
+    house.frames(5);
+    house.renderer->render();
+  };
+  const auto fullFrame = [&, step = 2.0]() mutable {
+    house.map().pan({step = -step, 0});
+    house.renderer->render();
+  };
+  compare(state, walk, {{"full frame", fullFrame}});
+}
+
+void idle(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  house.map().stopMoveNPC();
+  compare(state, [&] {
+    house.frames(1);
+    house.renderer->render();
+  });
+}
+
+void depthSorting(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  std::vector<IsoBox> boxes;
+  for (const IsoSprite* sprite : house.findAll<IsoSprite>()) boxes.push_back(sprite->box());
+  compare(state, [&] { depthSort(boxes); });
+}
+
+void openingTheShop(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  for ([[maybe_unused]] const auto iteration : state) {
+    state.SetIterationTime(secondsFor([&] {
+      house.tapNamed("ShopIcon");
+      house.renderer->render();
+    }));
+    house.settle();
+    house.closeShop();
+  }
+}
+
+void saving(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  compare(state, [&] { house.act([] { GameDataManager::getInstance().immediatelySave(); }); });
+}
+
+double peakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  double kilobytes = 0;
+  while (status >> word && word != "VmHWM:") {
+  }
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+void forgetPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peak is taken after a look at the whole house at every zoom, and at the shop.
+void startUp(benchmark::State& state) {
+  FurnishedHouse house(state);
+  forgetPeak();
+  for ([[maybe_unused]] const auto iteration : state) {
+    state.SetIterationTime(secondsFor([&] { house.enter(); }));
+  }
+  for (const RoomData* room : house.map().houseModel().roomsArray()) {
+    house.map().focusRoom(room->id());
+    for (const int turn : {1, 1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 1, 1}) {
+      house.wheel(MIDDLE, turn);
+      house.renderer->render();
+    }
+  }
+  house.openShop();
+  house.renderer->render();
+  state.counters["peak MB"] = peakMegabytes();
+}
+
+void forEachHouse(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(100)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(startUp)->Name("house/start-up")->Apply(forEachHouse)->Iterations(1);
+BENCHMARK(panning)->Name("house/panning")->Apply(forEachHouse)->Iterations(150);
+BENCHMARK(dragging)->Name("house/dragging")->Apply(forEachHouse)->Iterations(150);
+BENCHMARK(zooming)->Name("house/zooming")->Apply(forEachHouse)->Iterations(60);
+BENCHMARK(residentsWalking)->Name("house/residents walking")->Apply(forEachHouse)->Iterations(100);
+BENCHMARK(idle)->Name("house/idle")->Apply(forEachHouse)->Iterations(200);
+BENCHMARK(depthSorting)->Name("house/depth sort")->Apply(forEachHouse)->Iterations(30);
+BENCHMARK(openingTheShop)->Name("house/opening the shop")->Apply(forEachHouse)->Iterations(5);
+BENCHMARK(saving)->Name("house/saving")->Apply(forEachHouse)->Iterations(10);
+
+}  // namespace
+}  // namespace velmora
