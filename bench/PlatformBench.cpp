@@ -27,6 +27,7 @@ class SpriteField : public Driver {
       view->scene()->add(sprite);
     }
     view->scene()->render();
+    skipSeconds(1);
     renderer = std::make_unique<Renderer>(stage(), options.width, options.height);
   }
 

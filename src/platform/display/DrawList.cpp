@@ -34,7 +34,9 @@ Matrix linearPart(const Matrix& matrix) { return {matrix.a, matrix.b, matrix.c, 
 
 double scaleOf(const Matrix& matrix) { return std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c)); }
 
-RasterKey keyOf(const Matrix& matrix) { return RasterKey().with(matrix.a, matrix.b, matrix.c, matrix.d); }
+RasterKey keyOf(const Matrix& matrix, bool draft) {
+  return RasterKey().with(matrix.a, matrix.b, matrix.c, matrix.d, draft);
+}
 
 RasterKey withTint(RasterKey key, const ColorTransform* tint) {
   if (tint == nullptr) return key;
@@ -75,9 +77,9 @@ void addPath(cairo_t* context, const Figure& figure) {
   if (figure.kind != Figure::Kind::LINE) cairo_close_path(context);
 }
 
-/// Fills the context with the source, smoothed; its edges are those of the path.
-void smoothSource(cairo_t* context, bool repeats) {
-  cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+/// A source that does not repeat is padded, so that the edges are those of the path.
+void setSampling(cairo_t* context, bool repeats, bool draft) {
+  cairo_pattern_set_filter(cairo_get_source(context), draft ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(cairo_get_source(context), repeats ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
 }
 
@@ -86,7 +88,7 @@ Raster halved(cairo_surface_t* source, int width, int height) {
   const Context context = half.context();
   cairo_scale(context.get(), 1.0 * half.extent().width / width, 1.0 * half.extent().height / height);
   cairo_set_source_surface(context.get(), source, 0, 0);
-  smoothSource(context.get(), false);
+  setSampling(context.get(), false, false);
   cairo_paint(context.get());
   return half;
 }
@@ -95,7 +97,8 @@ Raster halved(cairo_surface_t* source, int width, int height) {
 
 void DrawList::addChild(const DisplayObject& object, const DrawState& parent) {
   if (!object._visible || object._alpha <= 0) return;
-  const DrawState state{object.matrix().then(parent.matrix), parent.clip, parent.alpha * object._alpha, parent.tint};
+  const DrawState state{object.matrix().then(parent.matrix), parent.clip, parent.alpha * object._alpha, parent.tint,
+                        parent.draft};
   if (object.extras) {
     addStyledChild(object, parent, state);
   } else {
@@ -171,8 +174,8 @@ void DrawList::addPicture(const Picture& picture, const DrawState& state) {
     return;
   }
   const Matrix matrix = state.matrix.isAxisAligned() ? fitToPixels(picture, state.matrix) : linearPart(state.matrix);
-  addRaster({RasterKey().with(picture.revision()), keyOf(matrix)}, coveringPixels(matrix.apply(bounds)), state,
-            [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix); });
+  addRaster({RasterKey().with(picture.revision()), keyOf(matrix, state.draft)}, coveringPixels(matrix.apply(bounds)),
+            state, [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix, state.draft); });
 }
 
 void DrawList::addGraphics(const Graphics& graphics, const DrawState& state) {
@@ -187,8 +190,7 @@ void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& s
                           state.matrix.isAxisAligned() && state.tint == nullptr;
   if (!isPlainBox) {
     if (figure.fill && figure.fill->pattern) key = key.with(figure.fill->pattern->revision());
-    addPainting(key, figure.bounds(), state,
-                [&](cairo_t* context) { paintFigure(context, figure, scaleOf(state.matrix)); });
+    addPainting(key, figure.bounds(), state, [&](cairo_t* context) { paintFigure(context, figure, state); });
     return;
   }
   const PixelRect area = nearestPixels(state.matrix.apply(figure.box));
@@ -204,11 +206,11 @@ void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& s
 void DrawList::addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state) {
   if (pattern.rect().empty() || !area.intersects(state.clip)) return;
   const Matrix matrix = fitToPixels(pattern, state.matrix);
-  const RasterCache::Subject subject{RasterKey().with(pattern.revision()), keyOf(matrix)};
+  const RasterCache::Subject subject{RasterKey().with(pattern.revision()), keyOf(matrix, state.draft)};
   const RasterKey key = subject.content.with(subject.scale);
   const Raster& tile = cache.fetch(key, subject, [&] {
     Raster raster(coveringPixels(matrix.apply(toRect(pattern.rect()))));
-    paintPicture(raster.context().get(), pattern, matrix);
+    paintPicture(raster.context().get(), pattern, matrix, state.draft);
     return raster;
   });
   addBlit({.raster = &tile,
@@ -232,7 +234,7 @@ void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& s
   const PixelRect seen =
       extent.intersection(shifted(state.clip, -nearestPixel(state.matrix.tx), -nearestPixel(state.matrix.ty)));
   if (seen.empty()) return;
-  const RasterCache::Subject subject{key, keyOf(matrix)};
+  const RasterCache::Subject subject{key, keyOf(matrix, state.draft)};
   if (matrix.isAxisAligned()) return addRaster(subject, extent, state, paint);
 
   // A floor is painted in chunks: only those that are on screen, and none for the empty corners of its box.
@@ -272,13 +274,14 @@ void DrawList::addBlit(Blit blit, const DrawState& state) {
   _blits.push_back(blit);
 }
 
-void DrawList::paintFigure(cairo_t* context, const Figure& figure, double scale) {
+void DrawList::paintFigure(cairo_t* context, const Figure& figure, const DrawState& state) {
+  const double scale = scaleOf(state.matrix);
   addPath(context, figure);
   cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
   if (figure.fill && figure.fill->pattern) {
     if (figure.fill->pattern->rect().empty()) return;
-    setSourcePicture(context, *figure.fill->pattern, scale, true);
+    setSourcePicture(context, *figure.fill->pattern, scale, true, state.draft);
     cairo_fill_preserve(context);
     // Patterned figures are laid edge to edge; a little overlap keeps the ground from showing between them.
     cairo_set_line_width(context, 2 / scale);
@@ -294,9 +297,9 @@ void DrawList::paintFigure(cairo_t* context, const Figure& figure, double scale)
   }
 }
 
-void DrawList::paintPicture(cairo_t* context, const Picture& picture, const Matrix& matrix) {
+void DrawList::paintPicture(cairo_t* context, const Picture& picture, const Matrix& matrix, bool draft) {
   transform(context, matrix);
-  setSourcePicture(context, picture, scaleOf(matrix), false);
+  setSourcePicture(context, picture, scaleOf(matrix), false, draft);
   cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
   cairo_rectangle(context, 0, 0, picture.width(), picture.height());
   cairo_fill(context);
@@ -304,12 +307,12 @@ void DrawList::paintPicture(cairo_t* context, const Picture& picture, const Matr
 
 // Bilinear sampling is many times quicker than a true shrinking filter, and as good down to half size; below that it
 // starts from a halved copy.
-void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double scale, bool repeats) {
+void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double scale, bool repeats, bool draft) {
   const Surface whole = surfaceOf(picture);
   cairo_surface_t* source = whole.get();
   int width = picture.width() * picture.density();
   int height = picture.height() * picture.density();
-  for (int level = 1; scale * picture.width() < 0.499 * width && width > 1; ++level) {
+  for (int level = 1; !draft && scale * picture.width() < 0.499 * width && width > 1; ++level) {
     const RasterKey key = RasterKey().with(picture.revision(), -level);
     const Raster& half = cache.fetch(key, {.content = key}, [&] { return halved(source, width, height); });
     source = half.surface().get();
@@ -319,7 +322,7 @@ void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double
   cairo_set_source_surface(context, source, 0, 0);
   const cairo_matrix_t toSource{1.0 * width / picture.width(), 0, 0, 1.0 * height / picture.height(), 0, 0};
   cairo_pattern_set_matrix(cairo_get_source(context), &toSource);
-  smoothSource(context, repeats);
+  setSampling(context, repeats, draft);
 }
 
 void DrawList::paint(cairo_t* context, const PixelRect& area) const {

@@ -20,6 +20,8 @@ struct DrawState {
   double alpha = 1;
   /// Null when the colours are unchanged.
   const ColorTransform* tint = nullptr;
+  /// Pictures are scaled the quick way, without smoothing.
+  bool draft = false;
 };
 
 struct Blit {
@@ -65,9 +67,9 @@ class DrawList {
                  const Paint& paintRaster);
   void addBlit(Blit blit, const DrawState& state);
 
-  void paintFigure(_cairo* context, const Figure& figure, double scale);
-  void paintPicture(_cairo* context, const Picture& picture, const Matrix& matrix);
-  void setSourcePicture(_cairo* context, const Picture& picture, double scale, bool repeats);
+  void paintFigure(_cairo* context, const Figure& figure, const DrawState& state);
+  void paintPicture(_cairo* context, const Picture& picture, const Matrix& matrix, bool draft);
+  void setSourcePicture(_cairo* context, const Picture& picture, double scale, bool repeats, bool draft);
 
   RasterCache& cache;
   std::vector<Blit> _blits;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/display/DrawList.h"
+
 namespace velmora {
 
 IsoView::IsoView(double width, double height)
@@ -30,8 +32,10 @@ void IsoView::centerOn(IsoPoint point) {
 }
 
 void IsoView::setZoom(double zoom) {
-  if (!std::isfinite(zoom) || zoom <= 0) return;
+  if (!std::isfinite(zoom) || zoom <= 0 || zoom == _zoom) return;
+  constexpr int REST_MS = 120;
   _zoom = zoom;
+  zoomRest.once(REST_MS, {this, &IsoView::invalidate});
   placePlane();
 }
 
@@ -40,6 +44,12 @@ IsoPoint IsoView::localToIso(Point local) const {
   const auto tidy = [](double value) { return std::round(value * 1024) / 1024; };
   const IsoPoint point = unproject(localToProjected(local));
   return {tidy(point.x), tidy(point.y), 0};
+}
+
+void IsoView::draw(DrawList& list, const DrawState& state) const {
+  DrawState own = state;
+  own.draft = zoomRest.running();
+  Sprite::draw(list, own);
 }
 
 void IsoView::placePlane() {

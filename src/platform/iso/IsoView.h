@@ -1,6 +1,7 @@
 // A clipped window on the projected plane that pans and zooms about its centre. All of it takes presses.
 #pragma once
 
+#include "platform/core/Timer.h"
 #include "platform/iso/IsoScene.h"
 
 namespace velmora {
@@ -21,6 +22,7 @@ class IsoView : public Sprite {
   /// Taken to whole projected pixels.
   void centerOn(IsoPoint point);
   double zoom() const { return _zoom; }
+  /// Until the zoom has rested for a moment, the view is drawn as a quick draft.
   void setZoom(double zoom);
 
   // "Local" points are in the view's own coordinates, "screen" points in the stage's.
@@ -31,12 +33,15 @@ class IsoView : public Sprite {
   Point isoToLocal(IsoPoint point) const { return projectedToLocal(project(point)); }
   Point isoToScreen(IsoPoint point) const { return localToGlobal(isoToLocal(point)); }
 
+  void draw(DrawList& list, const DrawState& state) const override;
+
  private:
   void placePlane();
 
   Point centre;
   Point _currentPoint;
   double _zoom = 1;
+  Timer zoomRest;
   Ref<Sprite> plane;
   Ref<Sprite> _backgroundLayer;
   Ref<IsoScene> _scene;
