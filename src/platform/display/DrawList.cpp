@@ -83,6 +83,18 @@ void setSampling(cairo_t* context, bool repeats, bool draft) {
   cairo_pattern_set_extend(cairo_get_source(context), repeats ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
 }
 
+/// The context holds the figure's path.
+void paintDraftPattern(cairo_t* context, Raster& raster, const Figure& figure, const Matrix& matrix) {
+  raster.fillWithPattern(*figure.fill->pattern, matrix);
+  const Rect needed = matrix.inverted().apply(toRect(raster.extent()));
+  const Rect beyond = figure.box.united(needed).grown(1);
+  cairo_rectangle(context, beyond.x, beyond.y, beyond.width, beyond.height);
+  cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
+  cairo_set_fill_rule(context, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_operator(context, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(context);
+}
+
 Raster halved(cairo_surface_t* source, int width, int height) {
   Raster half({0, 0, (width + 1) / 2, (height + 1) / 2});
   const Context context = half.context();
@@ -190,7 +202,8 @@ void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& s
                           state.matrix.isAxisAligned() && state.tint == nullptr;
   if (!isPlainBox) {
     if (figure.fill && figure.fill->pattern) key = key.with(figure.fill->pattern->revision());
-    addPainting(key, figure.bounds(), state, [&](cairo_t* context) { paintFigure(context, figure, state); });
+    addPainting(key, figure.bounds(), state,
+                [&](cairo_t* context, Raster& raster) { paintFigure(context, raster, figure, state); });
     return;
   }
   const PixelRect area = nearestPixels(state.matrix.apply(figure.box));
@@ -228,7 +241,7 @@ void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& s
   const auto paint = [&](Raster& raster) {
     const Context context = raster.context();
     transform(context.get(), matrix);
-    painter(context.get());
+    painter(context.get(), raster);
   };
   const PixelRect extent = coveringPixels(matrix.apply(bounds)).grown(1);
   const PixelRect seen =
@@ -274,14 +287,15 @@ void DrawList::addBlit(Blit blit, const DrawState& state) {
   _blits.push_back(blit);
 }
 
-void DrawList::paintFigure(cairo_t* context, const Figure& figure, const DrawState& state) {
+void DrawList::paintFigure(cairo_t* context, Raster& raster, const Figure& figure, const DrawState& state) {
   const double scale = scaleOf(state.matrix);
   addPath(context, figure);
   cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
   if (figure.fill && figure.fill->pattern) {
     if (figure.fill->pattern->rect().empty()) return;
-    setSourcePicture(context, *figure.fill->pattern, scale, true, state.draft);
+    if (state.draft) return paintDraftPattern(context, raster, figure, linearPart(state.matrix));
+    setSourcePicture(context, *figure.fill->pattern, scale, true, false);
     cairo_fill_preserve(context);
     // Patterned figures are laid edge to edge; a little overlap keeps the ground from showing between them.
     cairo_set_line_width(context, 2 / scale);

@@ -40,7 +40,7 @@ struct Blit {
 
 class DrawList {
  public:
-  using Painter = std::function<void(_cairo*)>;
+  using Painter = std::function<void(_cairo*, Raster&)>;
 
   explicit DrawList(RasterCache& cache) : cache(cache) {}
 
@@ -67,7 +67,7 @@ class DrawList {
                  const Paint& paintRaster);
   void addBlit(Blit blit, const DrawState& state);
 
-  void paintFigure(_cairo* context, const Figure& figure, const DrawState& state);
+  void paintFigure(_cairo* context, Raster& raster, const Figure& figure, const DrawState& state);
   void paintPicture(_cairo* context, const Picture& picture, const Matrix& matrix, bool draft);
   void setSourcePicture(_cairo* context, const Picture& picture, double scale, bool repeats, bool draft);
 

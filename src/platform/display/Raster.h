@@ -46,6 +46,9 @@ class Raster {
   /// Draws in the coordinates of `extent`.
   Context context() const;
 
+  /// Covers the raster with the nearest pixels of a repeating picture; `matrix` takes the picture to `extent`'s space.
+  /// Cairo takes several times as long when the picture is turned.
+  void fillWithPattern(const Picture& pattern, const Matrix& matrix);
   void apply(const ColorTransform& transform);
   /// `scale` is the size of a logical pixel.
   void apply(const Filter& filter, double scale);

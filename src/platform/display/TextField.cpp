@@ -169,7 +169,7 @@ Point TextField::textOrigin() const {
 
 void TextField::draw(DrawList& list, const DrawState& state) const {
   if (layout->styled().text.empty() && !caretShown) return;
-  list.addPainting(RasterKey().with(revision, caretShown), box, state, [this](cairo_t* context) {
+  list.addPainting(RasterKey().with(revision, caretShown), box, state, [this](cairo_t* context, Raster&) {
     cairo_rectangle(context, box.x, box.y, box.width, box.height);
     cairo_clip(context);
     const Point origin = textOrigin();
