@@ -219,7 +219,8 @@ void Driver::onProblem(const Problem& problem) {
   const auto mentioned = [&](const std::string& fragment) { return problem.text.find(fragment) != std::string::npos; };
   const bool isRepeat = !_problems.empty() && _problems.back().text == problem.text;
   _problems.push_back(problem);
-  if (!isRepeat && std::ranges::none_of(expectedProblems, mentioned))
+  if (!isRepeat && std::ranges::count(expectedKinds, problem.kind) == 0 &&
+      std::ranges::none_of(expectedProblems, mentioned))
     ADD_FAILURE() << describe(problem.kind) << problem.text;
 }
 

@@ -119,6 +119,7 @@ class Driver {
 
   /// Lets problems whose text contains `fragment` pass.
   void expectProblem(std::string fragment) { expectedProblems.push_back(std::move(fragment)); }
+  void expectProblems(Problem::Kind kind) { expectedKinds.push_back(kind); }
   const std::vector<Problem>& problems() const { return _problems; }
 
  private:
@@ -130,6 +131,7 @@ class Driver {
   std::function<void()> lastLaunch;
   std::int64_t wallMsWhileStopped = START_TIME * 1000;
   std::vector<std::string> expectedProblems;
+  std::vector<Problem::Kind> expectedKinds;
   std::vector<Problem> _problems;
 };
 

@@ -25,7 +25,8 @@ class ScriptedHttp::Transport final : public HttpTransport {
     } else if (const auto found = network.scripts.find(path); found != network.scripts.end()) {
       finish(handler, found->second(request));
     } else {
-      finish(handler, {.outcome = Response::Outcome::IO_ERROR});
+      finish(handler,
+             network.otherwise ? network.otherwise(request) : Response{.outcome = Response::Outcome::IO_ERROR});
     }
   }
 

@@ -24,6 +24,7 @@ class ScriptedHttp {
 
   /// Each of these holds for every later request to the path.
   void script(const std::string& path, Script answer) { scripts[path] = std::move(answer); }
+  void scriptAllOthers(Script answer) { otherwise = std::move(answer); }
   void reply(const std::string& path, std::string body);
   void fail(const std::string& path, Response::Outcome outcome = Response::Outcome::IO_ERROR);
 
@@ -37,6 +38,7 @@ class ScriptedHttp {
   class Transport;
 
   std::map<std::string, Script> scripts;
+  Script otherwise;
   std::set<std::string> heldPaths;
   Weak<Transport> transport;
   std::vector<HttpRequest> _requests;

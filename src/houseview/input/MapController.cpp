@@ -101,9 +101,13 @@ void MapController::removeFocusItem() {
 }
 
 // Only the command of this event writes where a placed item has been moved to; it also removes the focus.
-void MapController::letGoOfFocus() {
+void MapController::commitFocus() {
   Item* item = focusItem();
   if (item != nullptr && item != _stuffPanelItem) map->emit(MapItemEvent::MOVE_ITEM, item);
+}
+
+void MapController::letGoOfFocus() {
+  commitFocus();
   removeFocusItem();
 }
 

@@ -42,6 +42,8 @@ class MapController final : public MapControlBase {
   const Riders& moveTogetherItems() const { return mover.riders(); }
   void setFocusItem(Item* item, bool withRiders = true);
   void removeFocusItem();
+  /// Has the last move of a placed focus item written, which lets go of it.
+  void commitFocus();
   /// While an item is locked, presses put nothing down and pick nothing else.
   void lockItem() { locked = true; }
   void unlockItem() { locked = false; }

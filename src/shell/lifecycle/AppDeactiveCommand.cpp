@@ -5,6 +5,7 @@
 #include "base/controls/SoundManager.h"
 #include "economy/care/CareItemModel.h"
 #include "house/rooms/WorldModel.h"
+#include "houseview/input/MapController.h"
 #include "houseview/map/Map.h"
 #include "houseview/world/WorldPart.h"
 #include "platform/core/Text.h"
@@ -22,6 +23,7 @@ namespace velmora {
 void AppDeactiveCommand::execute() {
   Game::setInBackground(true);
   if (player->isFirstEnterGame()) endFirstRun();
+  worldPart->mapControl().commitFocus();
   gameData->immediatelySave();
   worldPart->currentMap().stopMoveNPC();
   Game::secondTicker().removeElement(&world->home());

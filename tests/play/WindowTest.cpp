@@ -1,0 +1,49 @@
+// The real program in a real window, on a virtual display, with its own embedded server.
+#include <csignal>
+
+#include "platform/io/Files.h"
+#include "support/GameDriver.h"
+#include "support/Process.h"
+
+namespace velmora {
+namespace {
+
+struct WindowTest : GameTest {
+  /// The middle of a control, as the headless game lays it out for the same screen.
+  std::vector<std::string> clickOn(std::string_view name) {
+    const Point point = findNamed(name)->globalBounds().center();
+    return {"xdotool", "mousemove", std::to_string(std::lround(point.x)), std::to_string(std::lround(point.y)),
+            "click",   "1"};
+  }
+};
+
+TEST_F(WindowTest, TheGameStartsAnswersAClickRefusesASecondStartAndClosesCleanly) {
+  givenSave();
+  play();
+  const auto openShop = clickOn("ShopIcon");
+  const int logins = saved()["user"]["loginTimes"];
+  quit();
+  givenFlag("lastDailyRewardTime", std::time(nullptr));
+  givenSave([](Json& save) { save["user"]["lastLoginTime"] = std::time(nullptr); });
+
+  const auto numberFile = options.profile.dataDir / "display";
+  Process display({"sh", "-c", "exec Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>\"$0\"", numberFile});
+  display.await("the display", [&] { return readFile(numberFile).value_or("").ends_with('\n'); });
+  const std::vector<std::string> environment{"DISPLAY=:" + std::to_string(std::stoi(*readFile(numberFile))),
+                                             "SDL_AUDIODRIVER=dummy"};
+
+  Process game(Process::game(options.profile.dataDir), environment);
+  game.await("the login", [&] { return !json::toText(json::at(saved()["user"], "ucode")).empty(); });
+  game.await("the shop", [&] {
+    Process(openShop, environment).wait();
+    return std::ranges::count(analytics(), "click type:shop") > 0;
+  });
+  EXPECT_NE(Process(Process::game(options.profile.dataDir), environment).wait(), 0);
+
+  game.signal(SIGINT);
+  EXPECT_EQ(game.wait(), 0);
+  EXPECT_EQ(saved()["user"]["loginTimes"], logins + 1);
+}
+
+}  // namespace
+}  // namespace velmora
