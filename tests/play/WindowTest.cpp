@@ -21,10 +21,9 @@ TEST_F(WindowTest, TheGameStartsAnswersAClickRefusesASecondStartAndClosesCleanly
   givenSave();
   play();
   const auto openShop = clickOn("ShopIcon");
-  const int logins = saved()["user"]["loginTimes"];
   quit();
+  const int logins = json::toInt(saved()["user"]["loginTimes"]);
   givenFlag("lastDailyRewardTime", std::time(nullptr));
-  givenSave([](Json& save) { save["user"]["lastLoginTime"] = std::time(nullptr); });
 
   const auto numberFile = options.profile.dataDir / "display";
   Process display({"sh", "-c", "exec Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>\"$0\"", numberFile});

@@ -10,7 +10,7 @@ namespace velmora::soak {
 namespace {
 
 constexpr std::array TYPED{"Mo", "小花", "<b>", "100001", " ", "&"};
-constexpr std::array KEYS{Key::BACKSPACE, Key::ENTER, Key::ESCAPE, Key::LEFT, Key::DELETE, Key{'A'}};
+constexpr std::array KEYS{Key::BACKSPACE, Key::ENTER, Key::ESCAPE, Key::LEFT, Key::HOME, Key{'A'}};
 
 bool isControl(const DisplayObject& object) {
   const auto* field = dynamic_cast<const TextField*>(&object);

@@ -58,7 +58,7 @@ TEST_P(KillTest, TheSaveAlwaysLoadsAndHoldsEveryCompletedWrite) {
   const int total = countOf(8, 200);
   int cutShort = 0;
   for (int round = 0; round < total; ++round) {
-    const int logins = saved()["user"]["loginTimes"];
+    const int logins = json::toInt(saved()["user"]["loginTimes"]);
     const LoopbackServer server([](const auto&) { return LoopbackServer::Answer{.body = R"({"code": 0})"}; });
     Process game(Process::game(options.profile.dataDir, {"--server", server.url()}), Process::withoutDevices());
     game.await("the repair request and the login", [&] { return server.received().size() >= 2; });
@@ -74,7 +74,7 @@ TEST_P(KillTest, TheSaveAlwaysLoadsAndHoldsEveryCompletedWrite) {
 
     cutShort += watch.completed ? 0 : 1;
     ASSERT_EQ(saved()["items"].size(), items.size());
-    ASSERT_GE(saved()["user"]["loginTimes"], logins + (watch.completed ? 1 : 0));
+    ASSERT_GE(json::toInt(saved()["user"]["loginTimes"]), logins + (watch.completed ? 1 : 0));
   }
   play();
   EXPECT_EQ(saved()["items"].size(), items.size());
