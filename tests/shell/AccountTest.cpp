@@ -111,6 +111,7 @@ TEST_F(AccountTest, TheOtherAccountsHouseMovesInAndRoomsThatHoldItemsAreOpened) 
 }
 
 TEST_F(AccountTest, KeepingTheDevicesAccountOrCancellingLoadsNothing) {
+  reply(CallName::GET_FRIENDS_LIST);
   connectToTakenAccount();
   choose(true);
   EXPECT_TRUE(player().hasConnected());

@@ -9,6 +9,7 @@
 #include "shell/config/Config.h"
 #include "shell/manager/LogManager.h"
 #include "shell/player/PlayerModel.h"
+#include "social/gifts/OptionGiftPopup.h"
 #include "ui/popup/CostErrorPopup.h"
 
 namespace velmora {
@@ -18,9 +19,14 @@ void ClickBuildItemCommand::execute() {
 }
 
 void ItemPartsPopupMediator::onRegister() {
+  addEventListener(view, ItemPartsEvent::REQUEST_PART, {this, &ItemPartsPopupMediator::request});
   addEventListener(view, ItemPartsEvent::BUY_SINGLE_PART, {this, &ItemPartsPopupMediator::buySingle});
   addEventListener(view, ItemPartsEvent::BUY_ALL_PART, {this, &ItemPartsPopupMediator::buyAll});
   addEventListener(view, ItemPartsEvent::BUILD_NOW, {this, &ItemPartsPopupMediator::build});
+}
+
+void ItemPartsPopupMediator::request(const ItemPartsEvent& event) {
+  Game::popupManager().addToStack(make<OptionGiftPopup>(event.card->gid()));
 }
 
 void ItemPartsPopupMediator::buySingle(const ItemPartsEvent& event) { buy({&event.card, 1}, event.card->cost()); }

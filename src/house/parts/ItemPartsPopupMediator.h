@@ -34,6 +34,7 @@ class ItemPartsPopupMediator final : public MediatorBase {
   void onRegister() override;
 
  private:
+  void request(const ItemPartsEvent& event);
   void buySingle(const ItemPartsEvent& event);
   void buyAll();
   void buy(std::span<const Ref<ItemPart>> cards, int cost);

@@ -12,6 +12,7 @@
 #include "shell/manager/GameDataManager.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
+#include "social/gifts/FreeGiftLogModel.h"
 #include "ui/info/HomeValueArea.h"
 #include "ui/info/InfoPart.h"
 #include "ui/info/LevelArea.h"
@@ -36,6 +37,7 @@ void ReplaceUserDataCommand::resetModels(const Json& userData) {
   reset(world);
   care->reset(care->sectionOf(userData), player->level(), player->lastLoginTime());
   reset(parts);
+  giftLog->reset();
   world->openRoomsThatHold(items->placedItems());
 }
 

@@ -9,12 +9,13 @@ namespace velmora {
 
 class CareItemModel;
 class CollectionModel;
+class FreeGiftLogModel;
 class GameDataManager;
 class InfoPart;
 class ItemsModel;
 class MessageBus;
-class NPCModel;
 class NoticeTipManager;
+class NPCModel;
 class PartsModel;
 class PlayerModel;
 class ReplaceUserDataEvent;
@@ -42,6 +43,7 @@ class ReplaceUserDataCommand final : public ICommand {
   Inject<MessageBus> messageBus{this};
   Inject<CollectionModel> collection{this};
   Inject<CareItemModel> care{this};
+  Inject<FreeGiftLogModel> giftLog{this};
 };
 
 }  // namespace velmora

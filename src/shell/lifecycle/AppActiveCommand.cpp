@@ -15,6 +15,8 @@
 #include "shell/messages/Messages.h"
 #include "shell/native/NotificationUtil.h"
 #include "shell/player/PlayerModel.h"
+#include "social/friends/FriendsModel.h"
+#include "social/mails/MailsModel.h"
 #include "ui/asset/SoundName.h"
 #include "ui/popup/NewItemsPopup.h"
 
@@ -29,9 +31,11 @@ void AppActiveCommand::execute() {
   // Only the day of the month counts: the 3rd of January and the 3rd of February are the same day.
   const bool isAnotherDay = LocalTime::fromSeconds(now).day != LocalTime::fromSeconds(player->lastLoginTime()).day;
   checkNewItem(isAnotherDay);
+  if (isAnotherDay) friends->clearCareTimes();
   countLogin(now);
 
   spendLog->startSendLog();
+  mails->checkNewMail();
   Game::secondTicker().addElement(&world->home());
   NotificationUtil::cancelAll();
   messageBus->dispatch(CommonMessage::LOGIN_MESSAGE);

@@ -8,8 +8,10 @@
 namespace velmora {
 
 class CareItemModel;
+class FriendsModel;
 class GameDataManager;
 class LogManager;
+class MailsModel;
 class MessageBus;
 class PlayerModel;
 class PopupBase;
@@ -32,6 +34,8 @@ class AppActiveCommand final : public ICommand {
   Inject<WorldModel> world{this};
   Inject<WorldPart> worldPart{this};
   Inject<CareItemModel> care{this};
+  Inject<FriendsModel> friends{this};
+  Inject<MailsModel> mails{this};
 };
 
 }  // namespace velmora

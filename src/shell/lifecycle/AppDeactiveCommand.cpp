@@ -17,6 +17,7 @@
 #include "shell/native/NetworkUtil.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/Envelope.h"
+#include "social/mails/MailsModel.h"
 
 namespace velmora {
 
@@ -50,6 +51,7 @@ void AppDeactiveCommand::onSaveAnswered(const Response& response) {
     return;
   }
   if (const int status = json::toInt(json::at(reply.data, "status")); status != 0) player->setStatus(status);
+  mails->fill(json::at(reply.data, "mails"));
   if (lacksCode) player->setUcode(json::toText(json::at(reply.data, "ucode")));
 }
 

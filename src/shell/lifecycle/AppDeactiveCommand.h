@@ -8,6 +8,7 @@ namespace velmora {
 class CareItemModel;
 class GameDataManager;
 class LogManager;
+class MailsModel;
 class PlayerModel;
 class WorldModel;
 class WorldPart;
@@ -27,6 +28,7 @@ class AppDeactiveCommand final : public ICommand {
   Inject<WorldModel> world{this};
   Inject<WorldPart> worldPart{this};
   Inject<CareItemModel> care{this};
+  Inject<MailsModel> mails{this};
 };
 
 }  // namespace velmora

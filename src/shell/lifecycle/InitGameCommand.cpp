@@ -9,6 +9,7 @@
 #include "shell/manager/GameDataManager.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
+#include "social/mails/MailsModel.h"
 #include "ui/info/InfoPart.h"
 
 namespace velmora {
@@ -18,6 +19,7 @@ void InitGameCommand::execute() {
   stage.addEventListener(Event::ACTIVATE, {this, &InitGameCommand::announce});
   stage.addEventListener(Event::DEACTIVATE, {this, &InitGameCommand::announce});
   checkVersionUpdate();
+  mails->newMailSignal.add({infoPart.get(), &InfoPart::showMailsIcon});
   jobs->initialize();
   if (player->level() >= PlayerModel::FRIEND_LIST_LEVEL) infoPart->unlockFriendlist();
   care->initOfflineCareItem();

@@ -9,6 +9,7 @@ class CareItemModel;
 class Event;
 class InfoPart;
 class JobsModel;
+class MailsModel;
 class MessageBus;
 class PlayerModel;
 
@@ -26,6 +27,7 @@ class InitGameCommand final : public ICommand {
   Inject<InfoPart> infoPart{this};
   Inject<JobsModel> jobs{this};
   Inject<CareItemModel> care{this};
+  Inject<MailsModel> mails{this};
 };
 
 class AppStatusChangedCommand final : public ICommand {

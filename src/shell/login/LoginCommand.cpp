@@ -13,8 +13,12 @@
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/IServer.h"
+#include "social/friends/FriendEvents.h"
+#include "social/mails/MailsModel.h"
+#include "social/news/NewsModel.h"
 #include "ui/popup/DailyRewardPopup.h"
 #include "ui/popup/ResetGamePopup.h"
+#include "ui/popup/RewardPopup.h"
 #include "ui/popup/UpdatePopups.h"
 
 namespace velmora {
@@ -34,9 +38,11 @@ void LoginCommand::onLoggedIn(const ServerCallSignal& reply) {
   const Json& data = reply.data();
   if (!json::isTruthy(data)) return;
   checkUserStatus(data);
+  mails->fill(json::at(data, "mails"));
   checkUcode(data);
   checkVersion(data);
   checkVIP(data);
+  if (json::has(data, "message")) news->setNewMessageCount(json::toInt(json::at(data, "message")));
   checkInviteRewards(data);
   shop->fillItemTime(json::at(data, "laterItems"));
   checkDailyReward();
@@ -90,6 +96,16 @@ void LoginCommand::remindOfMembership(int daysLeft) {
 
 void LoginCommand::checkInviteRewards(const Json& data) {
   if (json::has(data, "inviteCode")) Config::HOST().setInviteCode(json::toText(json::at(data, "inviteCode")));
+  const Json& prize = json::at(data, "invitePrize");
+  if (!prize.is_array()) return;
+
+  const auto claim = make<InviteCodePrizeEvent>(InviteCodePrizeEvent::INVITE_PRIZES, json::toInt(json::at(prize, 0)),
+                                                json::toInt(json::at(prize, 1)));
+  // The cash is paid once the server has accepted the claim.
+  const auto popup = make<RewardPopup>(Lang::getWord("friendslist", "invite_code_prize", claim->num),
+                                       Reward{.cash = claim->prizes, .autoApply = false});
+  popup->confirmed.addOnce({this, [this, claim] { messageBus->dispatch(CommonMessage::INVITE_PRIZES, claim); }});
+  Game::popupManager().popup(popup);
 }
 
 void LoginCommand::checkDailyReward() {

@@ -8,7 +8,9 @@ namespace velmora {
 
 class GameDataManager;
 class IServer;
+class MailsModel;
 class MessageBus;
+class NewsModel;
 class PlayerModel;
 class ServerCallSignal;
 class ShopModel;
@@ -39,6 +41,8 @@ class LoginCommand final : public ICommand {
   Inject<PlayerModel> player{this};
   Inject<ShopModel> shop{this};
   Inject<VIPModel> vipModel{this};
+  Inject<MailsModel> mails{this};
+  Inject<NewsModel> news{this};
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "house/panel/StuffPanel.h"
 #include "shell/Game.h"
 #include "shell/config/Config.h"
+#include "social/friendslist/FriendsPanel.h"
 #include "ui/info/DesignArea.h"
 #include "ui/info/FriendArea.h"
 #include "ui/info/HomeValueArea.h"
@@ -37,6 +38,7 @@ InfoPart::InfoPart()
       optionArea(make<OptionArea>()),
       designArea(make<DesignArea>()),
       stuffPanel(addNew<StuffPanel>()),
+      friendsPanel(make<FriendsPanel>()),
       mailsArea(make<MailsArea>()),
       vipArea(make<VIPArea>()),
       newsArea(make<NewsArea>()),
@@ -94,10 +96,14 @@ void InfoPart::goVisit(const FriendCard& visited, bool isFriend) {
   designArea->switchToVisitMode();
   friendsArea->setFriendData(visited);
   friendsArea->setIsFriend(isFriend);
+  if (!friendsPanel->isOpened()) return;
+  showFriendsPanel();
+  friendsPanel->minimizePanel();
 }
 
 void InfoPart::goHome() {
   hideAll();
+  friendsPanel->close();
   showNormalMode();
   designArea->switchToHomeMode();
 }
@@ -105,6 +111,7 @@ void InfoPart::goHome() {
 void InfoPart::openStuffPanel() {
   if (stuffPanel->isOpened()) return;
   hideAll();
+  friendsPanel->close();
   show({moneyArea, stuffPanel, missionArea});
   stuffPanel->open();
 }
@@ -117,11 +124,21 @@ void InfoPart::closeStuffPanel() {
 }
 
 void InfoPart::openFriendsPanel() {
+  if (friendsPanel->isOpened()) return;
+  showFriendsPanel();
+  friendsPanel->open();
+}
+
+void InfoPart::showFriendsPanel() {
   removeChild(optionArea);
   removeChild(designArea);
+  addChild(friendsPanel);
 }
 
 void InfoPart::closeFriendsPanel() {
+  if (!friendsPanel->isOpened()) return;
+  removeChild(friendsPanel);
+  friendsPanel->close();
   if (!Game::isAtHome()) {
     showVisitMode();
   } else if (!stuffPanel->isOpened()) {

@@ -11,6 +11,7 @@ namespace velmora {
 
 class DesignArea;
 class FriendArea;
+class FriendsPanel;
 class HomeValueArea;
 class JobsArea;
 class LevelArea;
@@ -36,6 +37,7 @@ class InfoPart final : public Sprite {
   const Ref<OptionArea> optionArea;
   const Ref<DesignArea> designArea;
   const Ref<StuffPanel> stuffPanel;
+  const Ref<FriendsPanel> friendsPanel;
   const Ref<MailsArea> mailsArea;
   const Ref<VIPArea> vipArea;
   const Ref<NewsArea> newsArea;
@@ -81,6 +83,7 @@ class InfoPart final : public Sprite {
 
  private:
   void layoutAreas();
+  void showFriendsPanel();
   void show(std::initializer_list<DisplayObject*> areas);
   std::vector<Sprite*> elements() const;
   void setInputOfAll(bool enabled);

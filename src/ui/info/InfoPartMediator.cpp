@@ -11,6 +11,9 @@
 #include "shell/native/GAUtil.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/settings/SettingPopup.h"
+#include "social/camera/CameraPopup.h"
+#include "social/friends/FriendEvents.h"
+#include "social/friendslist/FriendAreaEvent.h"
 #include "social/gifts/GiftEvent.h"
 #include "ui/asset/SoundName.h"
 #include "ui/info/HomeValueArea.h"
@@ -48,6 +51,7 @@ void InfoPartMediator::addHandlers() {
   addEventListener(view, OptionAreaEvent::HIDE_WALL, {this, &InfoPartMediator::hideWalls});
   addEventListener(view, OptionAreaEvent::TAKE_PHOTO, {this, &InfoPartMediator::openCamera});
   addEventListener(view, OptionAreaEvent::SETTING, {this, &InfoPartMediator::openSettings});
+  addEventListener(view, FriendAreaEvent::CLICK_FRIENDAREA_ADDFRIEND, {this, &InfoPartMediator::addFriend});
   addEventListener(view->mailsArea, PointerEvent::CLICK, {this, &InfoPartMediator::openMails});
   addEventListener(view->vipArea, PointerEvent::CLICK, {this, &InfoPartMediator::openVIP});
 }
@@ -57,6 +61,10 @@ void InfoPartMediator::goHome() { dispatchMessage(CommonMessage::GO_HOME); }
 void InfoPartMediator::openMails() { dispatchMessage(CommonMessage::OPEN_MAILS); }
 
 void InfoPartMediator::openVIP() { popupManager->popup(make<VIPPopup>()); }
+
+void InfoPartMediator::addFriend(const FriendAreaEvent& event) {
+  dispatchMessage(CommonMessage::ADD_FRIEND, make<FriendEvent>(FriendEvent::ADD_NEW_FRIEND, event.uid, event.ucode));
+}
 
 void InfoPartMediator::openFriends() {
   if (player->hasConnected()) {
@@ -80,7 +88,10 @@ void InfoPartMediator::setWallsHidden(bool hidden) {
   GAUtil::logClick("wall");
 }
 
-void InfoPartMediator::openCamera() { GAUtil::logClick("camera"); }
+void InfoPartMediator::openCamera() {
+  CameraPopup::show();
+  GAUtil::logClick("camera");
+}
 
 void InfoPartMediator::openSettings() {
   soundManager->playSound(SoundName::SHOW_POPUP);

@@ -5,6 +5,7 @@
 
 namespace velmora {
 
+class FriendAreaEvent;
 class InfoPart;
 class PlayerModel;
 class PopupManager;
@@ -22,6 +23,7 @@ class InfoPartMediator final : public MediatorBase {
   void goHome();
   void openMails();
   void openVIP();
+  void addFriend(const FriendAreaEvent& event);
   void openFriends();
   void openMissions();
   void showWalls() { setWallsHidden(false); }

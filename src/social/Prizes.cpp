@@ -1,0 +1,19 @@
+#include "social/Prizes.h"
+
+#include "house/items/ItemsModel.h"
+#include "houseview/item/ItemData.h"
+#include "platform/core/Text.h"
+#include "shell/config/ItemVO.h"
+
+namespace velmora {
+
+int plusPrize(int balance, int prize) { return truncateToInt(static_cast<double>(balance) + std::max(prize, 0)); }
+
+void storePaidItem(ItemsModel& items, const ItemVO& kind) {
+  const auto item = make<ItemData>(kind.gid());
+  item->needDeliver = kind.deliverTime() > 0 || kind.isCominationItem();
+  item->hasBuy = true;
+  items.addNewItemToStorage(item);
+}
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+#include "social/camera/ScreenPhotoSharePopup.h"
+
+#include "base/lang/Lang.h"
+#include "base/utils/DisplayUtil.h"
+#include "platform/core/Text.h"
+#include "platform/display/Bitmap.h"
+#include "shell/Game.h"
+#include "shell/config/Config.h"
+#include "shell/messages/Messages.h"
+#include "shell/native/GAUtil.h"
+#include "shell/native/mailHelper/MailHelper.h"
+#include "shell/native/toolkit/Toolkit.h"
+#include "social/camera/CameraPopup.h"
+#include "ui/asset/Palette.h"
+#include "ui/button/ButtonFactory.h"
+#include "ui/popup/MessagePopup.h"
+#include "ui/text/GameTextField.h"
+
+namespace velmora {
+namespace {
+
+constexpr double BACKGROUND_HEIGHT = 630;
+constexpr double PHOTO_WIDTH = 460;
+constexpr Point PHOTO_CENTRE{375, 260};
+constexpr double BORDER = 14;
+constexpr double NOTICE_GAP = 50;
+
+Mail photoMail(const std::string& imageInfo) {
+  const auto link =
+      "<a href=\"" + escapeMarkup(Config::HOST().mailLink()) + "\">" + Lang::getWord("button", "mail_link") + "</a>";
+  return {.subject = Lang::getWord("mail", "subject"),
+          .messageBody = Lang::getWord("mail", "message_body") + link,
+          .attachmentsData = imageInfo};
+}
+
+}  // namespace
+
+ScreenPhotoSharePopup::ScreenPhotoSharePopup(Picture* photo, std::string imageInfo)
+    : photoBMD(photo),
+      imageInfo(std::move(imageInfo)),
+      emailButton(ButtonFactory::createLabelButton(Lang::getWord("camera", "email_button_label"), 20)) {
+  popupWidth = WIDTH;
+  popupHeight = HEIGHT;
+  displayTime = 0;
+  graphics().drawRect({0, 0, WIDTH, BACKGROUND_HEIGHT}, Fill{.alpha = 0});
+
+  auto* print = addNew<Bitmap>(photo);
+  print->setScale(PHOTO_WIDTH / photo->width());
+  DisplayUtil::center(print, PHOTO_CENTRE.x, PHOTO_CENTRE.y);
+  graphics().drawRoundRect(print->boundsIn(this).grown(BORDER), BORDER, Fill{.color = Palette::CREAM});
+  const auto notice = GameTextField::createParagraph(Lang::getWord("camera", "photo_saved_notice"),
+                                                     Config::STYLE().noticeTip().withAlign(TextAlign::CENTER), WIDTH);
+  DisplayUtil::add(notice, this, 0, DisplayUtil::bottom(print) + NOTICE_GAP);
+
+  const auto closeButton = ButtonFactory::createAssetButton("CloseButtonBig");
+  DisplayUtil::add(closeButton, this, WIDTH, 0, Aligns::TOP_RIGHT);
+  closeButton->addEventListener(PointerEvent::CLICK, {this, [] { CameraPopup::show(); }});
+  DisplayUtil::add(emailButton, this, WIDTH / 2.0, HEIGHT, Aligns::BOTTOM);
+}
+
+void ScreenPhotoSharePopupMediator::onRegister() {
+  addEventListener(view->emailButton, PointerEvent::CLICK, {this, &ScreenPhotoSharePopupMediator::sendMail});
+}
+
+void ScreenPhotoSharePopupMediator::sendMail() {
+  if (!Config::DEVICE().hasNativeExtensions()) return;
+  if (!mailHelper) {
+    mailHelper = make<MailHelper>();
+    mailHelper->addEventListener(MailComposeEvent::MAIL_COMPOSE_EVENT,
+                                 {this, &ScreenPhotoSharePopupMediator::onComposed});
+  }
+  if (mailHelper->isMailComposerAvailable()) {
+    mailHelper->sendMailWithSubject(photoMail(view->imageInfo));
+  } else {
+    Game::popupManager().addToStack(make<MessagePopup>(Lang::getWord("popup", "mail_setting_error")), {.mask = false});
+  }
+}
+
+void ScreenPhotoSharePopupMediator::onComposed(const MailComposeEvent& result) {
+  Toolkit::initSilentSwitch();
+  std::exchange(mailHelper, nullptr)->removeListenersOf(this);
+  view->close();
+  if (result.mailResult != MailComposeEvent::MAIL_RESULT_SENT) return;
+  GAUtil::logEvent("mailSent");
+  dispatchMessage(CommonMessage::MAIL_ROOM_PHOTO_SUCCESSED);
+}
+
+}  // namespace velmora

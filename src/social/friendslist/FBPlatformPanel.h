@@ -1,0 +1,32 @@
+// The Facebook page: the friends there who play too, each added with a tap, and a story that invites the rest.
+#pragma once
+
+#include <span>
+
+#include "social/friends/FriendData.h"
+#include "ui/page/FlipPage.h"
+
+namespace velmora {
+
+class FBFriendUnit final : public PageCellBase {
+ public:
+  void reset(const FBUserData& user);
+  void onClick() override;
+
+ private:
+  std::string connectId;
+};
+
+class FBPlatformPanel final : public Sprite {
+ public:
+  FBPlatformPanel();
+
+  /// The first list with anybody in it stays for the run.
+  void fillData(std::span<const FBUserData> users);
+
+ private:
+  Ref<Sprite> listArea;
+  bool hasList = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,135 @@
+#include "social/friendslist/FriendUnit.h"
+
+#include "base/lang/Lang.h"
+#include "base/utils/DisplayUtil.h"
+#include "base/utils/NumberUtil.h"
+#include "platform/core/Text.h"
+#include "platform/display/InputEvents.h"
+#include "shell/config/Config.h"
+#include "social/friendslist/Avatar.h"
+#include "social/friendslist/SocialLevel.h"
+#include "social/gifts/GiftEvent.h"
+#include "ui/asset/Asset.h"
+#include "ui/asset/Palette.h"
+#include "ui/bitmap/NineSliceBitmapFactory.h"
+#include "ui/button/ButtonFactory.h"
+#include "ui/text/GameTextField.h"
+
+namespace velmora {
+namespace {
+
+constexpr Rect HEAD{6.5, 6.5, 127, 127};
+constexpr double NAME_MIDDLE = 149;
+constexpr double FIGURES_MIDDLE = 181;
+constexpr double HOME_VALUE_WIDTH = 62;
+constexpr Point GIFT_BUTTON{FriendUnit::WIDTH - 10, 50};
+constexpr Point INVITE_BUTTON{131, 37};
+
+Bitmap* addPicture(Sprite* card, const std::string& symbol, Point at = {}, Aligns align = Aligns::TOP_LEFT) {
+  const auto picture = Asset::getBitmap(symbol);
+  picture->setName(symbol);
+  DisplayUtil::add(picture, card, at.x, at.y, align);
+  return picture;
+}
+
+void addHeadFrame(Sprite* card) {
+  for (const char* symbol : {"FriendHeadBG", "TemplateFriendHead"})
+    addPicture(card, symbol, HEAD.center(), Aligns::CENTER);
+}
+
+void addCentredText(Sprite* card, const std::string& text, const TextStyle& style, Point centre, double width) {
+  DisplayUtil::add(GameTextField::createFitted(text, style.withAlign(TextAlign::CENTER), width), card, centre.x,
+                   centre.y, Aligns::CENTER);
+}
+
+const char* plainBackground(const FriendData& data) {
+  return data.isDefault() ? "DefaultFriendUnitBG" : "FriendUnitBG";
+}
+
+}  // namespace
+
+FriendUnitContent::FriendUnitContent(FriendData* data)
+    : friendData(data), background(addPicture(this, plainBackground(*data))) {
+  addHeadFrame(this);
+  addNew<Avatar>(data->headURL())->moveTo(HEAD.topLeft());
+  createName();
+  createFigures();
+  createMarks();
+  validate();
+}
+
+void FriendUnitContent::createName() {
+  const auto style =
+      Config::STYLE().normalField().withColor(friendData->isDefault() ? Palette::INK : Palette::DARK_TEAL);
+  addCentredText(this, escapeMarkup(friendData->name()), style, {HEAD.center().x, NAME_MIDDLE}, HEAD.width);
+}
+
+void FriendUnitContent::createFigures() {
+  const Bitmap* bar = addPicture(this, "HVBarBG", {FriendUnit::WIDTH - 5, FIGURES_MIDDLE}, Aligns::RIGHT);
+  addCentredText(this, NumberUtil::formatBigValue(friendData->homeValue(), {.useUnit = true}),
+                 Config::STYLE().popupSmallField(),
+                 {DisplayUtil::right(bar) - 4 - HOME_VALUE_WIDTH / 2, FIGURES_MIDDLE}, HOME_VALUE_WIDTH);
+
+  const Rect badge = addPicture(this, "SmallLevelIcon", {2, FIGURES_MIDDLE - 1}, Aligns::LEFT)->boundsIn(this);
+  addCentredText(this, std::to_string(friendData->level()), Config::STYLE().popupSmallField(),
+                 badge.center() + Point{0, 1}, badge.width);
+}
+
+void FriendUnitContent::createMarks() {
+  coinBag = addPicture(this, "SmallCoinBag", {FriendUnit::WIDTH, 0}, Aligns::TOP_RIGHT);
+
+  const auto badge = make<SocialLevel>();
+  badge->setSocialLevel(friendData->socialLevel());
+  DisplayUtil::restrain(badge, HEAD.width * 0.7);
+  DisplayUtil::add(badge, this, HEAD.right(), HEAD.bottom(), Aligns::BOTTOM_RIGHT);
+
+  Point corner{2, HEAD.bottom() + 2};
+  if (friendData->isvip()) corner.y = addPicture(this, "VIPHeadIcon", corner, Aligns::BOTTOM_LEFT)->y();
+  newMark = addPicture(this, "NewIcon", corner, Aligns::BOTTOM_LEFT);
+}
+
+void FriendUnitContent::validate() {
+  coinBag->setVisible(!friendData->isVisited());
+  newMark->setVisible(friendData->isNew() && !friendData->isDefault());
+}
+
+void FriendUnitContent::setSelected(bool selected) {
+  _selected = selected;
+  background->setPicture(Asset::getBMD(selected ? "FriendUnitSelectedBG" : plainBackground(*friendData)));
+}
+
+FriendUnit::FriendUnit(FriendData* data, FriendCardKind kind) : content(addNew<FriendUnitContent>(data)) {
+  if (kind == FriendCardKind::SUGGESTION) {
+    createButton("invite", INVITE_BUTTON)
+        ->addEventListener(PointerEvent::PRESS, {this, [this] { raise(FriendListEvent::CLICK_ADD_NEW_FRIEND); }});
+  } else if (!data->isDefault()) {
+    createButton("gift", GIFT_BUTTON)->addEventListener(PointerEvent::PRESS, {this, [this] {
+                                                                                emit(GiftEvent::SEND_GIFT,
+                                                                                     friendData().uid());
+                                                                              }});
+    addNew<AssetButton>("RemoveFriendIcon")
+        ->addEventListener(PointerEvent::CLICK, {this, [this] { raise(FriendListEvent::CLICK_REMOVE_FRIEND); }});
+  }
+}
+
+Sprite* FriendUnit::createButton(std::string_view labelKey, Point size) {
+  const auto button = ButtonFactory::createLabelButton(Lang::getWord("friendslist", labelKey));
+  button->back->setSize(size.x, size.y);
+  DisplayUtil::restrain(button->label, size.x - 10, size.y - 8);
+  DisplayUtil::center(button->label, size.x / 2, size.y / 2 - 1);
+  DisplayUtil::add(button, this, WIDTH / 2.0, content->height(), Aligns::TOP);
+  return button;
+}
+
+void FriendUnit::raise(FriendListEvent::Type type) { emit(type, friendData().ucode(), friendData().uid()); }
+
+BlankFriendUnit::BlankFriendUnit() {
+  const double bottom = addPicture(this, "FriendUnitBG")->height();
+  addHeadFrame(this);
+  addPicture(this, "PlusIcon", {HEAD.right() - 2, HEAD.bottom() - 2}, Aligns::BOTTOM_RIGHT);
+  addCentredText(this, Lang::getWord("friendslist", "add_friend"),
+                 Config::STYLE().normalField().withColor(Palette::WALNUT),
+                 {HEAD.center().x, (HEAD.bottom() + bottom) / 2}, HEAD.width);
+}
+
+}  // namespace velmora

@@ -1,0 +1,135 @@
+#include "social/friendslist/FriendsListPanel.h"
+
+#include "base/lang/Lang.h"
+#include "base/utils/DisplayUtil.h"
+#include "shell/Game.h"
+#include "shell/config/Config.h"
+#include "social/LoadingClip.h"
+#include "social/friendslist/FriendsPanel.h"
+#include "ui/button/ButtonFactory.h"
+#include "ui/page/SwipeScroller.h"
+#include "ui/text/GameTextField.h"
+
+namespace velmora {
+namespace {
+
+constexpr double PITCH = FriendUnit::WIDTH + FriendsList::UNIT_GAP;
+constexpr double SIDE_MARGINS = 25;
+constexpr double LIST_Y = 11;
+constexpr double LIST_Y_BELOW_TITLE = 28;
+constexpr double TITLE_MIDDLE = 16;
+
+}  // namespace
+
+FriendsList::FriendsList(FriendCardKind kind, double width, double height)
+    : kind(kind),
+      leftArrow(ButtonFactory::createAssetButton("ArrowLeft")),
+      rightArrow(ButtonFactory::createAssetButton("ArrowRight")),
+      window(Rect::between(leftArrow->width() + BUTTON_GAP, 0, width - rightArrow->width() - BUTTON_GAP, LIST_HEIGHT)),
+      row(addNew<Sprite>()) {
+  DisplayUtil::add(leftArrow, this, 0, height / 2, Aligns::LEFT);
+  DisplayUtil::add(rightArrow, this, width, height / 2, Aligns::RIGHT);
+  leftArrow->addEventListener(PointerEvent::PRESS, {this, [this] { turnPage(PAGE_DISTANCE); }});
+  rightArrow->addEventListener(PointerEvent::PRESS, {this, [this] { turnPage(-PAGE_DISTANCE); }});
+
+  row->setX(window.x);
+  row->setMask(Mask{window});
+  row->addEventListener(PointerEvent::PRESS, {this, &FriendsList::onPress});
+  scroller = make<SwipeScroller>(row);
+  scroller->tapped = {this, &FriendsList::onTap};
+  scroller->moved.add({this, &FriendsList::updateArrows});
+  updateArrows();
+}
+
+void FriendsList::fillFriends(const FriendList& list) {
+  if (std::exchange(shown, list) == list) return;
+  row->removeChildren();
+  units.clear();
+  for (FriendData* data : *list) {
+    units.emplace_back(row->addNew<FriendUnit>(data, kind));
+    if (data->isDefault()) _defaultFriend = units.back();
+  }
+  while (row->numChildren() < MAX_UNIT_COUNT) row->addNew<BlankFriendUnit>();
+
+  // Presses between the cards drag the row too.
+  const double width = layout();
+  row->graphics().clear();
+  row->graphics().drawRect({0, 0, width, LIST_HEIGHT}, Fill{.alpha = 0});
+  scroller->setRange(window.right() - width, window.x);
+  scroller->jumpTo(window.x);
+}
+
+void FriendsList::refresh() {
+  for (FriendUnit* unit : units) unit->validate();
+  if (Game::isAtHome()) select(nullptr);
+}
+
+void FriendsList::removeFriend(const std::string& uid) {
+  for (FriendUnit* unit : units) {
+    if (unit->friendData().uid() == uid) unit->removeFromParent();
+  }
+  std::erase_if(units, [](const FriendUnit* unit) { return unit->parent() == nullptr; });
+  layout();
+}
+
+double FriendsList::layout() {
+  for (int index = 0; DisplayObject * card : row->children()) card->setX(PITCH * index++);
+  return PITCH * row->numChildren() - UNIT_GAP;
+}
+
+void FriendsList::updateArrows() {
+  leftArrow->setEnable(!scroller->isAtStart());
+  rightArrow->setEnable(!scroller->isAtEnd());
+}
+
+// A card that the window's left edge cuts is first brought fully in.
+void FriendsList::turnPage(int distance) {
+  scroller->jumpTo(row->x() - std::fmod(row->x() - window.x, PITCH) + distance);
+}
+
+void FriendsList::onPress(const PointerEvent& press) {
+  pressedOnButton = press.targetAs<LabelButton>() != nullptr || press.targetAs<AssetButton>() != nullptr;
+}
+
+void FriendsList::onTap(DisplayObject* target) {
+  if (pressedOnButton) return;
+  if (auto* card = dynamic_cast<FriendUnitContent*>(target)) {
+    const FriendData& data = *card->friendData;
+    if (_lockToDefaultFriend && !data.isDefault()) return;
+    select(card);
+    emit(FriendListEvent::CLICK_VISITE_FRIEND, data.ucode(), data.uid());
+  } else if (dynamic_cast<BlankFriendUnit*>(target) != nullptr && !_lockToDefaultFriend) {
+    emit(FriendListEvent::CLICK_BLANK_FRIEND_UNIT);
+  }
+}
+
+void FriendsList::select(FriendUnitContent* card) {
+  if (selected) selected->setSelected(false);
+  selected = card;
+  if (selected) selected->setSelected(true);
+}
+
+FriendsListPanel::FriendsListPanel(FriendCardKind kind)
+    : friendsList(addNew<FriendsList>(kind, FriendsPanel::panelWidth() - SIDE_MARGINS, LIST_HEIGHT)) {
+  const bool hasTitle = kind == FriendCardKind::SUGGESTION;
+  friendsList->moveTo(SIDE_MARGINS / 2, hasTitle ? LIST_Y_BELOW_TITLE : LIST_Y);
+  if (!hasTitle) return;
+  const auto title =
+      GameTextField::createLabel(Lang::getWord("friendslist", "suggest_friends"), Config::STYLE().popupSmallField());
+  DisplayUtil::add(title, this, FriendsPanel::panelWidth() / 2, TITLE_MIDDLE, Aligns::CENTER);
+}
+
+void FriendsListPanel::fillFriends(const FriendList& list) {
+  removeChild(loading);
+  friendsList->setVisible(true);
+  friendsList->fillFriends(list);
+}
+
+void FriendsListPanel::showLoading() {
+  friendsList->setVisible(false);
+  removeChild(loading);
+  loading = addNew<LoadingClip>();
+  DisplayUtil::center(loading, FriendsPanel::panelWidth() / 2, FriendsPanel::PANEL_BOTTOM_HEIGHT / 2.0);
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#include "social/visits/FriendItemsModel.h"
+
+#include "houseview/item/Item.h"
+#include "shell/config/ItemVO.h"
+#include "shell/config/RoomsConfig.h"
+
+namespace velmora {
+
+void FriendItemsModel::fill(const Json& section) {
+  itemsByHouse.clear();
+  for (ItemData* item : ItemData::readSection(section)) {
+    if (item->status != ItemStatus::ACTIVE || item->vo() == nullptr) continue;
+    item->careStatus = CareStatus::DO_NOT_NEED_CARE;
+    itemsByHouse[item->houseID].push_back(MapItemBase::forRecord(item));
+  }
+}
+
+const MapItemList& FriendItemsModel::getItemsByHouseId(std::string_view houseId) const {
+  static const MapItemList NONE;
+  const auto found = itemsByHouse.find(houseId);
+  return found != itemsByHouse.end() ? found->second : NONE;
+}
+
+void FriendItemsModel::addItemToStorage(ItemData* item) { item->status = ItemStatus::INACTIVE; }
+
+bool FriendItemsModel::checkCareTypeAvailable(ItemCareType type) const {
+  return std::ranges::any_of(shownItems(), [type](const MapItemBase* thing) { return thing->vo().careType() == type; });
+}
+
+Item* FriendItemsModel::getRandomItem(ItemCareType type) const {
+  for (MapItemBase* thing : shownItems()) {
+    const ItemData& data = thing->itemData();
+    if (thing->vo().careType() != type || data.status != ItemStatus::ACTIVE || data.needsCare()) continue;
+    if (auto* item = dynamic_cast<Item*>(thing)) return item;
+  }
+  return nullptr;
+}
+
+const MapItemList& FriendItemsModel::shownItems() const { return getItemsByHouseId(RoomsConfig::DEFAULT_HOUSE); }
+
+}  // namespace velmora

@@ -1,0 +1,145 @@
+#include "social/gifts/OptionGiftPopup.h"
+#include "support/ScreenTest.h"
+#include "support/SocialHands.h"
+#include "ui/info/MailsArea.h"
+
+namespace velmora {
+namespace {
+
+struct SocialScreens : SocialHands<ScreenTest> {
+  void playAsAnn() {
+    useStandInServer();
+    options.profile.name = "ann";
+    givenSociablePlayer();
+    play();
+  }
+  void befriendNeighbours(int count) {
+    for (int number = 1; number <= count; ++number) {
+      send(CommonMessage::ADD_FRIEND,
+           make<FriendEvent>(FriendEvent::ADD_NEW_FRIEND, "", fmt::format("100000{}", number)));
+    }
+    act([this] {
+      Game::popupManager().removeAll();
+      friends().refreshFriendsList();
+    });
+    settle();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, SocialScreens, ScreenTest::LOCALES);
+
+TEST_P(SocialScreens, FriendsPanel) {
+  for (const char* other : {"bo", "carla", "dev"}) {
+    options.profile.name = other;
+    givenSave();
+  }
+  playAsAnn();
+  openFriends();
+  shoot("friends-none");
+  useNamed("RecommendIcon");
+  shoot("friends-suggested");
+  useNamed("FindFriendIcon");
+  shoot("friends-find");
+  enter(panel().findFriendPanel()->enterIDField, "1000004");
+  use(panel().findFriendPanel()->addFriendButton);
+  shoot("friends-notice");
+  agree();
+  use(find<LabelButton>(panel().findFriendPanel()));
+  shoot("friends-invite-code-refused");
+  agree();
+  useNamed("ConnectFBIcon");
+  shoot("friends-facebook");
+  send(CommonMessage::PLATFORM_SHARE);
+  shoot("friends-share");
+  befriendNeighbours(6);
+  useNamed("MyFriendsIcon");
+  shoot("friends");
+  useNamed("RemoveFriendIcon", cardOf("neighbour.bruno"));
+  shoot("friends-remove");
+}
+
+TEST_P(SocialScreens, Visits) {
+  playAsAnn();
+  openFriends();
+  use(cardOf(DEFAULT_FRIEND)->content);
+  shoot("visit-reward");
+  agree();
+  closeFriends();
+  advanceMs(1000);
+  shoot("visit");
+  askForCopy(friendsItem("3030"));
+  shoot("visit-buy");
+  dismiss();
+
+  openFriends();
+  useNamed("RecommendIcon");
+  closeFriends();
+  for (const std::string name : {"vivi", "bruno", "walter", "poppy", "hazel", "luna", "theo"}) {
+    visit("neighbour." + name);
+    for (int turn = 0; turn < 12; ++turn) wheel({640, 360}, -1);
+    shoot("visit-" + name);
+  }
+}
+
+TEST_P(SocialScreens, Gifts) {
+  playAsAnn();
+  show(make<OptionGiftPopup>("9001"));
+  shoot("gift-ask-nobody");
+  befriendNeighbours(6);
+  show(make<OptionGiftPopup>("9006"));
+  settle();
+  use(findAll<FriendSelectorCell>().back());
+  shoot("gift-ask");
+  agree();
+  shoot("gift-asked");
+  agree();
+
+  openFriends();
+  const auto giftButton = find<LabelButton>(cardOf("neighbour.bruno"));
+  use(giftButton);
+  shoot("gift-choose");
+  use(findAll<PageCellBase>().back());
+  shoot("gift-sent");
+  agree();
+  use(giftButton);
+  shoot("gift-limit");
+}
+
+TEST_P(SocialScreens, News) {
+  givenSociablePlayer();
+  reply(CallName::LOGIN, {{"message", 2}});
+  replyFriends(0);
+  play();
+  openNews();
+  shoot("news-loading");
+  dismiss();
+
+  const std::vector<std::pair<const char*, Json>> lists = {
+      {"news",
+       {messageRecord(1, "invite", "Ann", 20), messageRecord(2, "askgift", "Chef Bruno", 4000),
+        messageRecord(3, "answergift", "Luna", 90'000), messageRecord(4, "visit", "Bo", 400'000)}},
+      {"news-read",
+       {messageRecord(1, "accepted", "Hazel", 600), messageRecord(2, "givegift", "Poppy", 7200),
+        messageRecord(3, "visit", "Wolfeschlegelsteinhausenbergerdorff", 95'000)}},
+      {"news-empty", Json::array()}};
+  for (const auto& [name, messages] : lists) {
+    reply(CallName::GET_MESSAGES, {{"messages", messages}});
+    openNews();
+    shoot(name);
+    dismiss();
+  }
+}
+
+TEST_P(SocialScreens, MailAndCamera) {
+  playAsAnn();
+  use(hud().mailsArea);
+  shoot("mail");
+  agree();
+  useNamed("OptionAreaButton");
+  useNamed("CameraIcon");
+  shoot("camera");
+  useNamed("CameraBigIcon");
+  shoot("camera-photo");
+}
+
+}  // namespace
+}  // namespace velmora
