@@ -12,6 +12,7 @@
 #include "ui/button/IconButton.h"
 #include "ui/button/LabelButton.h"
 #include "ui/info/JobsArea.h"
+#include "ui/popup/LevelUpPopup.h"
 #include "ui/text/GameTextField.h"
 
 namespace velmora {
@@ -57,6 +58,16 @@ TEST_P(EconomyScreens, Jobs) {
   shoot("jobs-guided");
 }
 
+TEST_P(EconomyScreens, LevelUp) {
+  givenSave([](Json& save) { save["user"]["level"] = 3; });
+  play();
+  act([&] { player().setExperience(player().maxExperience()); });
+  shoot("room-unlocked");
+  ASSERT_TRUE(advanceUntil([&] { return find<LevelUpPopup>() != nullptr; }));
+  advanceMs(500);
+  shoot("level-up-fireworks");
+}
+
 TEST_P(EconomyScreens, VIP) {
   givenSave([](Json& save) { save["user"]["cash"] = 500; });
   reply(CallName::LOGIN, {{"vipStatus", true}, {"vipDays", 2}, {"vipExpire", "2026-01-09"}});
@@ -87,12 +98,13 @@ TEST_P(EconomyScreens, Residents) {
   settle();
   tap(findAll<NPCSelectorUnit>().at(2));
   tap(get<NPCSettingPopup>().nameLabel());
+  key(Key::END);
   type("是住在這裡的好鄰居");
   shoot("residents-all-rooms");
 }
 
 TEST_P(EconomyScreens, Packs) {
-  givenSave();
+  givenSave([](Json& save) { save["user"]["createTime"] = START_TIME; });
   play();
   send(MoneyAreaMessage::CASH_BUTTON_CLICK);
   shoot("packs-doubled");
@@ -102,6 +114,11 @@ TEST_P(EconomyScreens, Packs) {
   shoot("packs-bought");
   send(MoneyAreaMessage::CASH_BUTTON_CLICK);
   shoot("packs");
+
+  options.width = 960;
+  restart();
+  send(MoneyAreaMessage::CASH_BUTTON_CLICK);
+  shoot("packs-narrow-screen");
 }
 
 }  // namespace

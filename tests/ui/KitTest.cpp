@@ -196,8 +196,8 @@ TEST_F(KitTest, AHighlightPulsesUntilItsTargetIsPressedOrItsTimeIsUp) {
 TEST_F(KitTest, DurationsNameOnlyTheUnitsTheyHave) {
   using TimeFormatter::format;
   EXPECT_THAT(
-      (std::array{format(0), format(-5), format(59, false), format(3600), format(90061), format(90061, true, false)}),
-      ElementsAre("0 s", "0 s", "under a minute", "1 h", "1 d 1 h 1 min 1 s", "25 h 1 min 1 s"));
+      (std::array{format(0), format(-5), format(59, false), format(3600), format(176461), format(176461, true, false)}),
+      ElementsAre("0 s", "0 s", "under a minute", "1 h", "2 days 1 h 1 min 1 s", "49 h 1 min 1 s"));
 }
 
 TEST_F(KitTest, TheSoundSwitchesStopTheMusicButOnlyMuteEffects) {

@@ -28,6 +28,7 @@ constexpr int MAX_NAME_LENGTH = 11;
 constexpr Rect BLOCK{21, 21, 275, 273};
 constexpr double LIGHT_MIDDLE = BLOCK.bottom() - 76;
 constexpr double FEET = BLOCK.bottom() - 58;
+constexpr double PORTRAIT_HEIGHT = 202;
 constexpr double NAME_PLATE_BOTTOM = BLOCK.bottom() - 10;
 constexpr double NAME_PLATE_PADDING = 15;
 constexpr double TILES_X = BLOCK.right() + 24;
@@ -117,6 +118,8 @@ void NPCSettingPopup::showResident(NPCData& resident) {
   _currentNPC = resident.id();
   _nameLabel->setPlainText(resident.name());
   portrait->setPicture(Asset::getBMD(resident.standResourceName()));
+  portrait->setScale(1);
+  DisplayUtil::restrain(portrait, BLOCK.width, PORTRAIT_HEIGHT);
   DisplayUtil::locate(portrait, BLOCK.center().x, FEET, Aligns::BOTTOM);
   roomRow->updateNpcData(&resident);
 }

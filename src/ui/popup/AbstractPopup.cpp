@@ -13,7 +13,10 @@ void AbstractPopup::display(Sprite* container) {
 
 void AbstractPopup::addTo(Sprite* container) {
   const DeviceConfig& device = Config::DEVICE();
-  DisplayUtil::add(this, container, (device.width() - popupWidth) / 2.0, (device.height() - popupHeight) / 2.0);
+  // The widest popups do not fit a nearly square screen.
+  if (popupWidth > device.width()) setScale(static_cast<double>(device.width()) / popupWidth);
+  DisplayUtil::add(this, container, (device.width() - popupWidth * scaleX()) / 2,
+                   (device.height() - popupHeight * scaleY()) / 2);
 }
 
 void AbstractPopup::animateDisplay() {

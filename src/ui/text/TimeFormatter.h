@@ -6,7 +6,7 @@
 
 namespace velmora::TimeFormatter {
 
-/// The units that are not 0, largest first: "1 d 5 min".
+/// The units that are not 0, largest first: "2 days 5 min".
 std::string format(std::int64_t seconds, bool showSeconds = true, bool showDays = true);
 
 /// The local month, day, hour and minute of a moment.

@@ -1,0 +1,120 @@
+#include "economy/EconomyTest.h"
+#include "economy/residents/NPCModel.h"
+#include "economy/residents/NPCSettingPopup.h"
+#include "economy/residents/NPCUnits.h"
+#include "houseview/npc/NPCAvatar.h"
+#include "missions/MissionGuideMessage.h"
+#include "ui/info/OptionArea.h"
+#include "ui/text/GameTextField.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+
+struct ResidentsTest : EconomyTest {
+  NPCModel& residents() const { return model<NPCModel>(); }
+  GameTextField& nameField() const { return *get<NPCSettingPopup>().nameLabel(); }
+
+  void openResidents() {
+    tapNamed("OptionAreaButton");
+    advanceMs(400);
+    tap(get<OptionArea>().npcButton.get());
+    advanceMs(400);
+  }
+
+  void retype(const std::string& name) {
+    tap(nameField());
+    key(Key::END);
+    for (int erased = 0; erased < 11; ++erased) key(Key::BACKSPACE);
+    if (!name.empty()) type(name);
+  }
+
+  void tapTile(const std::string& id) {
+    const auto tiles = findAll<NPCUnit>();
+    tap(*std::ranges::find(tiles, id, [](const NPCUnit* tile) { return tile->data()->id(); }));
+  }
+
+  /// From left to right.
+  std::vector<NPCSelectorUnit*> roomUnits() const {
+    auto units = findAll<NPCSelectorUnit>();
+    std::ranges::sort(units, {}, &DisplayObject::x);
+    return units;
+  }
+
+  static void addBedroom(Json& save) {
+    save["houses"]["beijing"]["rooms"]["r1"].update({{"status", 0}, {"buildIndex", 2}});
+    save["residents"]["r1"] = {{"images", {{"luna", "Moon"}, {"theo", "Ted"}}}, {"imageOn", {"theo"}}};
+  }
+};
+
+TEST_F(ResidentsTest, AResidentIsChosenAndNamedAndKeepsTheNameAfterARestart) {
+  begin(1);
+  int shown = 0;
+  count(MissionGuideMessage::NPC_SETTING_SHOW, shown);
+  openResidents();
+  EXPECT_EQ(shown, 1);
+  retype("<b>Me</b> & you");
+  EXPECT_THAT(texts(roomUnits().front()), Contains("<b>Me</b> &"));
+  EXPECT_EQ(residents().getActivedNPCData("r2")->name(), "Mia");
+
+  tapTile("leo");
+  EXPECT_EQ(nameField().text(), "Leo");
+  EXPECT_EQ(get<NPCAvatar>().data().id(), "leo");
+  retype("小獅子");
+  tapCross();
+  EXPECT_THAT(analytics(), testing::IsSupersetOf({"click type:npc", "npcname npcid:mia", "npc npcid:leo"}));
+
+  restart();
+  EXPECT_EQ(saved()["residents"]["r2"],
+            Json({{"images", {{"mia", "<b>Me</b> &"}, {"leo", "小獅子"}}}, {"imageOn", {"leo"}}}));
+  openResidents();
+  EXPECT_EQ(nameField().text(), "小獅子");
+  tapTile("mia");
+  EXPECT_EQ(nameField().text(), "<b>Me</b> &");
+}
+
+TEST_F(ResidentsTest, RoomsStandInTheOrderOfBuildingAndANameStaysWithItsRoom) {
+  begin(3, addBedroom);
+  openResidents();
+  ASSERT_EQ(roomUnits().size(), 2U);
+  EXPECT_EQ(roomUnits().front()->roomId(), "r2");
+  retype("");
+  tap(roomUnits().back());
+  EXPECT_EQ(nameField().text(), "Ted");
+  EXPECT_TRUE(roomUnits().back()->selected() && !roomUnits().front()->selected());
+  tapCross();
+  EXPECT_EQ(saved()["residents"]["r2"]["images"]["mia"], "");
+  EXPECT_EQ(saved()["residents"]["r1"]["images"]["theo"], "Ted");
+}
+
+TEST_F(ResidentsTest, ADamagedRecordLeavesAnEmptyPopupThatStillCloses) {
+  begin(1, [](Json& save) {
+    save["residents"] = {{"r2", {{"images", {{"nobody", "X"}, {"mia", "M"}}}, {"imageOn", {"nobody"}}}}, {"attic", 3}};
+  });
+  EXPECT_EQ(find<NPCAvatar>(), nullptr);
+  openResidents();
+  EXPECT_TRUE(roomUnits().empty());
+  tapCross();
+  EXPECT_EQ(topPopup(), nullptr);
+}
+
+TEST_F(ResidentsTest, NeitherAFriendNorAnEarlierAccountLeavesNamesBehind) {
+  givenSave();
+  const Json otherAccount = saved();
+  begin(3, addBedroom);
+
+  const auto friends = make<FriendNPCModel>();
+  friends->fill({{"r1", {{"images", {{"luna", "Theirs"}}}, {"imageOn", {"luna"}}}}});
+  EXPECT_EQ(friends->getActivedNPCData("r1")->name(), "Theirs");
+  EXPECT_EQ(residents().getOwnNPCs("r1").front()->name(), "Moon");
+  EXPECT_ANY_THROW(friends->fill({{"r1", {{"images", {{"nobody", "X"}}}, {"imageOn", {"nobody"}}}}}));
+
+  replaceUserData(otherAccount);
+  act([&] { residents().initRoomNPC("r1"); });
+  EXPECT_EQ(saved()["residents"]["r1"],
+            Json({{"images", {{"luna", "Luna"}, {"theo", "Theo"}}}, {"imageOn", {"luna"}}}));
+}
+
+}  // namespace
+}  // namespace velmora
