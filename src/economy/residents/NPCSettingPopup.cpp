@@ -28,7 +28,8 @@ constexpr int MAX_NAME_LENGTH = 11;
 constexpr Rect BLOCK{21, 21, 275, 273};
 constexpr double LIGHT_MIDDLE = BLOCK.bottom() - 76;
 constexpr double FEET = BLOCK.bottom() - 58;
-constexpr double PORTRAIT_HEIGHT = 202;
+/// The picture has some air above the head.
+constexpr double PORTRAIT_HEIGHT = 222;
 constexpr double NAME_PLATE_BOTTOM = BLOCK.bottom() - 10;
 constexpr double NAME_PLATE_PADDING = 15;
 constexpr double TILES_X = BLOCK.right() + 24;
@@ -118,8 +119,7 @@ void NPCSettingPopup::showResident(NPCData& resident) {
   _currentNPC = resident.id();
   _nameLabel->setPlainText(resident.name());
   portrait->setPicture(Asset::getBMD(resident.standResourceName()));
-  portrait->setScale(1);
-  DisplayUtil::restrain(portrait, BLOCK.width, PORTRAIT_HEIGHT);
+  portrait->setScale(std::min(1.0, PORTRAIT_HEIGHT / portrait->localBounds().height));
   DisplayUtil::locate(portrait, BLOCK.center().x, FEET, Aligns::BOTTOM);
   roomRow->updateNpcData(&resident);
 }

@@ -17,7 +17,8 @@ constexpr double PORTRAIT_SIZE = 65;
 /// Below the room's name.
 constexpr Rect ROOM_BOX{0, 22, NPCSelectorUnit::WIDTH, 103};
 constexpr double SILHOUETTE_SCALE = 0.4;
-constexpr double NAME_MARGIN = 3;
+constexpr double NAME_WIDTH = NPCSelectorUnit::WIDTH - 6;
+constexpr double NAME_MIDDLE = ROOM_BOX.bottom() - 15;
 constexpr double ROW_HEIGHT = 141;
 constexpr Point ROW_MARGIN{10, 7};
 constexpr double ROOM_STEP = NPCSelectorUnit::WIDTH + 2;
@@ -55,12 +56,11 @@ NPCSelectorUnit::NPCSelectorUnit(NPCData* resident)
     : NPCSpotlight(ROOM_BOX),
       resident(resident),
       silhouette(addNew<Bitmap>()),
-      nameField(GameTextField::createFitted("", Config::STYLE().npcName().withAlign(TextAlign::CENTER),
-                                            WIDTH - 2 * NAME_MARGIN)) {
+      nameField(GameTextField::createLabel("", Config::STYLE().npcName())) {
   const auto roomName =
       GameTextField::createFitted(Lang::getWord("roomName", roomId()), Config::STYLE().npcRoomName(), WIDTH);
   DisplayUtil::add(roomName, this, 0, ROOM_BOX.y, Aligns::BOTTOM_LEFT);
-  DisplayUtil::add(nameField, this, NAME_MARGIN, ROOM_BOX.bottom() - NAME_MARGIN, Aligns::BOTTOM_LEFT);
+  addChild(nameField);
   silhouette->setScale(SILHOUETTE_SCALE);
   DisplayUtil::setColor(silhouette, Palette::TEAL);
   showResident();
@@ -72,7 +72,11 @@ void NPCSelectorUnit::refresh(NPCData* active) {
   showResident();
 }
 
-void NPCSelectorUnit::updateName(const std::string& name) { nameField->setPlainText(name); }
+void NPCSelectorUnit::updateName(const std::string& name) {
+  nameField->setPlainText(name);
+  nameField->setScale(std::min(1.0, NAME_WIDTH / nameField->localBounds().width));
+  DisplayUtil::center(nameField, WIDTH / 2, NAME_MIDDLE);
+}
 
 void NPCSelectorUnit::showResident() {
   silhouette->setPicture(Asset::getBMD(resident->standResourceName()));

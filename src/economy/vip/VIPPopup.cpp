@@ -74,8 +74,8 @@ Ref<Sprite> VIPPopup::createOffers() {
   auto row = make<Sprite>();
   double x = 0;
   for (const VIPPrice& offer : Config::VIP().vipPrices() | std::views::take(OFFERS)) {
-    const auto price = make<IconLabel>("CashBigIcon", 42, std::to_string(offer.cash), Config::STYLE().labelButton());
-    const auto button = make<IconButton>(Lang::getWord("time", "day", offer.days), price, 28);
+    const auto price = make<IconLabel>("CashBigIcon", 38, std::to_string(offer.cash), Config::STYLE().labelButton());
+    const auto button = make<IconButton>(Lang::getWord("time", "day", offer.days), price, 18);
     button->addEventListener(PointerEvent::CLICK,
                              {this, [this, offer] { emit(VIPEvent::PAY_VIP, offer.cash, offer.days); }});
     DisplayUtil::add(button, row, x);
