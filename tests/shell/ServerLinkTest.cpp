@@ -4,6 +4,7 @@
 #include "platform/extensions/LocalNetwork.h"
 #include "shell/manager/LogManager.h"
 #include "shell/server/IServer.h"
+#include "shell/server/ServerProcessors.h"
 #include "support/GameDriver.h"
 #include "support/LoopbackServer.h"
 
@@ -107,6 +108,25 @@ TEST_F(ServerLinkTest, TheQueueOutlivesFailuresThrowingHandlersAndReplacedCalls)
   EXPECT_THAT(heard, ElementsAre("/held 0", "/same 0", "/last -1"));
   EXPECT_THAT(calls("/same"), ElementsAre(2));
   EXPECT_EQ(problems().size(), 1);
+}
+
+TEST_F(ServerLinkTest, WatchersSeeTheDataOfSuccessesAfterTheCaller) {
+  struct Watcher final : IServerDataWatcher {
+    explicit Watcher(std::vector<std::string>& heard) : heard(heard) {}
+    void applyServerCallResult(const Json& data) override { heard.push_back(data.dump()); }
+    std::vector<std::string>& heard;
+  };
+  play();
+  const auto watcher = make<Watcher>(heard);
+  reply("/data", {{"a", 1}});
+  act([&] {
+    for (int twice = 0; twice < 2; ++twice) model<ServerDataProcessor>().addWatcher(watcher);
+    call("/data");
+    call("/data", {}, {.autoApplyData = false});
+    call("/failing");
+  });
+  settle();
+  EXPECT_THAT(heard, ElementsAre("/data 0", R"({"a":1})", "/data 0", "/failing -1"));
 }
 
 TEST_F(ServerLinkTest, TheSpendLogKeepsWhatTheServerHasNotConfirmed) {

@@ -104,6 +104,8 @@ TEST_F(StartUpTest, NoRepairIsAskedForWithoutWifi) {
 TEST_F(StartUpTest, AServerThatAnswersGarbageChangesNothing) {
   givenSave([](Json& save) { save["user"]["coin"] = 5; });
   for (const auto* garbage : {"", "<html>", "7", R"({"code": 0})", R"({"code": 0, "data": {"repair": "{"}})",
+                              R"({"code": 0, "data": {"repair": "{\"user\": {}}"}})",
+                              R"({"code": 0, "data": {"repair": "{\"user\": {\"coin\": 1}, \"items\": 7}"}})",
                               R"({"code": 0, "data": {"repair": "[1]", "user": 3, "mails": 1, "discounts": []}})",
                               R"({"code": null, "data": {"repair": "{\"user\": {}}", "status": 1}})"}) {
     SCOPED_TRACE(garbage);

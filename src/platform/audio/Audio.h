@@ -13,6 +13,9 @@ class Sound final : public Object {
  public:
   Sound(std::string name, std::string wav) : _name(std::move(name)), _wav(std::move(wav)) {}
 
+  /// One silent stereo sample.
+  static Ref<Sound> silence();
+
   const std::string& name() const { return _name; }
   const std::string& wav() const { return _wav; }
 

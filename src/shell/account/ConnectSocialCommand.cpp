@@ -1,6 +1,7 @@
 #include "shell/account/ConnectSocialCommand.h"
 
 #include "base/lang/Lang.h"
+#include "base/tracer/Tracer.h"
 #include "platform/extensions/Facebook.h"
 #include "shell/Game.h"
 #include "shell/account/AccountPopups.h"
@@ -32,12 +33,14 @@ PopupBase& showConnectReward() {
 }
 
 void ConnectSocialCommand::execute() {
+  Tracer::add("[ConnectSocialCommand/execute]");
   auto& facebook = service<Facebook>();
   if (facebook.isSessionOpen()) return requestUser();
   facebook.login({"publish_stream", "publish_actions"}, {this, &ConnectSocialCommand::onLogin});
 }
 
 void ConnectSocialCommand::onLogin(const FacebookLogin& login) {
+  Tracer::add("[ConnectSocialCommand/onUserLoginSuccessFB]", fmt::format("{}, {}", login.success, login.cancelled));
   if (login.success) {
     requestUser();
   } else if (!login.cancelled) {

@@ -11,6 +11,7 @@
 #include "shell/manager/SettingDataManager.h"
 #include "shell/server/CallEncoder.h"
 #include "shell/server/Server.h"
+#include "shell/server/ServerProcessors.h"
 #include "ui/tip/NoticeTipManager.h"
 
 namespace velmora {
@@ -33,6 +34,8 @@ void GameContext::launch(Sprite* container, const Json& config, const Json& user
 void GameContext::setUpBaseServices() {
   injector->mapValue(make<ServerClock>())->calibrate((service<Clock>().wallMs() + 500) / 1000);
   injector->mapSingleton<ServerEncryptor>();
+  injector->mapSingleton<ServerDataProcessor>();
+  injector->mapSingleton<ServerErrorProcessor>();
   injector->mapSingletonOf<ICallEncoder, DefaultCallEncoder>();
   injector->mapSingletonOf<IServer, Server>();
   injector->mapValue(make<SecondTickEngine>());

@@ -1,5 +1,6 @@
 #include "shell/app/GameMain.h"
 
+#include "base/tracer/Tracer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
 #include "platform/host/LaunchOptions.h"
@@ -33,13 +34,21 @@ void parseConfig(const ConfigNode& data) {
   if (!options.secret.empty()) Config::HOST().setSecret(options.secret);
 }
 
+/// A section of another kind than the one it would replace, or a player without fields, would wreck a good save.
+bool fits(const std::string& key, const Json& section, const Json& stored) {
+  return (stored.is_null() || section.type() == stored.type()) && (key != "user" || !json::members(section).empty());
+}
+
 /// `repair` is itself a JSON text, whose members replace whole sections.
 void applyRepair(const ReplyEnvelope& reply) {
   const auto sections = json::parse(json::toText(json::at(reply.data, "repair")));
   if (!reply.ok() || !sections || !sections->is_object()) return;
   auto& manager = GameDataManager::getInstance();
   Json repaired = manager.getLocalUserData();
-  repaired.update(*sections);
+  for (const auto& [key, section] : json::members(*sections)) {
+    if (!fits(key, section, json::at(repaired, key))) return Tracer::error("Unusable repair of " + key);
+    repaired[key] = section;
+  }
   manager.saveToLocal(std::move(repaired));
 }
 

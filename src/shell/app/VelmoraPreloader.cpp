@@ -6,6 +6,7 @@
 
 #include "base/loading/PreloaderUI.h"
 #include "base/net/Loaders.h"
+#include "base/tracer/Tracer.h"
 
 namespace velmora {
 namespace {
@@ -21,9 +22,13 @@ VelmoraPreloader::VelmoraPreloader() : bundles(make<LoaderGroup>(CONNECTIONS)) {
   for (const auto* name : ASSETS) bundles->addURL(fmt::format("asset/{}.{}", name, DisplayLoader::BUNDLE_EXTENSION));
   bundles->progressed.add({ui, [ui](const ProgressSignal& progress) { ui->showProgress(progress.value()); }});
   bundles->itemErrored.add({this, [](const LoaderGroupSignal& failure) {
+                              Tracer::add("[VelmoraPreloader/assetsLoader_itemErroredHandler]", failure.loader()->id());
                               fmt::print(stderr, "velmora: {} cannot be read\n", failure.loader()->id());
                             }});
-  bundles->completed.addOnce({&assetLoadComplete, &Signal::dispatch});
+  bundles->completed.addOnce({this, [this] {
+                                Tracer::add("[VelmoraPreloader/assetsLoader_completedHandler]");
+                                assetLoadComplete.dispatch();
+                              }});
   bundles->load();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/tracer/Tracer.h"
+
 namespace velmora {
 
 ConfigNode::ConfigNode(const Json& value, std::string path, std::string key)
@@ -45,6 +47,12 @@ std::vector<int> ConfigNode::integers(std::size_t minimum) const {
   std::vector<int> numbers;
   for (const auto& element : elements(minimum)) numbers.push_back(element.integer());
   return numbers;
+}
+
+void ConfigNode::traceUnknownKeys(const std::string& tag, std::span<const char* const> known) const {
+  for (const auto& [name, member] : json::members(*value)) {
+    if (std::ranges::find(known, std::string_view(name)) == known.end()) Tracer::add(tag, name);
+  }
 }
 
 void ConfigNode::fail(std::string_view problem) const {

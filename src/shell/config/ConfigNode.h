@@ -2,6 +2,7 @@
 // reported by name.
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class ConfigNode {
   bool isTrue() const;
   std::vector<int> integers(std::size_t minimum = 0) const;
 
+  /// Writes each member that is not among `known` to the debug console, under the tag.
+  void traceUnknownKeys(const std::string& tag, std::span<const char* const> known) const;
   [[noreturn]] void fail(std::string_view problem) const;
 
  private:

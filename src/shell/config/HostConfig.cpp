@@ -5,8 +5,18 @@
 #include "shell/native/toolkit/Toolkit.h"
 
 namespace velmora {
+namespace {
+
+/// Those after "newItems" serve other platforms, and are accepted unread.
+constexpr std::array KEYS = {"initUserDataFile", "api",        "secret",     "graphHost",     "appVersion",
+                             "flurryApiKey",     "mailLink",   "appLink",    "uid",           "ucode",
+                             "inviteCode",       "newItems",   "app_id",     "app_weixin_id", "configVersion",
+                             "verifyHost",       "alipayHost", "yeepayHost", "platformType"};
+
+}  // namespace
 
 void HostConfig::merge(const ConfigNode& init) {
+  init.traceUnknownKeys("[HostConfig/merge]", KEYS);
   _initUserDataFile = init["initUserDataFile"].text();
   _api = init.optional("api").text();
   _secret = init.optional("secret").text();

@@ -12,6 +12,11 @@ namespace velmora {
 namespace {
 
 constexpr int WORK_IT_OUT = -1;
+constexpr std::array KEYS = {
+    "cate",     "coin",       "v",         "sellCoin",   "cash",         "star",        "level", "deliverTime",
+    "anchorX",  "anchorY",    "anchorXB",  "anchorYB",   "xSize",        "ySize",       "zSize", "canPass",
+    "canPutOn", "canBePutOn", "isOrt",     "careType",   "canPutOnWall", "isWall",      "parts", "isVirtual",
+    "status",   "updateTime", "colorWith", "colorItems", "coinDiscount", "cashDiscount"};
 
 int resaleValue(int coin, int cash) {
   const double coins = coin != 0 ? coin : static_cast<double>(cash) * ItemVO::CASH_EXCHANGE_RATE;
@@ -34,6 +39,7 @@ ItemVO::ItemVO(const ConfigNode& entry)
       _isVirtual(entry.optional("isVirtual").isOne()),
       _careType(itemCareTypeNamed(entry.optional("careType").text())),
       _status(static_cast<ItemVOStatus>(entry.optional("status").integer())) {
+  entry.traceUnknownKeys("[ItemVO/ItemVO]", KEYS);
   readCategory(entry.optional("cate").text());
   readPrices(entry);
   readShape(entry);

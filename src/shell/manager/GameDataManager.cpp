@@ -64,6 +64,7 @@ void GameDataManager::saveToRemote(const ResponseHandler& onResponse, bool force
   immediatelySave();
   if (!hasUserData()) return report("[GameDataManager/saveToRemote]", "user data is null");
   if (force) userData()["forceSave"] = 1;
+  Tracer::add("[GameDataManager/saveToRemote]", userData());
   service<HttpTransport>().send(serverEncryptor->encrypt(CallName::SAVE_DATA, userData()), onResponse);
 }
 

@@ -29,9 +29,25 @@ class ServerCallSignal final : public SignalOf<ServerCallSignal> {
   ReplyEnvelope reply;
 };
 
+/// One request, and the target of its signals. It ends with one of `successed` and `errored`, and then drops its
+/// listeners.
+class ServerCall final : public Object {
+ public:
+  ServerCall(std::string name, Json requestData) : name(std::move(name)), requestData(std::move(requestData)) {}
+
+  const std::string name;
+  const Json requestData;
+  ServerCallSignal started{this};
+  ServerCallSignal successed{this};
+  ServerCallSignal errored{this};
+};
+
 struct CallOptions {
   /// Drops the calls of the same name that are still waiting; they are never answered.
   bool replaceQueued = false;
+  /// Whether the outcome also goes to the ServerDataProcessor, or to the ServerErrorProcessor.
+  bool autoApplyData = true;
+  bool autoApplyError = true;
 };
 
 class IServer : public Object {
@@ -39,8 +55,8 @@ class IServer : public Object {
   using Handler = ServerCallSignal::Listener;
 
   /// `onSuccess` hears code 0 and `onError` every other code, the link's own included.
-  virtual void call(std::string_view name, Json data = {}, const Handler& onSuccess = {}, const Handler& onError = {},
-                    CallOptions options = {}) = 0;
+  virtual Ref<ServerCall> call(std::string_view name, Json data = {}, const Handler& onSuccess = {},
+                               const Handler& onError = {}, CallOptions options = {}) = 0;
 };
 
 }  // namespace velmora

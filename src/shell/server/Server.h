@@ -9,27 +9,28 @@
 namespace velmora {
 
 class ICallEncoder;
+class ServerDataProcessor;
+class ServerErrorProcessor;
 
 class Server final : public IServer, public Injectable {
  public:
-  void call(std::string_view name, Json data, const Handler& onSuccess, const Handler& onError,
-            CallOptions options) override;
+  Ref<ServerCall> call(std::string_view name, Json data, const Handler& onSuccess, const Handler& onError,
+                       CallOptions options) override;
 
  private:
-  struct ServerCall final : Object {
-    std::string name;
-    Json requestData;
-    ServerCallSignal successed{this};
-    ServerCallSignal errored{this};
-  };
-
   void startNext();
   void onResponse(const Response& response);
+  void trace(const Response& response, ServerCode code) const;
+  void applyData(const ServerCallSignal& reply);
   void advance();
 
   Inject<ICallEncoder> encoder{this};
+  Inject<ServerDataProcessor> dataProcessor{this};
+  Inject<ServerErrorProcessor> errorProcessor{this};
   std::deque<Ref<ServerCall>> queue;
   Ref<ServerCall> inFlight;
+  /// The debug console's entry for the call in flight.
+  int consoleEntry = 0;
 };
 
 }  // namespace velmora

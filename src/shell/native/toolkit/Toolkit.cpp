@@ -1,5 +1,7 @@
 #include "shell/native/toolkit/Toolkit.h"
 
+#include "platform/audio/Audio.h"
+#include "platform/core/Runtime.h"
 #include "platform/extensions/ExtensionContext.h"
 
 namespace velmora::Toolkit {
@@ -20,7 +22,12 @@ std::string getUniqueID() { return json::toText(call("getUniqueID", nullptr)); }
 
 std::string getAppVersion() { return json::toText(call("getAppVersion", nullptr)); }
 
-void initSilentSwitch() { call("initSilentSwitch", nullptr); }
+// The device can only tell how its switch stands while something plays.
+void initSilentSwitch() {
+  const auto channel = service<Audio>().play(Sound::silence());
+  call("initSilentSwitch", nullptr);
+  if (channel) channel->stop();
+}
 
 bool isSilentSwitchOn() { return json::isTruthy(call("isSilentSwitchOn")); }
 
