@@ -151,6 +151,20 @@ TEST_F(ShoppingTest, ATableIsStoredAndSoldWithWhatStandsOnIt) {
   EXPECT_THAT(storedGids(), ElementsAre("2160"));
 }
 
+TEST_F(ShoppingTest, TheDeliveryPanelGoesWithAnItemThatIsSoldOnItsTable) {
+  begin([](Json& save) {
+    save["items"]["15"].update({{"gid", "2590"}, {"deliveryStatus", 1}, {"createTime", START_TIME}});
+  });
+  openShop();
+  tapItem(item(TABLE));
+  tapItem(item(TULIPS));
+  ASSERT_NE(find<DeliverStatusPopup>(), nullptr);
+  tapMenu("sell");
+  confirm();
+  EXPECT_EQ(find<DeliverStatusPopup>(), nullptr);
+  EXPECT_TRUE(savedItem(TULIPS).is_null());
+}
+
 TEST_F(ShoppingTest, AFullStorageTakesNothingMore) {
   begin([](Json& save) {
     for (int id = 100; id < 150; ++id) addItem(save, id, id == 100 ? "no longer sold" : "2160", {})["status"] = "0";

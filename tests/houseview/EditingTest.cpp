@@ -1,3 +1,4 @@
+#include "economy/residents/NPCModel.h"
 #include "house/items/ItemsModel.h"
 #include "houseview/item/Wall.h"
 #include "houseview/map/HouseModelBase.h"
@@ -8,6 +9,7 @@
 #include "houseview/npc/NPCManager.h"
 #include "houseview/panels/StatusPopups.h"
 #include "platform/display/Bitmap.h"
+#include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
 
 namespace velmora {
@@ -134,6 +136,27 @@ TEST_F(EditingTest, WallItemsHangOnEitherWallWithinItsHeights) {
   EXPECT_EQ(savedPlace(newestItem().itemData().id), (std::array{11, 1, 0, 1}));
 }
 
+TEST_F(EditingTest, AWallItemBehindANearerWallGoesBackToItsOwn) {
+  design([](Json& save) {
+    save["houses"]["beijing"]["rooms"]["r1"] = {{"status", 0}, {"buildIndex", 2}};
+    addItem(save, 50, "3810", {21, 1}, 7);
+  });
+  act([&] { map().moveToItem(item(50)); });
+  advanceMs(600);
+  dragItem(item(50), {14, 12});
+  closeShop();
+  EXPECT_EQ(savedPlace(50), (std::array{21, 1, 7, 1}));
+}
+
+TEST_F(EditingTest, APanelClosedDuringADragLeavesNothingWhereItMayNotStand) {
+  design();
+  const auto before = savedPlace(ARMCHAIR);
+  dragItem(item(ARMCHAIR), {26, 8}, 0, false);
+  send(CommonMessage::CLOSE_STUFF_PANEL);
+  release();
+  EXPECT_EQ(savedPlace(ARMCHAIR), before);
+}
+
 TEST_F(EditingTest, ARevertLeavesNoTraceInTheGridAndAlsoWorksFromTheStorage) {
   design([](Json& save) {
     save["items"]["13"]["status"] = "0";
@@ -193,6 +216,29 @@ TEST_F(EditingTest, WildRecordsAreKeptOffTheMapWithoutHarm) {
   EXPECT_EQ(savedItem(52)["status"], "1");
   EXPECT_NE(item(70).parent(), nullptr);
   EXPECT_EQ(map().roomManager().wallList().size(), 8U);
+}
+
+TEST_F(EditingTest, AFriendsMapShowsOnlyWallsThatAHouseCouldHave) {
+  givenSave();
+  play();
+  Json home = showpiece();
+  const auto wallsShown = [&] {
+    const auto house = make<HouseModelBase>();
+    house->fill(home["houses"]["beijing"]);
+    const auto items = make<ItemsModel>();
+    items->fill(home["items"]);
+    const auto visited = make<Map>(false);
+    visited->initialize(house, items, make<FriendNPCModel>());
+    act([&] { model<WorldPart>().switchToFriendHome(visited); });
+    for (double x = 100; x < 1200; x += 150) tap(Point{x, 300});
+    screen();
+    return visited->roomManager().wallList().size();
+  };
+  const auto honest = wallsShown();
+
+  const char* wild[] = {"0|0|28|0|1", "0|0|1024|0|1", "3|3|3|20|1", "900|0|900|900|0", "0|0|0|0|1"};
+  for (int id = 5000; id < 7000; ++id) addItem(home, id, id % 2 == 0 ? "1010" : "gone", {})["wallData"] = wild[id % 5];
+  EXPECT_EQ(wallsShown(), honest);
 }
 
 TEST_F(EditingTest, ResidentsWalkAmongTheFurnitureAndTellTheirNames) {

@@ -188,6 +188,7 @@ Point HandleItemCommand::hangWallpaper() {
   }
   rooms().replaceWall();
   rooms().hideWalls();
+  // The paper itself stands nowhere, so a tip from its own place would mostly be off the screen.
   return map().isoToScreen(tapped->mapPosition());
 }
 

@@ -40,6 +40,7 @@ void SellItemCommand::sellFurniture(Item& furniture) {
   sell(furniture, map().isoToScreen(furniture.mapPosition()));
 }
 
+// A stored paper has no place of its own, so its tips rise from the room too.
 void SellItemCommand::sellPreviewed() {
   const RoomData* room = map().houseModel().getRoom(data().roomId);
   sell(thing(), map().isoToScreen(room != nullptr ? room->centre() : thing().mapPosition()));

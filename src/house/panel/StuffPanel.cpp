@@ -73,6 +73,12 @@ void StuffPanel::fillCates(std::vector<std::string> cates) {
     _closeButton->setY(CLOSE_ABOVE_TABS);
 }
 
+void StuffPanel::fillItems(std::vector<Ref<ItemData>> items, int level) {
+  _itemList->fillItems(std::move(items), level);
+}
+
+void StuffPanel::updateLockStatus(int level) { _itemList->updateLockStatus(level); }
+
 void StuffPanel::switchTab(const std::string& cate, const std::string& subCate) {
   maximizePanel();
   _cateTabBar->switchTab(cate, subCate);

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class AssetButton;
+class ItemData;
 class ItemUnit;
 class StuffPanelItemList;
 
@@ -33,6 +34,8 @@ class StuffPanel final : public Sprite {
   void setPanelMinimizeEnabled(bool enabled) { _panelMinimizeEnabled = enabled; }
 
   void fillCates(std::vector<std::string> cates);
+  void fillItems(std::vector<Ref<ItemData>> items, int level);
+  void updateLockStatus(int level);
   /// Also brings the sheet up.
   void switchTab(const std::string& cate, const std::string& subCate = {});
   /// Shows the first bed that is built from parts, and answers its card; null when there is none.

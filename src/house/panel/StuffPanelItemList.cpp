@@ -34,6 +34,13 @@ StuffPanelItemList::StuffPanelItemList()
   scroller->tapped = {this, &StuffPanelItemList::onTap};
 }
 
+void StuffPanelItemList::setStatus(Status status) {
+  if (status != Status::NORMAL) return;
+  row->revertColorItems();
+  updateBounds();
+  scroller->slideTo(row->x(), StuffUnitLayout::SLIDE_SECONDS);
+}
+
 void StuffPanelItemList::fillItems(std::vector<Ref<ItemData>> items, int level) {
   shownItems = std::move(items);
   updateLockStatus(level);
@@ -75,11 +82,7 @@ void StuffPanelItemList::onTap(DisplayObject* target) {
   if (card == nullptr || card->locked()) return;
   const ItemVO& vo = *card->itemData().vo();
   if (!vo.colorItems().empty() && card->isShopCard() && card != row->target()) return expandList(*card);
-  if (vo.colorItems().empty() && vo.colorWith().empty()) {
-    row->revertColorItems();
-    updateBounds();
-    scroller->slideTo(row->x(), StuffUnitLayout::SLIDE_SECONDS);
-  }
+  if (vo.colorItems().empty() && vo.colorWith().empty()) setStatus(Status::NORMAL);
   emit(ItemUnitEvent::SELECTED, card);
 }
 

@@ -11,7 +11,14 @@ class SwipeScroller;
 
 class StuffPanelItemList final : public Sprite {
  public:
+  /// Whether the colour variants of a card are shown.
+  enum class Status { NORMAL, COLOR_ITEM };
+
   StuffPanelItemList();
+
+  Status status() const { return row->target() != nullptr ? Status::COLOR_ITEM : Status::NORMAL; }
+  /// NORMAL folds the variants back; only a tap opens them.
+  void setStatus(Status status);
 
   /// Starts again at the first card.
   void fillItems(std::vector<Ref<ItemData>> items, int level);

@@ -29,12 +29,10 @@ void StuffPanelMediator::onRegister() {
   addSignalListener(view->maxPanelSignal,
                     {this, [this] { worldPart->mapControl().setStatus(MapController::EDIT_MODE); }});
   addSignalListener(itemsModel->itemsInStorageChanged, {this, &StuffPanelMediator::onStorageChanged});
-  addSignalListener(playerModel->levelChanged,
-                    {this, [this] { view->itemList().updateLockStatus(playerModel->level()); }});
+  addSignalListener(playerModel->levelChanged, {this, [this] { view->updateLockStatus(playerModel->level()); }});
   // Discounts, later items and replaced user data arrive while the panel is away.
   addEventListener(view, Event::ADDED_TO_STAGE, {this, [this] {
-                                                   if (!showsStorage())
-                                                     view->itemList().updateLockStatus(playerModel->level());
+                                                   if (!showsStorage()) view->updateLockStatus(playerModel->level());
                                                  }});
   showItemList();
 }
@@ -44,9 +42,9 @@ bool StuffPanelMediator::showsStorage() const { return view->currentCate() == St
 void StuffPanelMediator::showItemList() {
   if (!showsStorage()) {
     const std::string& key = view->currentSubCate().empty() ? view->currentCate() : view->currentSubCate();
-    return view->itemList().fillItems(shopModel->getItems(key), playerModel->level());
+    return view->fillItems(shopModel->getItems(key), playerModel->level());
   }
-  view->itemList().fillItems(itemsModel->itemsInStorageList(), playerModel->level());
+  view->fillItems(itemsModel->itemsInStorageList(), playerModel->level());
   // The new marks that were just drawn are gone at the next filling.
   for (ItemData* item : itemsModel->itemsInStorageList()) {
     if (std::exchange(item->showNew, false)) ItemsModel::write(*item);

@@ -41,22 +41,29 @@ void HouseModel::instantOpenRoom(std::string_view roomId) {
   buildingCompleteSignal.dispatch(room);
 }
 
+void HouseModel::setRoomTile(std::string_view roomId, std::string gid) {
+  RoomData* room = getRoom(roomId);
+  if (room == nullptr) return;
+  room->tileName = std::move(gid);
+  saveSignal.dispatch();
+}
+
 void HouseModel::checkUnlockRooms(int level) {
   if (!allowsAnotherRoom(level)) return;
-  changeLocks(RoomStatus::LOCKED, RoomStatus::UNLOCKED, [&](const RoomData& room) { return hasOpenNeighbour(room); });
+  changeLocks(RoomStatus::LOCKED, &RoomData::unlock, [&](const RoomData& room) { return hasOpenNeighbour(room); });
 }
 
 void HouseModel::lockRooms(int level) {
   if (allowsAnotherRoom(level)) return checkUnlockRooms(level);
-  changeLocks(RoomStatus::UNLOCKED, RoomStatus::LOCKED, [](const RoomData&) { return true; });
+  changeLocks(RoomStatus::UNLOCKED, &RoomData::lock, [](const RoomData&) { return true; });
 }
 
 template <class Test>
-void HouseModel::changeLocks(RoomStatus from, RoomStatus to, const Test& applies) {
+void HouseModel::changeLocks(RoomStatus from, void (RoomData::*change)(), const Test& applies) {
   bool changed = false;
   for (RoomData* room : roomsArray()) {
     if (room->status != from || !applies(*room)) continue;
-    room->status = to;
+    (room->*change)();
     changed = true;
   }
   if (changed) roomLockStatusChanged.dispatch();

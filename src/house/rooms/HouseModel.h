@@ -15,9 +15,10 @@ class HouseModel final : public HouseModelBase, public ITick {
 
   /// Opens every room whose time is up. It runs only while the game is in the foreground.
   void tick(int elapsedMs) override;
-  // These two do nothing for an unknown id.
+  // These three do nothing for an unknown id.
   void startBuildRoom(std::string_view roomId);
   void instantOpenRoom(std::string_view roomId);
+  void setRoomTile(std::string_view roomId, std::string gid);
 
   /// When the level allows another room, unlocks every room next to an open one.
   void checkUnlockRooms(int level);
@@ -31,7 +32,7 @@ class HouseModel final : public HouseModelBase, public ITick {
   bool allowsAnotherRoom(int level) const;
   bool hasOpenNeighbour(const RoomData& room) const;
   template <class Test>
-  void changeLocks(RoomStatus from, RoomStatus to, const Test& applies);
+  void changeLocks(RoomStatus from, void (RoomData::*change)(), const Test& applies);
 };
 
 }  // namespace velmora

@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+/// In the order in which a room's edges are laid.
+inline constexpr std::array ROOM_SIDES{Direction::EAST, Direction::SOUTH, Direction::WEST, Direction::NORTH};
+
 enum class RoomStatus {
   /// Owned and open.
   ENABLE = 0,
@@ -26,12 +29,15 @@ class RoomData final : public Object {
 
   const std::string& id() const { return vo.id(); }
   IsoPoint centre() const;
+  bool isInRoom(CellPoint cell) const { return vo.isInRoom(cell.x, cell.y); }
 
   void merge(const Json& record);
   Json encode() const;
 
   void startBuild();
   void completeBuilding();
+  void unlock() { status = RoomStatus::UNLOCKED; }
+  void lock() { status = RoomStatus::LOCKED; }
   std::int64_t buildSecondsLeft() const;
   bool checkBuildingComplete() const { return buildSecondsLeft() <= 0; }
 

@@ -14,9 +14,6 @@ class HouseModelBase;
 class RoomVO;
 class Wall;
 
-/// In the order in which a room's edges are laid.
-inline constexpr std::array ROOM_SIDES{Direction::EAST, Direction::SOUTH, Direction::WEST, Direction::NORTH};
-
 namespace WallComputation {
 
 using Walls = std::vector<Ref<Wall>>;

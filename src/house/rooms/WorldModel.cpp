@@ -7,8 +7,8 @@ namespace velmora {
 WorldModel::WorldModel() : _home(make<HouseModel>()) { _home->saveSignal.add({this, &WorldModel::save}); }
 
 void WorldModel::fill(const Json& section) {
-  const Json& record = json::at(section, DEFAULT_HOUSE);
-  _home->fill(json::at(record, "rooms").is_structured() ? record : Json{{"rooms", Json::object()}});
+  const Json& rooms = json::at(json::at(section, DEFAULT_HOUSE), "rooms");
+  _home->fill({{"id", DEFAULT_HOUSE}, {"rooms", rooms.is_object() ? rooms : Json::object()}});
 }
 
 Json WorldModel::encode() const { return {{DEFAULT_HOUSE, _home->encode()}}; }

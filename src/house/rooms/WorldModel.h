@@ -19,9 +19,13 @@ class WorldModel final : public BaseMonitorModel {
   void fill(const Json& section) override;
   Json encode() const override;
   void reset(const Json& section);
+  void saveData() { save(); }
 
   /// The same object for the whole run; its rooms are new after each `fill`.
   HouseModel& home() const { return *_home; }
+  /// Null for any id but that of the home.
+  HouseModel* getModelById(std::string_view houseId) const { return houseId == _home->id() ? _home.get() : nullptr; }
+  HouseModel* getDefaultHouseModel() const { return getModelById(DEFAULT_HOUSE); }
   /// Repairs a save in which things stand in a room that is not open.
   void openRoomsThatHold(const MapItemList& placed);
 

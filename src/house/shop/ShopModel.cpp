@@ -10,21 +10,6 @@ namespace {
 
 constexpr std::string_view ITEM_TIME_MAP = "itemTimeMap";
 
-struct Discount {
-  double ratioCoin = 1;
-  double ratioCash = 1;
-  /// Gids, or categories with or without ":" and a sub-category.
-  std::vector<std::string> items;
-
-  void fields(auto&& field) {
-    field("ratioCoin", ratioCoin);
-    field("ratioCash", ratioCash);
-    field("items", items);
-  }
-
-  bool names(const std::string& name) const { return std::ranges::find(items, name) != items.end(); }
-};
-
 /// A ratio that would make things free, or pay the player for buying them, counts as none.
 double usable(double ratio) { return ratio > 0 ? ratio : 1; }
 
@@ -68,21 +53,34 @@ void ShopModel::fillItemTime(const Json& gids) {
   if (firstSeen.size() > known) GameDataManager::getInstance().setFlag(ITEM_TIME_MAP, json::write(firstSeen));
 }
 
+int ShopModel::getItemTime(const std::string& gid) const {
+  const auto found = firstSeen.find(gid);
+  return found != firstSeen.end() ? found->second : 0;
+}
+
 void ShopModel::fillDiscount(const Json& discounts) {
-  const auto all = json::read<Discount>(json::at(discounts, "all"));
+  const auto read = [&](std::string_view key) {
+    auto discount = json::read<Discount>(json::at(discounts, key));
+    for (double* ratio : {&discount.ratioCoin, &discount.ratioCash}) *ratio = usable(*ratio);
+    return discount;
+  };
   const bool forAll = json::has(discounts, "all");
-  const auto cate = forAll ? Discount() : json::read<Discount>(json::at(discounts, "cate"));
-  const auto good = forAll ? Discount() : json::read<Discount>(json::at(discounts, "good"));
+  all = read("all");
+  cate = forAll ? Discount() : read("cate");
+  good = forAll ? Discount() : read("good");
+
   for (ItemVO* vo : Config::ITEMS().itemList()) {
-    const bool isDiscountCate = cate.names(vo->cate()) || cate.names(vo->cate() + ":" + vo->subCate());
-    const bool isDiscountGood = good.names(vo->gid());
     const auto factor = [&](double Discount::*ratio) {
-      return usable(all.*ratio) * (isDiscountCate ? usable(cate.*ratio) : 1) *
-             (isDiscountGood ? usable(good.*ratio) : 1);
+      return all.*ratio * (isDiscountCate(vo->cate(), vo->subCate()) ? cate.*ratio : 1) *
+             (isDiscountGood(vo->gid()) ? good.*ratio : 1);
     };
     vo->setCoinDiscount(factor(&Discount::ratioCoin));
     vo->setCashDiscount(factor(&Discount::ratioCash));
   }
+}
+
+bool ShopModel::isDiscountCate(const std::string& category, const std::string& subCate) const {
+  return cate.names(category) || cate.names(category + ":" + subCate);
 }
 
 }  // namespace velmora

@@ -25,13 +25,42 @@ class ShopModel final : public Object {
 
   /// Offers the listed gids from now on, and remembers when each was first seen on this device.
   void fillItemTime(const Json& gids);
+  /// 0 for one that has never been offered later.
+  int getItemTime(const std::string& gid) const;
+
   /// Sets the price factors of every catalogue item.
   void fillDiscount(const Json& discounts);
+  bool isDiscountCate(const std::string& category, const std::string& subCate = {}) const;
+  bool isDiscountGood(const std::string& gid) const { return good.names(gid); }
+  const std::vector<std::string>& goodArray() const { return good.items; }
+  double allCoinDiscount() const { return all.ratioCoin; }
+  double allCashDiscount() const { return all.ratioCash; }
+  double cateCoinDiscount() const { return cate.ratioCoin; }
+  double cateCashDiscount() const { return cate.ratioCash; }
+  double goodCoinDiscount() const { return good.ratioCoin; }
+  double goodCashDiscount() const { return good.ratioCash; }
 
  private:
+  struct Discount {
+    double ratioCoin = 1;
+    double ratioCash = 1;
+    /// Gids, or categories with or without ":" and a sub-category.
+    std::vector<std::string> items;
+
+    void fields(auto&& field) {
+      field("ratioCoin", ratioCoin);
+      field("ratioCash", ratioCash);
+      field("items", items);
+    }
+    bool names(const std::string& name) const { return std::ranges::find(items, name) != items.end(); }
+  };
+
   std::map<std::string, Entries> entriesByKey;
   Entries allEntries;
   std::map<std::string, int> firstSeen;
+  Discount all;
+  Discount cate;
+  Discount good;
 };
 
 }  // namespace velmora

@@ -10,7 +10,7 @@ std::vector<MapItemBase*> calculateCollisions(const Map& map, const Item& item, 
                                               std::span<const Ref<Item>> leftOut) {
   std::vector<MapItemBase*> found;
   for (const CellPoint cell : cellsOf(ScreenUtil::worldToTile(corner), footprint)) {
-    for (MapItemBase* other : map.mapItemPicker().getMapItemsAt(cell)) {
+    for (MapItemBase* other : map.getMapItemsAtGrid(cell)) {
       if (other == &item || std::ranges::count(found, other) > 0) continue;
       if (std::ranges::none_of(leftOut, [&](const Item* rider) { return rider == other; })) found.push_back(other);
     }

@@ -22,6 +22,12 @@ namespace CollisionTest {
 std::vector<MapItemBase*> calculateCollisions(const Map& map, const Item& item, IsoPoint corner, Footprint footprint,
                                               std::span<const Ref<Item>> leftOut = {});
 
+/// The same with nothing else left out.
+inline std::vector<MapItemBase*> testByBonudNotEqualItem(const Map& map, const Item& item, IsoPoint corner,
+                                                         Footprint footprint) {
+  return calculateCollisions(map, item, corner, footprint);
+}
+
 Riders getMoveTogetherItems(const Map& map, const Item& carrier);
 
 }  // namespace CollisionTest

@@ -24,6 +24,8 @@ void MapController::setStatus(Mode status) {
   const Mode old = std::exchange(_status, status);
   if (old == status) return;
   if (status == SELECT_MODE) {
+    // A guide may close the panel in the middle of a drag.
+    if (carrying) placeItem();
     letGoOfFocus();
     map->showAllTip();
     map->roomManager().showIcons();
@@ -47,7 +49,7 @@ void MapController::reset() {
   endPress();
   mover.removeTarget();
   _stuffPanelItem = nullptr;
-  locked = dragged = false;
+  locked = dragged = carrying = false;
 }
 
 MapItemBase* MapController::stuffPanelItem() const { return _stuffPanelItem; }
@@ -90,6 +92,7 @@ void MapController::setFocusItem(Item* item, bool withRiders) {
 void MapController::removeFocusItem() {
   Item* item = focusItem();
   if (item == nullptr) return;
+  carrying = false;
   item->content()->setAlpha(1);
   item->hideGreenRect();
   if (item->canBePutOn()) map->emit(CheckPlaceAreaEvent::HIDE_EFFECT, item);
@@ -120,11 +123,8 @@ void MapController::placeItem() {
 }
 
 void MapController::reverseToSourceState() {
-  Item* item = focusItem();
-  if (item == nullptr) return;
-  const auto [position, direction] = *item->undoPoint();
-  item->changeDirection(direction);
-  mover.moveToPosition(position);
+  if (focusItem() == nullptr) return;
+  mover.moveToUndoPoint();
   refileFocus();
 }
 
@@ -245,12 +245,14 @@ void MapController::onHold() {
     dragged = true;
     return dragMap();
   }
+  carrying = true;
   mover.moveToMousePosition(map->pointer() - grabOffset);
   item->content()->setAlpha(DRAGGED_ALPHA);
 }
 
 void MapController::onRelease(Point) {
   Item* item = focusItem();
+  carrying = false;
   if (std::exchange(dragged, false) || item == nullptr) return;
   placeItem();
   showMenu(*item);

@@ -83,7 +83,9 @@ class MapController final : public MapControlBase {
   /// The press was on something undelivered, and must not drag the focus to it.
   bool pressHandled = false;
   bool locked = false;
+  /// The present press has panned the map, or has picked the focus up.
   bool dragged = false;
+  bool carrying = false;
 };
 
 }  // namespace velmora

@@ -28,8 +28,8 @@ bool mayStandWith(const Item& item, const MapItemBase& other) {
   return other.canPass() || (other.canPutOn() && item.canBePutOn()) || isClearOf(item, other);
 }
 
-bool mayStandWithAll(const Item& item, const std::vector<MapItemBase*>& others) {
-  return std::ranges::all_of(others, [&](const MapItemBase* other) { return mayStandWith(item, *other); });
+bool isTargetCollisted(const Item& item, const std::vector<MapItemBase*>& others) {
+  return !std::ranges::all_of(others, [&](const MapItemBase* other) { return mayStandWith(item, *other); });
 }
 
 bool standsOnFloorAgainstWall(const Item& item) {
@@ -52,7 +52,7 @@ bool liesAlong(const Item& item, const Wall& wall) {
 IsoPoint spotOn(const Item& table, IsoPoint position) {
   const Rect area{table.mapPosition().x, table.mapPosition().y, table.footprint().xSize * CELL_SIZE,
                   table.footprint().ySize * CELL_SIZE};
-  const IsoPoint onTop = towardViewer(position, heightOf(table) - position.z);
+  const IsoPoint onTop = MapItemMover::getItemPositionOnTable(position, heightOf(table));
   if (area.contains({onTop.x, onTop.y})) return onTop;
   if (position.z == 0 && area.contains({position.x, position.y})) position.z = heightOf(table);
   return position;
@@ -94,8 +94,8 @@ bool MapItemMover::getCanPlaced(Item& item) const {
     return spot && isInsideRooms(*spot, item.footprint());
   }
   return isInsideRooms(item.mapPosition(), item.footprint()) &&
-         mayStandWithAll(item,
-                         CollisionTest::calculateCollisions(map, item, item.mapPosition(), item.footprint(), _riders));
+         !isTargetCollisted(
+             item, CollisionTest::calculateCollisions(map, item, item.mapPosition(), item.footprint(), _riders));
 }
 
 std::optional<IsoPoint> MapItemMover::placeMapItem() const {
@@ -112,10 +112,24 @@ void MapItemMover::moveToMousePosition(Point mapPoint) {
 
 void MapItemMover::moveToPosition(IsoPoint position) {
   if (!target) return;
+  shiftTo(position);
+  target->setColorTransform(getCanPlaced(*target) ? ColorTransform() : PLACE_ERROR_TINT);
+}
+
+void MapItemMover::moveToUndoPoint() {
+  if (!target || !target->undoPoint()) return;
+  const auto [position, direction] = *target->undoPoint();
+  target->changeDirection(direction);
+  if (!target->canPutOnWall()) return moveToPosition(position);
+  // The placement test would carry it off to any nearer wall that covers its place.
+  shiftTo(position);
+  target->setColorTransform({});
+}
+
+void MapItemMover::shiftTo(IsoPoint position) {
   const IsoPoint from = target->mapPosition();
   for (Item* rider : _riders) shift(*rider, from, position);
   shift(*target, from, position);
-  target->setColorTransform(getCanPlaced(*target) ? ColorTransform() : PLACE_ERROR_TINT);
 }
 
 void MapItemMover::faceAwayFrom(const Wall& wall, Item& item) {
@@ -126,6 +140,8 @@ IsoPoint MapItemMover::getItemPositionOnWall(IsoPoint point, const Wall& wall) {
   const IsoPoint start = wall.mapPosition();
   return towardViewer(point, CELL_SIZE + (wall.axis() == Line::Axis::X ? start.y - point.y : start.x - point.x));
 }
+
+IsoPoint MapItemMover::getItemPositionOnTable(IsoPoint point, double z) { return towardViewer(point, z - point.z); }
 
 Wall* MapItemMover::wallBehind(IsoPoint position) const {
   // A door's origin is on the very foot of the wall, where the floor's pixels begin.
@@ -154,7 +170,7 @@ std::optional<IsoPoint> MapItemMover::placeTableItem(const Item& item) const {
   const Item* table = under != nullptr && under->canPutOn() ? under : nullptr;
   const IsoPoint spot = table != nullptr ? spotOn(*table, item.mapPosition()) : item.mapPosition();
   const auto others = CollisionTest::calculateCollisions(map, item, spot, item.footprint());
-  return mayStandWithAll(item, others) ? std::optional(spot) : std::nullopt;
+  return isTargetCollisted(item, others) ? std::nullopt : std::optional(spot);
 }
 
 bool MapItemMover::isInsideRooms(IsoPoint corner, Footprint footprint) const {

@@ -29,13 +29,17 @@ class MapItemMover {
   void moveToMousePosition(Point mapPoint);
   /// Takes the riders along, and tints the target red where it may not stand.
   void moveToPosition(IsoPoint position);
+  void moveToUndoPoint();
   /// Turns an item to hang flat on the wall.
   static void faceAwayFrom(const Wall& wall, Item& item);
   /// The point of the wall's face that shows where the given one does.
   static IsoPoint getItemPositionOnWall(IsoPoint point, const Wall& wall);
+  /// The same at a height above the floor.
+  static IsoPoint getItemPositionOnTable(IsoPoint point, double z);
 
  private:
   void raiseToTop();
+  void shiftTo(IsoPoint position);
   Wall* wallBehind(IsoPoint position) const;
   bool canHang(Item& item) const;
   std::optional<IsoPoint> placeTableItem(const Item& item) const;

@@ -19,7 +19,7 @@ bool mayTurnOnto(const Item& item, const MapItemBase& other) {
 
 bool testCanRotate(const Map& map, const Item& item) {
   const Footprint turned = item.itemData().footprintFacing(nextDirection(item.itemData().o));
-  return std::ranges::all_of(CollisionTest::calculateCollisions(map, item, item.mapPosition(), turned),
+  return std::ranges::all_of(CollisionTest::testByBonudNotEqualItem(map, item, item.mapPosition(), turned),
                              [&](const MapItemBase* other) { return mayTurnOnto(item, *other); });
 }
 

@@ -20,14 +20,22 @@ std::string_view iconOf(ItemCareType type) {
 
 }  // namespace
 
-CareTip::CareTip(ItemCareType type, Item* item) : _type(type), _item(item) {
-  auto* icon = addNew<Bitmap>(Asset::getBMD(iconOf(type)));
-  bar = addNew<ProgressBar>("CareBar_back", "CareBar_front");
+CareTip::CareTip(ItemCareType type, Item* item)
+    : icon(addNew<Bitmap>()), bar(addNew<ProgressBar>("CareBar_back", "CareBar_front")) {
+  bar->setVisible(false);
+  reset(type, item);
+  addEventListener(MapMouseEvent::MAP_MOUSE_DOWN, {this, &CareTip::start});
+}
+
+void CareTip::reset(ItemCareType type, Item* item) {
+  _type = type;
+  _item = item;
+  framesDone = 0;
+  bar->setProgress(0);
+  icon->setPicture(Asset::getBMD(iconOf(type)));
   const double middle = std::max(icon->width(), bar->width()) / 2;
   icon->setX(middle - icon->width() / 2);
   bar->moveTo(middle - bar->width() / 2, icon->height() + BAR_GAP);
-  bar->setVisible(false);
-  addEventListener(MapMouseEvent::MAP_MOUSE_DOWN, {this, &CareTip::start});
 }
 
 Item* CareTip::item() const { return _item; }

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class Bitmap;
 class Item;
 class ProgressBar;
 
@@ -16,6 +17,8 @@ class CareTip final : public Sprite {
 
   CareTip(ItemCareType type, Item* item);
 
+  /// Shows that kind of care, with an empty bar.
+  void reset(ItemCareType type, Item* item);
   ItemCareType type() const { return _type; }
   Item* item() const;
 
@@ -25,6 +28,7 @@ class CareTip final : public Sprite {
 
   ItemCareType _type;
   Weak<Item> _item;
+  Ref<Bitmap> icon;
   Ref<ProgressBar> bar;
   int framesDone = 0;
 };

@@ -89,6 +89,8 @@ void Item::removeCareTip() {
 
 CareTip* Item::tip() const { return _tip; }
 
+std::optional<ItemCareType> Item::careType() const { return _tip ? std::optional(_tip->type()) : std::nullopt; }
+
 void Item::setTipVisible(bool visible) {
   if (_tip) _tip->setVisible(visible);
 }

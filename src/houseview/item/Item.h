@@ -19,6 +19,8 @@ class Item final : public MapItemBase {
   Bitmap* content() const;
   /// The picture's box around the origin.
   Rect pictureBox() const;
+  double anchorX() const { return -pictureBox().x; }
+  double anchorY() const { return -pictureBox().y; }
   /// On the screen, where tips about the item rise from.
   Point topCentre() const;
   /// Whether a point of the screen is on a visible pixel, on the clock or on the sign-for marker.
@@ -34,6 +36,8 @@ class Item final : public MapItemBase {
   void addCareTip(ItemCareType type);
   void removeCareTip();
   CareTip* tip() const;
+  /// That of its tip; none without one.
+  std::optional<ItemCareType> careType() const;
   void showTip() { setTipVisible(true); }
   void hideTip() { setTipVisible(false); }
 

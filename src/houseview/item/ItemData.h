@@ -94,6 +94,8 @@ namespace ItemTypeChecker {
 
 bool isWall(const ItemData& item);
 bool isTile(const ItemData& item);
+inline bool isWallItemData(const ItemData& item) { return isWall(item); }
+inline bool isTileItemData(const ItemData& item) { return isTile(item); }
 bool isDoor(const ItemData& item);
 bool isStove(const ItemData& item);
 

@@ -21,6 +21,7 @@ class MapItemBase : public IsoSprite {
   ItemData& itemData() const { return *_itemData; }
   /// The catalogue entry; an error for a thing that has none, which is never on a map.
   const ItemVO& vo() const;
+  Json encode() const { return _itemData->encode(); }
 
   /// In iso units. The item data follows in whole cells, the picture after `validatePosition`.
   IsoPoint mapPosition() const { return _mapPosition; }
@@ -39,6 +40,7 @@ class MapItemBase : public IsoSprite {
 
   /// Records the undo point.
   void restoreState() { _undoPoint = {_mapPosition, _itemData->o}; }
+  void clearState() { _undoPoint.reset(); }
   const std::optional<UndoPoint>& undoPoint() const { return _undoPoint; }
 
   /// Makes what the thing shows, before it goes on a map.

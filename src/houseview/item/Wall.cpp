@@ -72,8 +72,12 @@ void Wall::setLook(bool lowered, bool seeThrough) {
 void Wall::showDrawing(const std::string& gid, bool lowered) {
   WallShape drawn = shape;
   if (!lowered) drawn.hideWallList.clear();
+  changeContent(WallFactory::getInstance().createWallContent(gid, drawn));
+}
+
+void Wall::changeContent(DisplayObject* drawing) {
   removeChildren();
-  addChild(WallFactory::getInstance().createWallContent(gid, drawn));
+  addChild(drawing);
 }
 
 }  // namespace velmora

@@ -22,8 +22,11 @@ class Wall final : public MapItemBase {
   /// A back wall: it has an open room before it, whose wallpaper it shows.
   bool isPositive() const { return _isPositive; }
 
+  bool leftJoin() const { return shape.leftJoin; }
+  bool rightJoin() const { return shape.rightJoin; }
   void setLeftJoin(bool joined) { _wallChanged |= std::exchange(shape.leftJoin, joined) != joined; }
   void setRightJoin(bool joined) { _wallChanged |= std::exchange(shape.rightJoin, joined) != joined; }
+  const std::vector<WallStretch>& hideWallList() const { return shape.hideWallList; }
   /// Sets the stretches that are drawn short while the wall is cut away.
   void initWallContent(std::vector<WallStretch> stretches);
   /// Whether joins or stretches have changed since `refreshWall`.
@@ -32,6 +35,7 @@ class Wall final : public MapItemBase {
   void render() override;
   void hide() { setLook(true, false); }
   void show(bool seeThrough = false) { setLook(false, seeThrough); }
+  void changeContent(DisplayObject* drawing);
   /// Draws the wall anew, cut away.
   void refreshWall();
   /// Shows the new paper at full height.

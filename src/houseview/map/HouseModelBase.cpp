@@ -8,6 +8,7 @@ namespace velmora {
 void HouseModelBase::fill(const Json& record) {
   const Json& saved = json::at(record, "rooms");
   if (!saved.is_structured()) throw std::runtime_error("The house has no rooms");
+  _id = json::toText(json::at(record, "id"));
   rooms.clear();
   for (const RoomVO& vo : Config::ROOM().getRooms(RoomsConfig::DEFAULT_HOUSE)) {
     rooms.emplace_back(make<RoomData>(vo))->merge(json::at(saved, vo.id()));
@@ -18,6 +19,11 @@ void HouseModelBase::fill(const Json& record) {
 RoomData* HouseModelBase::getRoom(std::string_view roomId) const {
   const auto found = std::ranges::find(rooms, roomId, [](const auto& room) { return std::string_view(room->id()); });
   return found != rooms.end() ? found->get() : nullptr;
+}
+
+std::string HouseModelBase::getRoomTile(std::string_view roomId) const {
+  const RoomData* room = getRoom(roomId);
+  return room != nullptr ? room->tileName : "";
 }
 
 std::string HouseModelBase::getRoomByPoint(CellPoint cell) const {
@@ -31,7 +37,7 @@ RoomData* HouseModelBase::openRoomAt(CellPoint cell) const {
 }
 
 RoomData* HouseModelBase::roomAt(CellPoint cell) const {
-  const auto found = std::ranges::find_if(rooms, [&](const auto& room) { return room->vo.isInRoom(cell.x, cell.y); });
+  const auto found = std::ranges::find_if(rooms, [&](const auto& room) { return room->isInRoom(cell); });
   return found != rooms.end() ? found->get() : nullptr;
 }
 

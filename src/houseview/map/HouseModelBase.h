@@ -14,6 +14,8 @@ class HouseModelBase : public Object {
   /// Discards the rooms it had. Throws when the record has no `rooms`.
   void fill(const Json& record);
 
+  /// Empty for a friend's house, whose record names none.
+  const std::string& id() const { return _id; }
   /// In the order of the configuration.
   const std::vector<Ref<RoomData>>& roomsArray() const { return rooms; }
   /// The box around all rooms, plus one cell for the front walls.
@@ -25,6 +27,8 @@ class HouseModelBase : public Object {
   bool isRoomEnable(std::string_view roomId) const { return hasStatus(getRoom(roomId), RoomStatus::ENABLE); }
   bool isRoomUnlocked(std::string_view roomId) const { return hasStatus(getRoom(roomId), RoomStatus::UNLOCKED); }
 
+  /// The floor that the room was opened with; empty for an unknown id.
+  std::string getRoomTile(std::string_view roomId) const;
   /// The id of the room that holds the cell, whatever its status; empty when none does.
   std::string getRoomByPoint(CellPoint cell) const;
   bool isPointHasRoom(CellPoint cell) const { return roomAt(cell) != nullptr; }
@@ -43,6 +47,7 @@ class HouseModelBase : public Object {
   int count(RoomStatus status) const;
   void calculateHouseSize();
 
+  std::string _id;
   std::vector<Ref<RoomData>> rooms;
   int _xSize = 0;
   int _ySize = 0;

@@ -31,7 +31,8 @@ double limitedStep(double from, double step, double low, double high) {
 
 Map::Map(bool isAtHome)
     : _isAtHome(isAtHome),
-      view(addNew<IsoView>(Config::DEVICE().width(), Config::DEVICE().height())),
+      mapRender(*this, Config::DEVICE().width(), Config::DEVICE().height()),
+      view(mapRender.viewport()),
       _mapInfo(addNew<MapInfo>(view)),
       itemMenu(make<ItemMenu>()) {
   view->backgroundLayer()->addChild(TileFactory::createBG());
@@ -41,7 +42,7 @@ void Map::initialize(HouseModelBase* houseModel, IMapItemsModel* items, NPCModel
   house = houseModel;
   itemsModel = items;
   itemsOwner = dynamic_cast<Object*>(items);
-  picker.setMapSize(house->xSize(), house->ySize());
+  picker.setMapSize(mapWidth(), mapHeight());
   _npcManager = make<NPCManager>(this, residents);
   _roomManager = make<RoomManager>(this);
   build();
@@ -53,7 +54,7 @@ void Map::refresh() {
   hideDeliveryPanel();
   picker.removeAll();
   mapItemArray.clear();
-  view->scene()->removeAll();
+  mapRender.removeAll();
   build();
 }
 
@@ -90,11 +91,15 @@ void Map::place(Item& item) {
 
 bool Map::isAvailable(const Item& item) const {
   const CellPoint cell = item.tilePos();
-  return cell.x >= 0 && cell.y >= 0 && cell.x + item.footprint().xSize <= house->xSize() &&
-         cell.y + item.footprint().ySize <= house->ySize() && house->isRoomEnable(item.itemData().roomId);
+  return cell.x >= 0 && cell.y >= 0 && cell.x + item.footprint().xSize <= mapWidth() &&
+         cell.y + item.footprint().ySize <= mapHeight() && house->isRoomEnable(item.itemData().roomId);
 }
 
 HouseModelBase& Map::houseModel() const { return *house; }
+
+int Map::mapWidth() const { return house->xSize(); }
+
+int Map::mapHeight() const { return house->ySize(); }
 
 RoomManager& Map::roomManager() const { return *_roomManager; }
 
@@ -154,16 +159,18 @@ void Map::glideTo(IsoPoint point) {
 
 void Map::addMapItem(MapItemBase* thing) {
   if (thing->parent() != view->scene()) {
-    view->scene()->add(thing);
+    addNode(thing);
     if (auto* item = dynamic_cast<Item*>(thing)) mapItemArray.push_back(item);
   }
   picker.updatePosition(thing);
 }
 
 void Map::removeMapItem(MapItemBase* thing) {
+  // Its button would hurry, and so save again, a thing that has been stored or sold.
+  if (deliveryPanel && deliveryPanel->item() == thing) hideDeliveryPanel();
   std::erase(mapItemArray, thing);
   picker.removeMapItem(thing);
-  view->scene()->remove(thing);
+  removeNode(thing);
 }
 
 void Map::moveMapItem(MapItemBase* thing) {
@@ -171,7 +178,7 @@ void Map::moveMapItem(MapItemBase* thing) {
   render();
 }
 
-void Map::addToTopLayout(MapItemBase* thing) { view->scene()->setIndex(thing, view->scene()->numChildren() - 1); }
+void Map::addToTopLayout(MapItemBase* thing) { mapRender.setNodeToTopLayout(thing); }
 
 void Map::addTiles(CellPoint cell, DisplayObject* drawing) {
   drawing->moveTo(project(ScreenUtil::tileToWorld(cell)));
@@ -230,6 +237,8 @@ void Map::addItemMenuAtPos(MapItemBase* thing, Point tapped, ItemMenu::Mode mode
   itemMenu->setTarget(thing, mode);
   _mapInfo->addMenu(itemMenu, localToIso(tapped + MENU_BESIDE_TAP));
 }
+
+void Map::addTip(DisplayObject* display, IsoPoint point) { _mapInfo->addTip(display, point); }
 
 void Map::showDeliveryPanel(Item* item) {
   if (!deliveryPanel) {

@@ -6,9 +6,9 @@
 
 #include "base/framework/FrameworkViewActivator.h"
 #include "houseview/item/IMapItemsModel.h"
+#include "houseview/map/isomap/IsoMapRender.h"
 #include "houseview/map/isomap/MapItemPicker.h"
 #include "houseview/panels/ItemMenu.h"
-#include "platform/iso/IsoView.h"
 
 namespace velmora {
 
@@ -35,6 +35,9 @@ class Map final : public Sprite {
 
   bool isAtHome() const { return _isAtHome; }
   HouseModelBase& houseModel() const;
+  /// In cells.
+  int mapWidth() const;
+  int mapHeight() const;
   RoomManager& roomManager() const;
   NPCManager& npcManager() const;
   MapInfo& mapInfo() const;
@@ -64,7 +67,7 @@ class Map final : public Sprite {
   // --- Things
 
   /// Puts what stands behind first.
-  void render() { view->scene()->render(); }
+  void render() { mapRender.render(); }
   /// The thing must have been rendered. One that is on the map already is only filed anew.
   void addMapItem(MapItemBase* thing);
   void removeMapItem(MapItemBase* thing);
@@ -73,13 +76,18 @@ class Map final : public Sprite {
   /// Draws the thing over all others until the next `render`.
   void addToTopLayout(MapItemBase* thing);
   /// A sprite that is no map thing.
-  void addNode(IsoSprite* node) { view->scene()->add(node); }
+  void addNode(IsoSprite* node) { mapRender.addNode(node); }
+  void removeNode(IsoSprite* node) { mapRender.removeNode(node); }
+  void setNodeIndex(IsoSprite* node, int index) { mapRender.setNodeIndex(node, index); }
   /// Lays a flat drawing under the scene, with its origin on the cell.
   void addTiles(CellPoint cell, DisplayObject* drawing);
 
   // --- Picking; null when there is nothing. Of several, the one in front wins.
 
   Item* getMapItemAtPoint(Point mapPoint) const;
+  /// What stands on a cell: the lowest thing, or all from the lowest up.
+  MapItemBase* getMapItemAtGrid(CellPoint cell) const { return picker.getMapItemAt(cell); }
+  std::span<MapItemBase* const> getMapItemsAtGrid(CellPoint cell) const { return picker.getMapItemsAt(cell); }
   /// The thing on the floor that shows where the target stands.
   Item* getItemUnderTarget(const Item& target) const;
   CareTip* getCareItem(Point mapPoint) const;
@@ -92,6 +100,8 @@ class Map final : public Sprite {
   /// For floors and wallpapers: beside the map point that was tapped.
   void addItemMenuAtPos(MapItemBase* thing, Point tapped, ItemMenu::Mode mode);
   void hideItemMenu() { itemMenu->removeFromParent(); }
+  /// Pins the display, centred, to a point of the floor.
+  void addTip(DisplayObject* display, IsoPoint point);
   void showDeliveryPanel(Item* item);
   void hideDeliveryPanel();
   bool isCareItemHide() const { return _isCareItemHide; }
@@ -123,6 +133,7 @@ class Map final : public Sprite {
   Ref<HouseModelBase> house;
   Ref<Object> itemsOwner;
   IMapItemsModel* itemsModel = nullptr;
+  IsoMapRender mapRender;
   Ref<IsoView> view;
   Ref<MapInfo> _mapInfo;
   MapItemPicker picker;

@@ -6,7 +6,6 @@
 #include "houseview/map/HouseModelBase.h"
 #include "houseview/map/Map.h"
 #include "houseview/map/WallLayout.h"
-#include "houseview/map/isomap/MapInfo.h"
 #include "houseview/map/isomap/TileFactory.h"
 #include "houseview/panels/StatusPopups.h"
 #include "platform/display/Bitmap.h"
@@ -35,12 +34,12 @@ RoomManager::RoomManager(Map* map) : map(map) {}
 void RoomManager::initRoom(std::vector<Ref<Wall>> walls, std::vector<Ref<Item>> floors) {
   clear();
   _wallList = std::move(walls);
-  tileList = std::move(floors);
+  _tileList = std::move(floors);
   for (const auto& room : map->houseModel().roomsArray()) drawRoom(*room);
 
   // At home this brings the wall list in line with the rooms; a friend's walls stay as they were saved.
   map->emit(RoomEvent::CHECK_ROOM_WALL);
-  std::erase_if(_wallList, [](const auto& wall) { return !wall->hasGeometry(); });
+  _wallList = WallLayout::possibleWalls(_wallList, map->houseModel());
   for (Wall* wall : _wallList) {
     wall->render();
     map->addMapItem(wall);
@@ -64,7 +63,7 @@ void RoomManager::clear() {
 
 void RoomManager::drawRoom(const RoomData& room) {
   if (room.status == RoomStatus::ENABLE) {
-    if (getTileItem(room.id()) == nullptr) tileList.push_back(createDefaultFloor(room.id()));
+    if (getTileItem(room.id()) == nullptr) _tileList.push_back(createDefaultFloor(room.id()));
     return setFloor(room.id(), getTileItem(room.id())->itemData().gid());
   }
   views[room.id()].background = TileFactory::createRoomBG(room.id(), room.vo.xSize(), room.vo.ySize());
@@ -83,12 +82,22 @@ Ref<Item> RoomManager::createDefaultFloor(const std::string& roomId) {
 }
 
 void RoomManager::layOutWalls() {
-  WallLayout::join(_wallList);
+  testJoin();
+  calculateInnerWall();
+  refreshWall();
+  hideWalls();
+}
+
+void RoomManager::testJoin() { WallLayout::join(_wallList); }
+
+void RoomManager::calculateInnerWall() {
+  for (Wall* wall : _wallList) wall->initWallContent(WallLayout::cutAwayStretches(*wall, map->houseModel()));
+}
+
+void RoomManager::refreshWall() {
   for (Wall* wall : _wallList) {
-    wall->initWallContent(WallLayout::cutAwayStretches(*wall, map->houseModel()));
     if (wall->wallChanged()) wall->refreshWall();
   }
-  hideWalls();
 }
 
 void RoomManager::hideWalls() {
@@ -127,8 +136,8 @@ Wall* RoomManager::getWallUnderMouse() const { return wallUnderMouse; }
 
 Item* RoomManager::getTileItem(const std::string& roomId) const {
   const auto found =
-      std::ranges::find_if(tileList, [&](const auto& floor) { return floor->itemData().roomId == roomId; });
-  return found != tileList.end() ? found->get() : nullptr;
+      std::ranges::find_if(_tileList, [&](const auto& floor) { return floor->itemData().roomId == roomId; });
+  return found != _tileList.end() ? found->get() : nullptr;
 }
 
 void RoomManager::setFloor(const std::string& roomId, const std::string& gid) {
@@ -152,8 +161,8 @@ void RoomManager::resetFloor() {
 }
 
 void RoomManager::replaceFloor(const std::string& roomId, Item* floor) {
-  std::erase_if(tileList, [&](const auto& old) { return old->itemData().roomId == roomId; });
-  tileList.emplace_back(floor);
+  std::erase_if(_tileList, [&](const auto& old) { return old->itemData().roomId == roomId; });
+  _tileList.emplace_back(floor);
   if (roomId == _previewFloorRoomId) _previewFloorRoomId.clear();
 }
 
@@ -181,7 +190,7 @@ void RoomManager::unlockRoom(const RoomData& room) {
   icon->setHandCursor(true);
   icon->setVisible(iconsVisible);
   icon->addEventListener(PointerEvent::CLICK, {this, [this, id = room.id()] { showBuildRoomPopup(id); }});
-  map->mapInfo().addTip(icon, room.centre());
+  map->addTip(icon, room.centre());
 }
 
 void RoomManager::lockRoom(const RoomData& room) { takeAway(views[room.id()].unlockIcon); }
@@ -195,7 +204,7 @@ void RoomManager::showBuildRoomPopup(const std::string& roomId) {
         {this, [this] { map->emit(RoomEvent::START_BUILD_ROOM, buildRoomPopup->roomId()); }});
   }
   buildRoomPopup->reset(*room, map->houseModel().getOwnRoomNum() + 1);
-  map->mapInfo().addTip(buildRoomPopup, room->centre());
+  map->addTip(buildRoomPopup, room->centre());
 }
 
 void RoomManager::hideBuildRoomPopup() {
@@ -212,7 +221,7 @@ void RoomManager::startBuild(const RoomData& room) {
   panel->reset(room);
   panel->completed.add({panel, &DisplayObject::removeFromParent});
   panel->quickBuild.add({this, [this, id = room.id()] { requestInstantBuild(id); }});
-  map->mapInfo().addTip(panel, room.centre());
+  map->addTip(panel, room.centre());
 }
 
 void RoomManager::requestInstantBuild(const std::string& roomId) {

@@ -27,6 +27,9 @@ class RoomManager final : public Object {
 
   /// Draws every room, forgetting what it drew before. It ends with short walls and the view on the first room.
   void initRoom(std::vector<Ref<Wall>> walls, std::vector<Ref<Item>> floors);
+  void reset(std::vector<Ref<Wall>> walls, std::vector<Ref<Item>> floors) {
+    initRoom(std::move(walls), std::move(floors));
+  }
   /// A placed default floor with a new id.
   static Ref<Item> createDefaultFloor(const std::string& roomId);
 
@@ -36,6 +39,9 @@ class RoomManager final : public Object {
   std::vector<Ref<Wall>>& wallList() { return _wallList; }
   /// Joins the walls, works out their cut-away and draws those that changed; all end short.
   void layOutWalls();
+  void testJoin();
+  void calculateInnerWall();
+  void refreshWall();
   /// The player's choice of short walls, which is only kept here.
   bool isWallHide() const { return _isWallHide; }
   void setIsWallHide(bool hide) { _isWallHide = hide; }
@@ -54,6 +60,7 @@ class RoomManager final : public Object {
 
   // --- Floors
 
+  const std::vector<Ref<Item>>& tileList() const { return _tileList; }
   Item* getTileItem(const std::string& roomId) const;
   void setFloor(const std::string& roomId, const std::string& gid);
   void previewFloor(const std::string& roomId, const std::string& gid);
@@ -93,7 +100,7 @@ class RoomManager final : public Object {
 
   Weak<Map> map;
   std::vector<Ref<Wall>> _wallList;
-  std::vector<Ref<Item>> tileList;
+  std::vector<Ref<Item>> _tileList;
   std::map<std::string, RoomViews> views;
   Ref<BuildRoomPopup> buildRoomPopup;
   std::vector<Ref<Wall>> prevPreviewWalls;

@@ -9,6 +9,13 @@ namespace {
 /// The garden and the terrace have low walls all round.
 constexpr std::array<std::string_view, 2> OUTDOOR_ROOMS{"r7", "r10"};
 
+bool standsOnAnEdge(const Line& line, const HouseModelBase& house) {
+  if (line.end.x >= house.xSize() || line.end.y >= house.ySize()) return false;
+  return std::ranges::any_of(house.roomsArray(), [&](const RoomData* room) {
+    return std::ranges::any_of(ROOM_SIDES, [&](Direction side) { return room->vo.edge(side).isOverlay(line); });
+  });
+}
+
 void setJoins(Wall& left, Wall& right, bool joined) {
   left.setLeftJoin(joined);
   right.setRightJoin(joined);
@@ -46,6 +53,15 @@ std::vector<WallStretch> stretchesBeforeRooms(const Wall& wall, const HouseModel
 }
 
 }  // namespace
+
+std::vector<Ref<Wall>> possibleWalls(std::span<const Ref<Wall>> walls, const HouseModelBase& house) {
+  std::vector<Ref<Wall>> kept;
+  for (Wall* wall : walls) {
+    const auto overlays = [&](const Wall* other) { return other->line().isOverlay(wall->line()); };
+    if (standsOnAnEdge(wall->line(), house) && std::ranges::none_of(kept, overlays)) kept.emplace_back(wall);
+  }
+  return kept;
+}
 
 void join(std::span<const Ref<Wall>> walls) {
   for (std::size_t a = 0; a < walls.size(); ++a) {

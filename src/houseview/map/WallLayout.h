@@ -11,6 +11,10 @@ class HouseModelBase;
 
 namespace WallLayout {
 
+/// Leaves out walls that stand on no room's edge, or on an earlier wall. That also bounds their number: a friend's
+/// record may hold any amount, and joining takes them pair by pair.
+std::vector<Ref<Wall>> possibleWalls(std::span<const Ref<Wall>> walls, const HouseModelBase& house);
+
 /// Sets the joins of walls that meet. Joins are not cleared first.
 void join(std::span<const Ref<Wall>> walls);
 

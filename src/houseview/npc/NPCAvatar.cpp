@@ -30,8 +30,10 @@ void NPCAvatar::reset(NPCData* data) {
   showClip();
 }
 
-void NPCAvatar::turnAtRandom() {
-  _direction = nextDirection(_direction, 1 + service<Random>().below(3));
+void NPCAvatar::turnAtRandom() { turn(nextDirection(_direction, 1 + service<Random>().below(3))); }
+
+void NPCAvatar::turn(Direction direction) {
+  if (std::exchange(_direction, direction) == direction) return;
   walked = 0;
   showClip();
 }

@@ -21,6 +21,7 @@ class NPCAvatar final : public IsoSprite {
   void reset(NPCData* data);
 
   Direction direction() const { return _direction; }
+  void turn(Direction direction);
   /// To one of the three other directions.
   void turnAtRandom();
   /// In iso units. After a long straight walk it may turn instead.

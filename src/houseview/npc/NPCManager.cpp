@@ -43,6 +43,10 @@ NPCManager::NPCManager(Map* map, NPCModelBase* model) : map(map), model(model) {
 void NPCManager::reset() {
   hideName();
   avatars.clear();
+  initialize();
+}
+
+void NPCManager::initialize() {
   for (NPCData* resident : model->getActiveNPCs()) addNPC(resident);
 }
 
@@ -99,7 +103,7 @@ std::optional<IsoPoint> NPCManager::findPlacePos(const std::string& roomId) cons
   if (!map->houseModel().isRoomEnable(roomId)) return std::nullopt;
   const RoomVO& room = map->houseModel().getRoom(roomId)->vo;
   const auto isFree = [&](CellPoint cell) {
-    return room.isInRoom(cell.x, cell.y) && map->mapItemPicker().getMapItemAt(cell) == nullptr;
+    return room.isInRoom(cell.x, cell.y) && map->getMapItemAtGrid(cell) == nullptr;
   };
   const CellPoint start{randomStart(room.x(), room.xSize()), randomStart(room.y(), room.ySize())};
   for (int x = start.x; x < room.x() + room.xSize(); x += NPCAvatar::FOOTPRINT.xSize) {
@@ -112,7 +116,7 @@ std::optional<IsoPoint> NPCManager::findPlacePos(const std::string& roomId) cons
 
 bool NPCManager::canPass(IsoPoint position) const {
   return std::ranges::all_of(cellsOf(ScreenUtil::worldToTile(position), NPCAvatar::FOOTPRINT), [&](CellPoint cell) {
-    const auto things = map->mapItemPicker().getMapItemsAt(cell);
+    const auto things = map->getMapItemsAtGrid(cell);
     return things.empty() ||
            (map->houseModel().isPointInRoom(cell) && std::ranges::all_of(things, &MapItemBase::canPass));
   });

@@ -25,7 +25,9 @@ class NPCManager final : public Object, public ITick {
  public:
   NPCManager(Map* map, NPCModelBase* model);
 
-  /// Forgets the avatars, which the map has taken off its scene, and places the model's active residents.
+  /// Places the model's active residents.
+  void initialize();
+  /// The same after forgetting the avatars, which the map has taken off its scene.
   void reset();
   /// A resident whose room has no free spot is not shown.
   void addNPC(NPCData* data);
@@ -35,10 +37,11 @@ class NPCManager final : public Object, public ITick {
   void showAllNPC();
 
   void tick(int elapsedMs) override;
+  /// Whether a resident may stand there.
+  bool canPass(IsoPoint position) const;
 
  private:
   std::optional<IsoPoint> findPlacePos(const std::string& roomId) const;
-  bool canPass(IsoPoint position) const;
   void showName(const PointerEvent& press);
   void onPressAnywhere(const PointerEvent& press);
   void hideName();

@@ -24,6 +24,11 @@ void ItemMenu::setTarget(MapItemBase* target, Mode mode) {
   arrange(mode);
 }
 
+void ItemMenu::removeTarget() {
+  _item = nullptr;
+  removeChildren();
+}
+
 MapItemBase* ItemMenu::item() const { return _item; }
 
 void ItemMenu::addEditButtons() {

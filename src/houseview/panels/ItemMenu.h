@@ -13,6 +13,7 @@ class ItemMenu final : public Sprite {
   enum class Mode { BUY_MODE, EDIT_MODE, FRIEND_MODE };
 
   void setTarget(MapItemBase* target, Mode mode);
+  void removeTarget();
   MapItemBase* item() const;
 
  private:

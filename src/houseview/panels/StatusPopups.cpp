@@ -97,6 +97,8 @@ Item* DeliverStatusPopup::item() const { return _item; }
 int DeliverStatusPopup::getCost(double secondsLeft) const { return Config::QUICK_DELIVER().getQuickCost(secondsLeft); }
 
 void BuildRoomStatusPopup::reset(const RoomData& room) {
+  _roomId = room.id();
+  _roomIndex = room.buildIndex;
   startTick(room.createTime, Config::ROOM().getRoomOpenTime(room.buildIndex));
 }
 
@@ -111,6 +113,7 @@ BuildRoomPopup::BuildRoomPopup()
 
 void BuildRoomPopup::reset(const RoomData& room, int roomIndex) {
   _roomId = room.id();
+  _roomIndex = roomIndex;
   setTitle(room.vo.name());
   notice->setText(Lang::getWord("buildRoom", "notice", room.vo.name()));
   setCost(Config::ROOM().getRoomOpenCost(roomIndex));

@@ -89,10 +89,15 @@ class BuildRoomStatusPopup final : public ProgressStatusPopup {
   BuildRoomStatusPopup() : ProgressStatusPopup("buildRoom") {}
 
   void reset(const RoomData& room);
+  const std::string& roomId() const { return _roomId; }
+  int roomIndex() const { return _roomIndex; }
 
  private:
   int getCost(double secondsLeft) const override;
   void quickButton_clickHandler() override { quickBuild.dispatch(); }
+
+  std::string _roomId;
+  int _roomIndex = 0;
 };
 
 class BuildRoomPopup final : public AbstractMiniPopup {
@@ -107,12 +112,14 @@ class BuildRoomPopup final : public AbstractMiniPopup {
   /// `roomIndex` is the room's place in the order of building, which sets its price.
   void reset(const RoomData& room, int roomIndex);
   const std::string& roomId() const { return _roomId; }
+  int roomIndex() const { return _roomIndex; }
 
  private:
   void quickButton_clickHandler() override { buildSignal.dispatch(); }
 
   Ref<GameTextField> notice;
   std::string _roomId;
+  int _roomIndex = 0;
 };
 
 }  // namespace velmora

@@ -17,6 +17,10 @@ void MapItemPicker::setMapSize(int width, int height) {
 
 void MapItemPicker::updatePosition(MapItemBase* thing) {
   removeMapItem(thing);
+  addMapItem(thing);
+}
+
+void MapItemPicker::addMapItem(MapItemBase* thing) {
   const PixelRect area =
       grid.intersection({thing->tilePos().x, thing->tilePos().y, thing->footprint().xSize, thing->footprint().ySize});
   filedAt[thing] = area;

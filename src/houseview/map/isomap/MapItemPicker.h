@@ -20,6 +20,8 @@ class MapItemPicker {
 
   /// Files the thing under the cells where it stands now, and under no others. Cells outside the grid are skipped.
   void updatePosition(MapItemBase* thing);
+  /// For a thing that is not filed yet.
+  void addMapItem(MapItemBase* thing);
   void removeMapItem(MapItemBase* thing);
 
   std::span<MapItemBase* const> getMapItemsAt(CellPoint cell) const;
