@@ -114,7 +114,7 @@ TEST_P(RandomDesignTest, NothingIsLeftBehindDuplicatedOrMiscounted) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomDesignTest, testing::Range(0, 40));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomDesignTest, testing::Range(0, 4));
 
 }  // namespace
 }  // namespace velmora

@@ -159,7 +159,9 @@ TEST_F(ShoppingTest, TheDeliveryPanelGoesWithAnItemThatIsSoldOnItsTable) {
   tapItem(item(TABLE));
   tapItem(item(TULIPS));
   ASSERT_NE(find<DeliverStatusPopup>(), nullptr);
-  tapMenu("sell");
+  // The panel covers this button here, but not beside every table.
+  act([&] { findNamed("Opt_sell")->emit(PointerEvent::CLICK); });
+  settle();
   confirm();
   EXPECT_EQ(find<DeliverStatusPopup>(), nullptr);
   EXPECT_TRUE(savedItem(TULIPS).is_null());
