@@ -114,11 +114,12 @@ struct SocialHands : Base {
     this->settle();
     useNamed("Opt_buy");
   }
-  /// Taps a help mark and waits until its bar is full.
+  /// Brings a help mark into view, taps it and waits until its bar is full.
   void help(CareTip& tip) {
-    this->act([&] { friendMap().moveToItem(*tip.item()); });
-    this->advanceMs(600);
-    this->tap(tip.childAt(0));
+    const Point middle{this->options.width / 2.0, this->options.height / 2.0};
+    const Point offCentre = friendMap().globalToLocal(tip.globalBounds().center()) - friendMap().globalToLocal(middle);
+    this->act([&] { friendMap().pan(offCentre / friendMap().getCurrentZoom()); });
+    this->tap(&tip);
     this->advanceMs(600);
   }
 };

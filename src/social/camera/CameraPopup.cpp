@@ -48,8 +48,6 @@ CameraPopup::CameraPopup() {
   popupWidth = Config::DEVICE().width() - 2 * PADDING;
   popupHeight = Config::DEVICE().height() - 2 * PADDING;
   displayTime = 0;
-  // A drag that starts on a mark moves the house too.
-  setInputEnabled(false);
 
   addNew<CameraRectangle>(popupWidth, popupHeight, OUTER_CORNER);
   addNew<CameraRectangle>(INNER_WIDTH, INNER_HEIGHT, INNER_CORNER)

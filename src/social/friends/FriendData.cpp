@@ -9,13 +9,18 @@
 
 namespace velmora {
 
+std::string readPlayerName(const Json& value) {
+  constexpr std::size_t MAX_CHARACTERS = 60;
+  return std::string(firstCharacters(json::toText(value), MAX_CHARACTERS));
+}
+
 void FriendData::merge(const Json& source) {
   json::readInto(source, record);
   const Json known = json::write(record);
   for (const auto& [key, value] : json::members(source)) {
     if (key == "connectData") {
       _headURL = json::toText(json::at(value, "avatar"));
-      _name = json::toText(json::at(value, "name"));
+      _name = readPlayerName(json::at(value, "name"));
     } else if (!known.contains(key)) {
       Tracer::add("[FriendData/merge]", escapeMarkup(key) + " merge error");
       GAUtil::logError("Merge Error", key + " merge error");

@@ -12,6 +12,9 @@
 
 namespace velmora {
 
+/// A player's name as the game shows it. An endless one would take seconds to lay out.
+std::string readPlayerName(const Json& value);
+
 /// Its texts come from other players, and are plain.
 class FriendData final : public Object {
  public:

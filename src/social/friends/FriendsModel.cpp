@@ -107,7 +107,7 @@ void FriendsModel::fillFBFriends(const Json& entries) {
   for (const Json& entry : json::elements(entries)) {
     const Json& installed = json::at(entry, "installed");
     const auto id = json::toText(json::at(entry, "id"));
-    const auto name = json::toText(json::at(entry, "name"));
+    const auto name = readPlayerName(json::at(entry, "name"));
     Tracer::appendTo(trace, escapeMarkup(join({json::toText(installed), id, name}, ",")));
     if (json::isOne(installed) && !isFriendByConnectId(id))
       fbFriends->push_back({id, name, Facebook::pictureUrl(Config::HOST().graphHost(), id)});

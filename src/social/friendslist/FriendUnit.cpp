@@ -71,7 +71,7 @@ void FriendUnitContent::createFigures() {
                  {DisplayUtil::right(bar) - 4 - HOME_VALUE_WIDTH / 2, FIGURES_MIDDLE}, HOME_VALUE_WIDTH);
 
   const Rect badge = addPicture(this, "SmallLevelIcon", {2, FIGURES_MIDDLE - 1}, Aligns::LEFT)->boundsIn(this);
-  addCentredText(this, std::to_string(friendData->level()), Config::STYLE().popupSmallField(),
+  addCentredText(this, std::to_string(friendData->level()), Config::STYLE().levelField().withSize(17),
                  badge.center() + Point{0, 1}, badge.width);
 }
 

@@ -1,5 +1,6 @@
 #include "social/mails/MailsModel.h"
 
+#include "platform/core/Text.h"
 #include "shell/config/Config.h"
 
 namespace velmora {
@@ -7,12 +8,15 @@ namespace {
 
 /// Each piece is saved on its own, so an absurd number would freeze the game.
 constexpr int MOST_PIECES = 100;
+/// More than the popup can show.
+constexpr std::size_t MOST_CHARACTERS = 2000;
 
 }  // namespace
 
 SystemMail SystemMail::read(const Json& record) {
+  const auto content = json::toText(json::at(json::at(record, "content"), Config::DEVICE().locale()));
   SystemMail mail{.id = json::toText(json::at(record, "id")),
-                  .content = json::toText(json::at(json::at(record, "content"), Config::DEVICE().locale()))};
+                  .content = std::string(firstCharacters(content, MOST_CHARACTERS))};
   const Json& prizes = json::at(record, "prizes");
   for (const auto& [kind, amount] : json::members(prizes)) {
     if (kind == "coin") mail.prizes.push_back({MailPrizeType::COIN, json::toInt(amount)});

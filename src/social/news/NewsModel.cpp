@@ -3,13 +3,14 @@
 #include "base/tracer/Tracer.h"
 #include "platform/core/Text.h"
 #include "shell/native/GAUtil.h"
+#include "social/friends/FriendData.h"
 
 namespace velmora {
 
 void NewsData::merge(const Json& record) {
   json::readInto(record, *this);
   const Json& content = json::at(record, "content");
-  name = json::toText(json::at(content, "name"));
+  name = readPlayerName(json::at(content, "name"));
   giftId = json::read<std::optional<std::string>>(json::at(content, "part"));
 
   Json known = json::write(*this);

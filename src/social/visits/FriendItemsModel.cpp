@@ -11,7 +11,8 @@ void FriendItemsModel::fill(const Json& section) {
   for (ItemData* item : ItemData::readSection(section)) {
     if (item->status != ItemStatus::ACTIVE || item->vo() == nullptr) continue;
     item->careStatus = CareStatus::DO_NOT_NEED_CARE;
-    itemsByHouse[item->houseID].push_back(MapItemBase::forRecord(item));
+    MapItemList& things = itemsByHouse[item->houseID];
+    if (things.size() < MAX_THINGS) things.push_back(MapItemBase::forRecord(item));
   }
 }
 

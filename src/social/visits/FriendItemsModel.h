@@ -13,6 +13,9 @@ class Item;
 
 class FriendItemsModel final : public Object, public IMapItemsModel {
  public:
+  /// Far more than a house has room for. Without a bound, a forged save could freeze its visitors.
+  static constexpr std::size_t MAX_THINGS = 3000;
+
   /// Leaves out what is stored and what the catalogue lacks. The friend's own care needs do not show.
   void fill(const Json& section);
 

@@ -4,6 +4,7 @@
 #include "base/message/MessageBus.h"
 #include "base/tracer/Tracer.h"
 #include "economy/residents/NPCModel.h"
+#include "house/panel/StuffPanel.h"
 #include "houseview/item/Item.h"
 #include "houseview/map/HouseModelBase.h"
 #include "houseview/map/Map.h"
@@ -136,6 +137,8 @@ Ref<Map> VisitFriendCommand::buildMap(const Json& host) {
 
 void VisitFriendCommand::show(Map* built, const FriendData& host) {
   map = built;
+  // Left open behind the visit, it could never be opened again.
+  if (infoPart->stuffPanel->isOpened()) messageBus->dispatch(CommonMessage::CLOSE_STUFF_PANEL);
   Game::setIsAtHome(false);
   world->switchToFriendHome(built);
   infoPart->goVisit(cardOf(host), friends->isFriend(uid()));

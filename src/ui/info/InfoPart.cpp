@@ -121,6 +121,7 @@ void InfoPart::closeStuffPanel() {
   removeChild(stuffPanel);
   showNormalMode();
   stuffPanel->close();
+  if (friendsPanel->isOpened()) showFriendsPanel();
 }
 
 void InfoPart::openFriendsPanel() {
