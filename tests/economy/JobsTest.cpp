@@ -162,6 +162,10 @@ TEST_F(JobsTest, DraggingScrollsWithinTheListAndEndsWhereverItIsLetGo) {
   EXPECT_NEAR(scrolled() * topPopup()->globalMatrix().d, 120, 1);
   EXPECT_EQ(jobs().status(), JobStatus::IDLE);
 
+  const Point moved = card(FLOWERS)->button()->globalBounds().center();
+  drag(moved, moved - Point{0, 60}, 40);
+  EXPECT_EQ(jobs().status(), JobStatus::IDLE) << "a slow drag is no tap either";
+
   drag({500, 200}, {20, 600});
   EXPECT_EQ(scrolled(), 0);
   movePointer({20, 100});

@@ -28,7 +28,8 @@ struct Device {
   bool extensions = true;
 };
 
-const Device DEVICES[] = {{"", 1280, 720}, {"-960", 960, 640}, {"-2400", 2400, 1080}, {"-desktop", 1280, 720, false}};
+const Device DEVICES[] = {
+    {"", 1280, 720}, {"-960", 960, 640}, {"-1024", 1024, 768}, {"-2400", 2400, 1080}, {"-desktop", 1280, 720, false}};
 
 /// Takes every picture on each of the devices, for a player with the largest amounts that must fit.
 struct InterfaceScreens : ScreenTest {

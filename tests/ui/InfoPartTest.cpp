@@ -13,6 +13,7 @@
 #include "ui/info/HomeValueArea.h"
 #include "ui/info/InfoPart.h"
 #include "ui/info/InfoPartEvent.h"
+#include "ui/info/JobsArea.h"
 #include "ui/info/LevelArea.h"
 #include "ui/info/MissionArea.h"
 #include "ui/info/MoneyArea.h"
@@ -59,6 +60,38 @@ TEST_F(InfoPartTest, TheCountersFollowThePlayerAlsoWhileTheyAreOffTheDisplay) {
   EXPECT_THAT(texts(hud().homeValueArea), ElementsAre("4,321"));
   EXPECT_EQ(get<IconLabel>(hud().levelArea).text(), "5");
   EXPECT_NEAR(get<ProgressBar>(hud().levelArea).progress(), 0.25, 0.01);
+}
+
+TEST_F(InfoPartTest, NothingOverlapsOrLeavesTheScreenWhateverItsShape) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {960, 640}, {1280, 720}, {2520, 1080}}) {
+    SCOPED_TRACE(width);
+    options.width = width;
+    options.height = height;
+    playAs();
+    const InfoPart& part = hud();
+    const std::vector<const DisplayObject*> rows[] = {
+        {part.missionArea, part.levelArea, part.moneyArea->coinBar, part.moneyArea->cashBar, part.homeValueArea},
+        {part.optionArea, part.designArea->friendsButton, part.designArea->designButton},
+        {part.jobsArea}};
+    for (const auto& row : rows) {
+      double taken = 0;
+      for (const DisplayObject* area : row) {
+        EXPECT_GE(area->globalBounds().x, taken);
+        EXPECT_LE(area->globalBounds().bottom(), height);
+        taken = area->globalBounds().right();
+      }
+      EXPECT_LE(taken, width);
+    }
+    EXPECT_NEAR(part.cashIconPoint().x, part.moneyArea->cashBar->globalBounds().x, 0.01);
+    quit();
+  }
+}
+
+TEST_F(InfoPartTest, TheFlashingMissionIconStillTakesATap) {
+  playAs();
+  act([&] { hud().missionArea->flash(); });
+  tapNamed("TaskIcon");
+  EXPECT_FALSE(hud().missionArea->isFlashing());
 }
 
 TEST_F(InfoPartTest, TheFirstPurchaseBadgeLastsAWeekOrUntilTheStartAfterAPurchase) {

@@ -69,6 +69,13 @@ TEST_F(PopupTest, AMessageBoxGrowsAroundALongMessage) {
             get<MiniPopupBG>(popup).front()->globalBounds().bottom());
 }
 
+TEST_F(PopupTest, AMessageWithoutACrossStandsInTheMiddleOfItsPanel) {
+  const auto popup = stack<MessagePopup>("Short", MessageOptions{.hasCancel = false});
+  settle();
+  EXPECT_NEAR(findText("Short")->globalBounds().center().y, get<MiniPopupBG>(popup).front()->globalBounds().center().y,
+              1);
+}
+
 TEST_F(PopupTest, ALoadingPopupClosesBeforeItTellsOfItsTimeOut) {
   const auto popup = stack<LoadingPopup>("Wait", 15);
   watch(popup->closed, "closed");

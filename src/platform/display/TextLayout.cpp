@@ -10,6 +10,8 @@ namespace {
 constexpr const char* FAMILIES = "Quicksand,WenQuanYi Micro Hei";
 /// Lines have the same height in every script.
 constexpr double LINE_HEIGHT = 1.25;
+/// Of the line's height.
+constexpr double UNDERLINE_SHARE = 0.05;
 
 int toUnits(double pixels) { return pango_units_from_double(std::clamp(pixels, -1e6, 1e6)); }
 
@@ -62,6 +64,30 @@ void addAttributes(PangoAttrList* list, const StyledText::Run& run, double zoom)
   add(pango_attr_line_height_new_absolute(toUnits(run.format.size * zoom * LINE_HEIGHT)));
   add(pango_attr_insert_hyphens_new(FALSE));
   if (run.format.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+}
+
+const PangoAttribute* attributeOf(const PangoLayoutRun& run, PangoAttrType type) {
+  for (const GSList* link = run.item->analysis.extra_attrs; link != nullptr; link = link->next) {
+    if (const auto* attribute = static_cast<const PangoAttribute*>(link->data); attribute->klass->type == type) {
+      return attribute;
+    }
+  }
+  return nullptr;
+}
+
+/// Fills outlines, since Cairo puts ready-made glyphs on whole pixels, which spaces small text unevenly.
+void paintRun(cairo_t* context, const PangoLayoutRun& run, const Rect& box, double baseline) {
+  if (const PangoAttribute* foreground = attributeOf(run, PANGO_ATTR_FOREGROUND)) {
+    const PangoColor& color = reinterpret_cast<const PangoAttrColor*>(foreground)->color;
+    cairo_set_source_rgb(context, color.red / 65535.0, color.green / 65535.0, color.blue / 65535.0);
+  }
+  cairo_move_to(context, box.x, baseline);
+  pango_cairo_glyph_string_path(context, run.item->analysis.font, run.glyphs);
+  cairo_fill(context);
+  if (attributeOf(run, PANGO_ATTR_UNDERLINE) == nullptr) return;
+  const double thickness = box.height * UNDERLINE_SHARE;
+  cairo_rectangle(context, box.x, baseline + 2 * thickness, box.width, thickness);
+  cairo_fill(context);
 }
 
 PangoAlignment toPango(TextAlign align) {
@@ -131,6 +157,16 @@ std::optional<std::size_t> TextLayout::characterAt(Point point) const {
   return index;
 }
 
-void TextLayout::paint(cairo_t* context) const { pango_cairo_show_layout(context, layout.get()); }
+void TextLayout::paint(cairo_t* context) const {
+  PangoLayoutIter* place = pango_layout_get_iter(layout.get());
+  do {
+    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(place);
+    if (run == nullptr) continue;
+    PangoRectangle logical;
+    pango_layout_iter_get_run_extents(place, nullptr, &logical);
+    paintRun(context, *run, toRect(logical), pango_units_to_double(pango_layout_iter_get_baseline(place)));
+  } while (pango_layout_iter_next_run(place) != 0);
+  pango_layout_iter_free(place);
+}
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "shell/Game.h"
+#include "shell/config/Config.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +18,7 @@ struct Firework {
   Point position;
 };
 
+/// Around a popup in the middle of a screen 960 wide.
 constexpr Firework FIREWORKS[] = {
     {"FireworkRed", 1.3, {-120, -80}},  {"FireworkBlue", 1.3, {400, -20}}, {"FireworkYellow", 1.8, {620, 80}},
     {"FireworkYellow", 1.4, {40, 400}}, {"FireworkBlue", 1.6, {450, 400}},
@@ -28,11 +30,12 @@ constexpr double RATE_SPREAD = 5;
 }  // namespace
 
 void FireworkEffect::activate(Sprite* container) {
+  const Point centring{(Config::DEVICE().width() - DeviceConfig::ORIGIN_WIDTH) / 2.0, 0};
   for (const auto& [symbol, scale, position] : FIREWORKS) {
     const double rate = SLOWEST_RATE + std::round(service<Random>().next() * RATE_SPREAD);
     auto* movie = container->addNew<MCMoive>(AppDomainUtil::instantiate(symbol), rate);
     movie->setScale(scale);
-    movie->moveTo(position);
+    movie->moveTo(position + centring);
     Game::frameTicker().addElement(movies.emplace_back(movie));
   }
 }

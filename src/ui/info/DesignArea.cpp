@@ -3,9 +3,9 @@
 #include "base/lang/Lang.h"
 #include "base/popup/PopupManager.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/native/GAUtil.h"
 #include "ui/info/InfoPartEvent.h"
+#include "ui/info/InfoPartLayout.h"
 #include "ui/popup/MessagePopup.h"
 
 namespace velmora {
@@ -26,7 +26,7 @@ DesignArea::DesignArea()
     : friendsButton(addNew<FriendsAreaButton>()),
       designButton(addNew<AssetButton>("ShopIcon")),
       homeButton(addNew<AssetButton>("HomeIcon")) {
-  designButton->setX((friendsButton->width() + BUTTON_GAP) * Config::DEVICE().uiOffsetFactor());
+  designButton->setX((friendsButton->width() + BUTTON_GAP) * InfoPartLayoutAndroid::innerOffsetFactor());
   homeButton->setX(designButton->x());
   switchToHomeMode();
 

@@ -2,11 +2,11 @@
 
 #include "house/panel/StuffPanel.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "social/friendslist/FriendsPanel.h"
 #include "ui/info/DesignArea.h"
 #include "ui/info/FriendArea.h"
 #include "ui/info/HomeValueArea.h"
+#include "ui/info/InfoPartLayout.h"
 #include "ui/info/JobsArea.h"
 #include "ui/info/LevelArea.h"
 #include "ui/info/MailsArea.h"
@@ -46,32 +46,13 @@ InfoPart::InfoPart()
       socialLevelArea(make<SocialLevelArea>()) {
   stuffPanel->setVisible(false);
   lockFriendlist();
-  layoutAreas();
+  InfoPartLayoutFactory::createLayout()->layout(*this);
   showNormalMode();
 }
 
-// The places are those of a screen 960 wide; a wider one spreads them out.
-void InfoPart::layoutAreas() {
-  const auto place = [factor = Config::DEVICE().uiOffsetFactor()](DisplayObject* area, double x, double y) {
-    area->moveTo(x * factor, y);
-  };
-  place(missionArea, 23, 20);
-  place(levelArea, 152, 25);
-  place(moneyArea, 366, 27);
-  place(homeValueArea, 774, 25);
-  place(jobsArea, 934 - jobsArea->width(), 112);
-  place(mailsArea, 876 - mailsArea->width() / 2, 250);
-  place(newsArea, 43, 156);
-  place(vipArea, 43, 224);
-  place(friendsArea, 25, 121);
-  place(optionArea, 23, 522);
-  place(socialLevelArea, 20, 492);
-  place(designArea, 706, 522);
-}
+Point InfoPart::coinIconPoint() const { return moneyArea->coinIconPoint(); }
 
-Point InfoPart::coinIconPoint() const { return localToGlobal(moneyArea->position() + moneyArea->coinBar->position()); }
-
-Point InfoPart::cashIconPoint() const { return localToGlobal(moneyArea->position() + moneyArea->cashBar->position()); }
+Point InfoPart::cashIconPoint() const { return moneyArea->cashIconPoint(); }
 
 Point InfoPart::homeValueIconPoint() const { return localToGlobal(homeValueArea->position()); }
 

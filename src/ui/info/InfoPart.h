@@ -45,7 +45,7 @@ class InfoPart final : public Sprite {
   const Ref<FriendArea> friendsArea;
   const Ref<SocialLevelArea> socialLevelArea;
 
-  // --- Where flying icons land, on the stage. An area that is off the display answers with its usual place.
+  // --- Where flying icons land, on the stage. While the shop hides a counter, that is its usual place.
 
   Point coinIconPoint() const;
   Point cashIconPoint() const;
@@ -82,7 +82,6 @@ class InfoPart final : public Sprite {
   void unlockFriendlist();
 
  private:
-  void layoutAreas();
   void showFriendsPanel();
   void show(std::initializer_list<DisplayObject*> areas);
   std::vector<Sprite*> elements() const;

@@ -11,6 +11,7 @@
 #include "ui/button/AssetButton.h"
 #include "ui/effect/FlashMovie.h"
 #include "ui/info/InfoPartEvent.h"
+#include "ui/info/InfoPartLayout.h"
 #include "ui/text/GameTextField.h"
 
 namespace velmora {
@@ -38,7 +39,7 @@ void MoneyAreaBar::setAmount(int amount) {
 MoneyArea::MoneyArea()
     : coinBar(addNew<MoneyAreaBar>("CoinArea", UNFILLED_AMOUNT)),
       cashBar(addNew<MoneyAreaBar>("CashArea", UNFILLED_AMOUNT)) {
-  cashBar->setX((coinBar->width() + BAR_GAP) * Config::DEVICE().uiOffsetFactor());
+  cashBar->setX((coinBar->width() + BAR_GAP) * InfoPartLayoutAndroid::innerOffsetFactor());
   coinBar->addEventListener(PointerEvent::PRESS, {this, &MoneyArea::onCoinPressed});
   cashBar->addEventListener(PointerEvent::PRESS, {this, &MoneyArea::onCashPressed});
   coinFlash = make<FlashMovie>("CoinFlash", FLASH_RATE, FLASH_OFFSET);

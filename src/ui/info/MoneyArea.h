@@ -34,6 +34,10 @@ class MoneyArea final : public Sprite {
   /// Shows the player's amounts, now and after every change.
   void fillModel(PlayerModel* model);
 
+  /// The bars' corners on the stage.
+  Point coinIconPoint() const { return localToGlobal(coinBar->position()); }
+  Point cashIconPoint() const { return localToGlobal(cashBar->position()); }
+
   void flashCoin();
   void flashCash();
 

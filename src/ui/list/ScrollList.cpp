@@ -16,6 +16,8 @@ constexpr double THUMB_MARGIN = 3;
 constexpr double THUMB_RANGE = ScrollList::BAR_HEIGHT - 2 * THUMB_MARGIN;
 /// A longer move within one frame is a drag, and no longer a tap on whatever was pressed.
 constexpr double TAP_TOLERANCE = 5;
+/// So is a slow move that gets this far from the press, which is more than a finger wobbles.
+constexpr double SLOW_TAP_TOLERANCE = 12;
 constexpr double WHEEL_STEP = 72;
 
 }  // namespace
@@ -57,7 +59,7 @@ void ScrollList::scrollTo(double distance) {
 
 void ScrollList::startDrag() {
   if (!scrollEnabled || stage() == nullptr) return;
-  lastPointerY = pointer().y;
+  pressY = lastPointerY = pointer().y;
   Game::frameTicker().addMethod({this, &ScrollList::followPointer});
   service<Stage>().addEventListener(PointerEvent::RELEASE, {this, &ScrollList::endDrag});
 }
@@ -65,7 +67,9 @@ void ScrollList::startDrag() {
 void ScrollList::followPointer() {
   const double move = lastPointerY - pointer().y;
   lastPointerY = pointer().y;
-  if (std::abs(move) > TAP_TOLERANCE) list->setChildInputEnabled(false);
+  if (std::abs(move) > TAP_TOLERANCE || std::abs(lastPointerY - pressY) > SLOW_TAP_TOLERANCE) {
+    list->setChildInputEnabled(false);
+  }
   scrollTo(scrolled() + move);
 }
 

@@ -39,6 +39,7 @@ class ScrollList final : public Sprite {
   Rect window;
   double listHeight;
   double barTop;
+  double pressY = 0;
   double lastPointerY = 0;
   bool scrollEnabled = true;
 };

@@ -4,6 +4,7 @@
 #include "base/layout/LineLayout.h"
 #include "base/utils/DisplayUtil.h"
 #include "base/utils/DrawUtil.h"
+#include "economy/Amounts.h"
 #include "shell/config/Config.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/asset/Asset.h"
@@ -120,7 +121,7 @@ void DailyRewardPopupMediator::onRegister() {
 }
 
 void DailyRewardPopupMediator::takeReward() {
-  player->setCoin(truncateToInt(static_cast<double>(player->coin()) + coins));
+  player->setCoin(saturatingAdd(player->coin(), coins));
   view->close();
 }
 

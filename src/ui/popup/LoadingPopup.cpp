@@ -10,7 +10,7 @@ namespace velmora {
 namespace {
 
 constexpr double MOVIE_RATE = 10;
-constexpr double MESSAGE_DROP_FOR_CROSS = 20;
+constexpr double MESSAGE_DROP_FOR_CROSS = 5;
 
 }  // namespace
 

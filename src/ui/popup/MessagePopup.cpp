@@ -54,8 +54,8 @@ void MessagePopup::createButtons() {
 
 void MessagePopup::createMessage() {
   messageField = wrapMessage(popupWidth - 2 * MESSAGE_X);
-  const double y = options.hasCancel ? MESSAGE_Y_BELOW_CROSS : (contentHeight - messageField->height()) / 2;
-  DisplayUtil::add(messageField, this, MESSAGE_X, std::max<double>(y, HIGHEST_MESSAGE_Y));
+  const double centredY = contentContainer->y() + (contentHeight - messageField->height()) / 2;
+  DisplayUtil::add(messageField, this, MESSAGE_X, options.hasCancel ? MESSAGE_Y_BELOW_CROSS : centredY);
 }
 
 void MessagePopup::centerMessage(double width) {

@@ -3,6 +3,7 @@
 #include "base/lang/Lang.h"
 #include "base/layout/LineLayout.h"
 #include "base/utils/DisplayUtil.h"
+#include "economy/Amounts.h"
 #include "house/items/ItemsModel.h"
 #include "shell/config/Config.h"
 #include "shell/player/PlayerModel.h"
@@ -16,8 +17,6 @@ constexpr double TEXT_GAP = 30;
 constexpr double GAIN_GAP = 36;
 constexpr int ICON_SIZE = 42;
 constexpr int ITEM_ICON_SIZE = 50;
-
-int plus(int amount, int gain) { return truncateToInt(static_cast<double>(amount) + gain); }
 
 }  // namespace
 
@@ -61,9 +60,9 @@ void RewardPopupMediator::onConfirmed() {
   view->close();
   const Reward& reward = view->reward;
   if (!reward.autoApply) return;
-  player->setCoin(plus(player->coin(), reward.coin));
-  player->setExperience(plus(player->experience(), reward.exp));
-  player->setCash(plus(player->cash(), reward.cash));
+  player->setCoin(saturatingAdd(player->coin(), reward.coin));
+  player->setExperience(saturatingAdd(player->experience(), reward.exp));
+  player->setCash(saturatingAdd(player->cash(), reward.cash));
   if (reward.gid.empty()) return;
   items->addNewItemToStorage(make<ItemData>(reward.gid));
 }
