@@ -115,7 +115,8 @@ TEST_P(EconomyScreens, Packs) {
   send(MoneyAreaMessage::CASH_BUTTON_CLICK);
   shoot("packs");
 
-  options.width = 960;
+  options.width = 1024;
+  options.height = 768;
   restart();
   send(MoneyAreaMessage::CASH_BUTTON_CLICK);
   shoot("packs-narrow-screen");

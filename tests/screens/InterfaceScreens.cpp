@@ -103,7 +103,11 @@ TEST_P(InterfaceScreens, HeadUpDisplay) {
     take("hud-shop");
     act([&] {
       hud.closeStuffPanel();
-      hud.goVisit({.name = localised("Maximiliane", "王小明的家"), .level = 28, .homeValue = 888888888, .isvip = true},
+      hud.goVisit({.name = localised("Maximiliane", "王小明的家"),
+                   .headURL = "server/avatars/bobo.png",
+                   .level = 28,
+                   .homeValue = 888888888,
+                   .isvip = true},
                   false);
     });
     take("hud-visit");

@@ -18,9 +18,9 @@ struct Firework {
   Point position;
 };
 
-/// Around a popup in the middle of a screen 960 wide.
+/// Around a popup in the middle of a screen 960 wide, and clear of its texts.
 constexpr Firework FIREWORKS[] = {
-    {"FireworkRed", 1.3, {-120, -80}},  {"FireworkBlue", 1.3, {400, -20}}, {"FireworkYellow", 1.8, {620, 80}},
+    {"FireworkRed", 1.3, {-120, -80}},  {"FireworkBlue", 1.3, {400, -110}}, {"FireworkYellow", 1.8, {620, 80}},
     {"FireworkYellow", 1.4, {40, 400}}, {"FireworkBlue", 1.6, {450, 400}},
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 /// Counted into the height, so that the picture stands above the middle of the screen.
 constexpr int ROOM_BELOW = 100;
+/// The stars spring from the top of the picture.
+constexpr double STARS_OVERLAP = 30;
 constexpr double FADE_SECONDS = 0.5;
 
 }  // namespace
@@ -24,7 +26,7 @@ CongratulateNoticePopup::CongratulateNoticePopup(std::string_view name) : pictur
 
 void CongratulateNoticePopup::showStars() {
   stars = make<FlashMovie>("StarEffect", 30);
-  DisplayUtil::moveTogether(stars, picture, 0, 0, Aligns::CENTER, Aligns::CENTER);
+  DisplayUtil::moveTogether(stars, picture, 0, STARS_OVERLAP, Aligns::BOTTOM, Aligns::TOP);
   stars->completed.addOnce({this, &CongratulateNoticePopup::fade});
   stars->playOnce(this);
 }
