@@ -1,4 +1,6 @@
 #include "base/lang/Lang.h"
+#include "platform/io/Files.h"
+#include "support/Paths.h"
 #include "support/ScreenTest.h"
 #include "ui/effect/FireworkEffect.h"
 #include "ui/info/FriendArea.h"
@@ -88,6 +90,7 @@ TEST_P(InterfaceScreens, NewPlayer) {
 }
 
 TEST_P(InterfaceScreens, HeadUpDisplay) {
+  http.reply("/picture", readFile(paths::bakedData() / "server/avatars/bobo.png").value());
   onEachDevice([&] {
     auto& hud = model<InfoPart>();
     act([&] {
@@ -104,7 +107,7 @@ TEST_P(InterfaceScreens, HeadUpDisplay) {
     act([&] {
       hud.closeStuffPanel();
       hud.goVisit({.name = localised("Maximiliane", "王小明的家"),
-                   .headURL = "server/avatars/bobo.png",
+                   .headURL = "http://avatars.test/picture",
                    .level = 28,
                    .homeValue = 888888888,
                    .isvip = true},
