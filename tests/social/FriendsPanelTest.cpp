@@ -48,7 +48,8 @@ TEST_F(FriendsPanelTest, CardsAreSortedMarkedAndHarmless) {
   reply(LIST,
         {{"friends",
           {friendRecord("poor", {{"homeValue", 999}, {"lastVisit", START_TIME}, {"surprise", 1}}),
-           friendRecord("rich", {{"homeValue", 1500}, {"isvip", true}}), friendRecord(DEFAULT_FRIEND),
+           friendRecord("rich", {{"homeValue", 1500}, {"isvip", true}, {"connectData", {{"name", "a\nb\rc\u2028d"}}}}),
+           friendRecord(DEFAULT_FRIEND),
            friendRecord("rogue", {{"homeValue", 5},
                                   {"socialLevel", -2e9},
                                   {"connectData", {{"name", hostile}, {"avatar", "server/avatars/vivi.png"}}}})}}});
@@ -69,6 +70,7 @@ TEST_F(FriendsPanelTest, CardsAreSortedMarkedAndHarmless) {
   };
   EXPECT_EQ(marks(DEFAULT_FRIEND) + " " + marks("rich") + " " + marks("poor"), "-S-- NSVR ---R");
   EXPECT_THAT(texts(cardOf("rich")), Contains("2K"));
+  EXPECT_THAT(texts(cardOf("rich")), Contains("a b c d"));
   EXPECT_THAT(texts(cardOf("poor")), Contains("999"));
   EXPECT_THAT(texts(cardOf("rogue")), Contains(hostile));
   EXPECT_EQ(find<Bitmap>(find<Avatar>(cardOf("rogue"))), nullptr);

@@ -210,5 +210,18 @@ TEST_F(MailTest, AMailPaysWhatMakesSenseOnceTheServerHasOpenedIt) {
   EXPECT_TRUE(storage[0]->hasBuy && storage[0]->needDeliver);
 }
 
+TEST_F(MailTest, AnAbsurdMailCanStillBeClosedAndPaysABoundedNumberOfThings) {
+  const Json items(5000, {{"gid", "3030"}, {"num", 7}});
+  const Json text = {{"en_US", "<font size='999'>" + std::string(5000, '\n') + "W"}};
+  reply(CallName::LOGIN, {{"mails", Json::array({{{"id", 1}, {"content", text}, {"prizes", {{"item", items}}}}})}});
+  reply(CallName::OPEN_MAIL);
+  play();
+  use(hud().mailsArea);
+  screen();
+  agree();
+  EXPECT_EQ(topPopup(), nullptr);
+  EXPECT_THAT(model<ItemsModel>().itemsInStorageList(), SizeIs(100));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -2,6 +2,9 @@
 
 #include "house/items/ItemsModel.h"
 #include "house/panel/StuffPanel.h"
+#include "houseview/item/Wall.h"
+#include "houseview/map/RoomManager.h"
+#include "houseview/npc/NPCAvatar.h"
 #include "shell/config/Config.h"
 #include "social/mails/ShowItemPopup.h"
 #include "social/visits/FriendItemsModel.h"
@@ -158,6 +161,17 @@ TEST_F(VisitTest, AHostileHouseIsShownAsFarAsItMakesSense) {
   EXPECT_EQ(saved()["items"], before);
 }
 
+TEST_F(VisitTest, AResidentsEndlessNameIsCutShort) {
+  replyHouse([](Json& host) {
+    for (Json& room : host["residents"]) {
+      for (Json& name : room["images"]) name = "<b>" + std::string(100'000, '\n');
+    }
+  });
+  play();
+  visit("f1");
+  EXPECT_EQ(find<NPCAvatar>(&friendMap())->data().name(), "<b>" + std::string(57, ' '));
+}
+
 TEST_F(VisitTest, AnOverstuffedHouseIsCutShort) {
   replyHouse([](Json& host) {
     const Json chair = addItem(host, 1, "1110", {3, 3});
@@ -284,6 +298,23 @@ TEST_F(VisitTest, ACopyIsPaidForAndStoredUnlessMoneyOrRoomIsShort) {
   EXPECT_EQ(player().coin(), 3000 - 198);
   EXPECT_TRUE(Game::isAtHome() && !panel().isOpened());
   EXPECT_EQ(hud().stuffPanel->currentCate(), StuffPanel::STORAGE_CATE);
+}
+
+TEST_F(VisitTest, AFloorAndAWallpaperCanBeCopiedToo) {
+  play();
+  visit("f1");
+  RoomManager& rooms = friendMap().roomManager();
+  const auto papered = std::ranges::find_if(rooms.wallList(), [](const Wall* wall) { return wall->vo().coin() > 0; });
+  for (MapItemBase* surface : std::initializer_list<MapItemBase*>{*papered, rooms.getTileItem("r2")}) {
+    const int coin = player().coin();
+    act([&] { friendMap().addItemMenuAtPos(surface, {500, 350}, ItemMenu::Mode::FRIEND_MODE); });
+    settle();
+    useNamed("Opt_buy");
+    agree();
+    const ItemData& copy = *model<ItemsModel>().itemsInStorageList().front();
+    EXPECT_EQ(std::pair(copy.gid(), copy.wallData), std::pair(surface->vo().gid(), std::string()));
+    EXPECT_EQ(player().coin(), coin - surface->vo().coin());
+  }
 }
 
 // Nothing is drawn, since the renderer's cache would still be filling up to its own bound.

@@ -1,6 +1,7 @@
 #include "economy/residents/NPCModel.h"
 
 #include "shell/config/Config.h"
+#include "social/friends/FriendData.h"
 
 namespace velmora {
 
@@ -92,6 +93,7 @@ void FriendNPCModel::fill(const Json& section) {
       throw std::runtime_error("Incomplete residents in " + roomId);
   }
   NPCModelBase::fill(section);
+  for (NPCData* resident : getActiveNPCs()) resident->setName(readPlayerName(resident->name()));
 }
 
 Ref<NPCData> FriendNPCModel::residentFor(const std::string& roomId, const std::string& id) const {

@@ -23,6 +23,9 @@ class ScreenPhotoSharePopup final : public AbstractPopup {
   const std::string imageInfo;
   const Ref<LabelButton> emailButton;
 
+  /// Of the photo's file, within the temporary storage.
+  std::string path() const { return imageInfo.substr(0, imageInfo.find('|')); }
+
  private:
   FrameworkViewActivator activator{this};
 };

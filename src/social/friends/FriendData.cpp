@@ -11,7 +11,11 @@ namespace velmora {
 
 std::string readPlayerName(const Json& value) {
   constexpr std::size_t MAX_CHARACTERS = 60;
-  return std::string(firstCharacters(json::toText(value), MAX_CHARACTERS));
+  std::string name(firstCharacters(json::toText(value), MAX_CHARACTERS));
+  std::ranges::replace_if(
+      name, [](unsigned char byte) { return byte < ' '; }, ' ');
+  for (const char* lineBreak : {"\u0085", "\u2028", "\u2029"}) name = replaceAll(name, lineBreak, " ");
+  return name;
 }
 
 void FriendData::merge(const Json& source) {

@@ -12,7 +12,8 @@
 
 namespace velmora {
 
-/// A player's name as the game shows it. An endless one would take seconds to lay out.
+/// A name that another player chose, as one short line. An endless one would take seconds to lay out, and one of many
+/// lines would cover what lies around it.
 std::string readPlayerName(const Json& value);
 
 /// Its texts come from other players, and are plain.

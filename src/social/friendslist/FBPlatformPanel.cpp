@@ -30,6 +30,7 @@ constexpr double INVITE_GAP = 14;
 
 void FBFriendUnit::reset(const FBUserData& user) {
   connectId = user.id;
+  removeChildren();
   addChild(Asset::getBitmap("PlatformFriendUnitBG"));
   auto* avatar = addNew<Avatar>(user.image);
   avatar->moveTo(AVATAR_MARGIN, AVATAR_MARGIN);

@@ -17,12 +17,18 @@ class FBFriendUnit final : public PageCellBase {
   std::string connectId;
 };
 
-class FBPlatformPanel final : public Sprite {
+/// The page of a social network.
+class PlatformPanel : public Sprite {
+ public:
+  virtual void fillData(std::span<const FBUserData> users) = 0;
+};
+
+class FBPlatformPanel final : public PlatformPanel {
  public:
   FBPlatformPanel();
 
   /// The first list with anybody in it stays for the run.
-  void fillData(std::span<const FBUserData> users);
+  void fillData(std::span<const FBUserData> users) override;
 
  private:
   Ref<Sprite> listArea;

@@ -48,8 +48,11 @@ const char* plainBackground(const FriendData& data) {
 
 }  // namespace
 
-FriendUnitContent::FriendUnitContent(FriendData* data)
-    : friendData(data), background(addPicture(this, plainBackground(*data))) {
+void FriendUnitContent::setFriendData(FriendData* data) {
+  _friendData = data;
+  _selected = false;
+  removeChildren();
+  background = addPicture(this, plainBackground(*data));
   addHeadFrame(this);
   addNew<Avatar>(data->headURL())->moveTo(HEAD.topLeft());
   createName();
@@ -60,18 +63,18 @@ FriendUnitContent::FriendUnitContent(FriendData* data)
 
 void FriendUnitContent::createName() {
   const auto style =
-      Config::STYLE().normalField().withColor(friendData->isDefault() ? Palette::INK : Palette::DARK_TEAL);
-  addCentredText(this, escapeMarkup(friendData->name()), style, {HEAD.center().x, NAME_MIDDLE}, HEAD.width);
+      Config::STYLE().normalField().withColor(_friendData->isDefault() ? Palette::INK : Palette::DARK_TEAL);
+  addCentredText(this, escapeMarkup(_friendData->name()), style, {HEAD.center().x, NAME_MIDDLE}, HEAD.width);
 }
 
 void FriendUnitContent::createFigures() {
   const Bitmap* bar = addPicture(this, "HVBarBG", {FriendUnit::WIDTH - 5, FIGURES_MIDDLE}, Aligns::RIGHT);
-  addCentredText(this, NumberUtil::formatBigValue(friendData->homeValue(), {.useUnit = true}),
+  addCentredText(this, NumberUtil::formatBigValue(_friendData->homeValue(), {.useUnit = true}),
                  Config::STYLE().popupSmallField(),
                  {DisplayUtil::right(bar) - 4 - HOME_VALUE_WIDTH / 2, FIGURES_MIDDLE}, HOME_VALUE_WIDTH);
 
   const Rect badge = addPicture(this, "SmallLevelIcon", {2, FIGURES_MIDDLE - 1}, Aligns::LEFT)->boundsIn(this);
-  addCentredText(this, std::to_string(friendData->level()), Config::STYLE().levelField().withSize(17),
+  addCentredText(this, std::to_string(_friendData->level()), Config::STYLE().levelField().withSize(17),
                  badge.center() + Point{0, 1}, badge.width);
 }
 
@@ -79,34 +82,38 @@ void FriendUnitContent::createMarks() {
   coinBag = addPicture(this, "SmallCoinBag", {FriendUnit::WIDTH, 0}, Aligns::TOP_RIGHT);
 
   const auto badge = make<SocialLevel>();
-  badge->setSocialLevel(friendData->socialLevel());
+  badge->setSocialLevel(_friendData->socialLevel());
   DisplayUtil::restrain(badge, HEAD.width * 0.7);
   DisplayUtil::add(badge, this, HEAD.right(), HEAD.bottom(), Aligns::BOTTOM_RIGHT);
 
   Point corner{2, HEAD.bottom() + 2};
-  if (friendData->isvip()) corner.y = addPicture(this, "VIPHeadIcon", corner, Aligns::BOTTOM_LEFT)->y();
+  if (_friendData->isvip()) corner.y = addPicture(this, "VIPHeadIcon", corner, Aligns::BOTTOM_LEFT)->y();
   newMark = addPicture(this, "NewIcon", corner, Aligns::BOTTOM_LEFT);
 }
 
 void FriendUnitContent::validate() {
-  coinBag->setVisible(!friendData->isVisited());
-  newMark->setVisible(friendData->isNew() && !friendData->isDefault());
+  coinBag->setVisible(!_friendData->isVisited());
+  newMark->setVisible(_friendData->isNew() && !_friendData->isDefault());
 }
 
 void FriendUnitContent::setSelected(bool selected) {
   _selected = selected;
-  background->setPicture(Asset::getBMD(selected ? "FriendUnitSelectedBG" : plainBackground(*friendData)));
+  background->setPicture(Asset::getBMD(selected ? "FriendUnitSelectedBG" : plainBackground(*_friendData)));
 }
 
-FriendUnit::FriendUnit(FriendData* data, FriendCardKind kind) : content(addNew<FriendUnitContent>(data)) {
+FriendUnit::FriendUnit(FriendData* data, FriendCardKind kind) : content(make<FriendUnitContent>()), kind(kind) {
+  setFriendData(data);
+}
+
+void FriendUnit::setFriendData(FriendData* data) {
+  removeChildren();
+  content->setFriendData(data);
+  addChild(content);
   if (kind == FriendCardKind::SUGGESTION) {
     createButton("invite", INVITE_BUTTON)
         ->addEventListener(PointerEvent::PRESS, {this, [this] { raise(FriendListEvent::CLICK_ADD_NEW_FRIEND); }});
   } else if (!data->isDefault()) {
-    createButton("gift", GIFT_BUTTON)->addEventListener(PointerEvent::PRESS, {this, [this] {
-                                                                                emit(GiftEvent::SEND_GIFT,
-                                                                                     friendData().uid());
-                                                                              }});
+    createButton("gift", GIFT_BUTTON)->addEventListener(PointerEvent::PRESS, {this, &FriendUnit::sendGift});
     addNew<AssetButton>("RemoveFriendIcon")
         ->addEventListener(PointerEvent::CLICK, {this, [this] { raise(FriendListEvent::CLICK_REMOVE_FRIEND); }});
   }
@@ -122,6 +129,8 @@ Sprite* FriendUnit::createButton(std::string_view labelKey, Point size) {
 }
 
 void FriendUnit::raise(FriendListEvent::Type type) { emit(type, friendData().ucode(), friendData().uid()); }
+
+void FriendUnit::sendGift() { emit(GiftEvent::SEND_GIFT, friendData().uid()); }
 
 BlankFriendUnit::BlankFriendUnit() {
   const double bottom = addPicture(this, "FriendUnitBG")->height();

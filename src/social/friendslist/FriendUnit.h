@@ -7,10 +7,7 @@
 
 namespace velmora {
 
-class Avatar;
 class Bitmap;
-class GameTextField;
-class SocialLevel;
 
 /// A friend's card has a gift and a remove button, a suggested player's an invite button.
 enum class FriendCardKind { FRIEND, SUGGESTION };
@@ -18,9 +15,8 @@ enum class FriendCardKind { FRIEND, SUGGESTION };
 /// The body of a card, which takes taps as a whole.
 class FriendUnitContent final : public ButtonBase {
  public:
-  explicit FriendUnitContent(FriendData* data);
-
-  const Ref<FriendData> friendData;
+  FriendData& friendData() const { return *_friendData; }
+  void setFriendData(FriendData* data);
 
   /// Shows whether the player has been visited, today or ever.
   void validate();
@@ -32,6 +28,7 @@ class FriendUnitContent final : public ButtonBase {
   void createFigures();
   void createMarks();
 
+  Ref<FriendData> _friendData;
   Ref<Bitmap> background;
   Ref<Bitmap> coinBag;
   Ref<Bitmap> newMark;
@@ -46,12 +43,16 @@ class FriendUnit final : public Sprite {
 
   const Ref<FriendUnitContent> content;
 
-  FriendData& friendData() const { return *content->friendData; }
+  FriendData& friendData() const { return content->friendData(); }
+  void setFriendData(FriendData* data);
   void validate() { content->validate(); }
 
  private:
   Sprite* createButton(std::string_view labelKey, Point size);
   void raise(FriendListEvent::Type type);
+  void sendGift();
+
+  FriendCardKind kind;
 };
 
 class BlankFriendUnit final : public ButtonBase {

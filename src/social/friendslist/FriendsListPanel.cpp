@@ -94,7 +94,7 @@ void FriendsList::onPress(const PointerEvent& press) {
 void FriendsList::onTap(DisplayObject* target) {
   if (pressedOnButton) return;
   if (auto* card = dynamic_cast<FriendUnitContent*>(target)) {
-    const FriendData& data = *card->friendData;
+    const FriendData& data = card->friendData();
     if (_lockToDefaultFriend && !data.isDefault()) return;
     select(card);
     emit(FriendListEvent::CLICK_VISITE_FRIEND, data.ucode(), data.uid());

@@ -12,11 +12,11 @@
 namespace velmora {
 
 class AssetButton;
-class FBPlatformPanel;
 class FindFriendPanel;
 class FriendsListPanel;
 class FriendUnit;
 class GameTextField;
+class PlatformPanel;
 class SelectButton;
 
 class FriendsPanel final : public Sprite {
@@ -92,7 +92,7 @@ class FriendsPanel final : public Sprite {
   Ref<GameTextField> selfId;
   Ref<FriendsListPanel> _myFriendsPanel, _suggestFriendsPanel;
   Ref<FindFriendPanel> _findFriendPanel;
-  Ref<FBPlatformPanel> platformPanel;
+  Ref<PlatformPanel> platformPanel;
   Ref<Sprite> currentPage;
   bool _isOpened = false;
   bool minimized = false;

@@ -21,6 +21,7 @@ constexpr double PAGE_Y = 135;
 }  // namespace
 
 void GiftPageCell::reset(const std::string& gid) {
+  removeChildren();
   icon = addNew<PartIcon>(gid, PartIcon::Look::HAS_BORDER, ICON_SIZE);
   const auto style = Config::STYLE().normalField().withAlign(TextAlign::CENTER);
   const auto name = GameTextField::createFitted(Config::ITEMS().getItemVO(gid)->name(), style, ICON_SIZE);

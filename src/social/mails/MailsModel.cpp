@@ -6,7 +6,7 @@
 namespace velmora {
 namespace {
 
-/// Each piece is saved on its own, so an absurd number would freeze the game.
+/// In one mail. Each piece is saved on its own, so an absurd number would freeze the game.
 constexpr int MOST_PIECES = 100;
 /// More than the popup can show.
 constexpr std::size_t MOST_CHARACTERS = 2000;
@@ -16,16 +16,20 @@ constexpr std::size_t MOST_CHARACTERS = 2000;
 SystemMail SystemMail::read(const Json& record) {
   const auto content = json::toText(json::at(json::at(record, "content"), Config::DEVICE().locale()));
   SystemMail mail{.id = json::toText(json::at(record, "id")),
-                  .content = std::string(firstCharacters(content, MOST_CHARACTERS))};
+                  .content = std::string(firstCharacters(content, MOST_CHARACTERS)),
+                  .source = record};
   const Json& prizes = json::at(record, "prizes");
   for (const auto& [kind, amount] : json::members(prizes)) {
     if (kind == "coin") mail.prizes.push_back({MailPrizeType::COIN, json::toInt(amount)});
     if (kind == "cash") mail.prizes.push_back({MailPrizeType::CASH, json::toInt(amount)});
   }
+  int piecesLeft = MOST_PIECES;
   for (const Json& item : json::elements(json::at(prizes, "item"))) {
-    if (const ItemVO* kind = Config::ITEMS().getItemVO(json::toText(json::at(item, "gid"))))
-      mail.prizes.push_back(
-          {MailPrizeType::ITEM, std::min(json::toInt(json::at(item, "num")), MOST_PIECES), kind->gid()});
+    const ItemVO* kind = Config::ITEMS().getItemVO(json::toText(json::at(item, "gid")));
+    const int pieces = std::min(json::toInt(json::at(item, "num")), piecesLeft);
+    if (kind == nullptr || pieces <= 0) continue;
+    mail.prizes.push_back({MailPrizeType::ITEM, pieces, kind->gid()});
+    piecesLeft -= pieces;
   }
   return mail;
 }

@@ -27,6 +27,8 @@ struct SystemMail {
   std::string content;
   /// Coins and cash come before items.
   std::vector<MailPrize> prizes;
+  /// The record as the server sent it.
+  Json source;
 };
 
 class MailsModel final : public Object {

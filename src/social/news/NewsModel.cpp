@@ -9,7 +9,7 @@ namespace velmora {
 
 void NewsData::merge(const Json& record) {
   json::readInto(record, *this);
-  const Json& content = json::at(record, "content");
+  content = json::at(record, "content");
   name = readPlayerName(json::at(content, "name"));
   giftId = json::read<std::optional<std::string>>(json::at(content, "part"));
 

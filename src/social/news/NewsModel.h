@@ -30,6 +30,7 @@ struct NewsData {
   /// One of `NewsType`, or a kind that this version does not show.
   std::string type;
   std::string id;
+  Json content;
   std::int64_t createTime = 0;
   std::string sender;
   std::string recipient;

@@ -14,41 +14,14 @@
 #include "ui/text/TimeFormatter.h"
 
 namespace velmora {
-
-/// All that differs between the rows of two kinds of message.
-struct NewsKind {
-  std::string_view type;
-  std::string_view icon;
-  Ref<NineSliceBitmap> (*createBox)();
-  std::string_view textKey;
-  std::string_view buttonKey;
-  NewsUnitEvent::Type accept;
-  std::optional<NewsUnitEvent::Type> ignore;
-  double buttonGap = 5;
-};
-
 namespace {
-
-using namespace NineSliceBitmapFactory;
-using Unit = NewsUnitEvent;
-
-constexpr std::array<NewsKind, 6> KINDS{{
-    {NewsType::BE_INVITED, "NewsInviteIcon", getPinkBG, "add_friend_request", "accept", Unit::ACCEPT_INVITE,
-     Unit::IGNORE_INVITE},
-    {NewsType::INVITE_FEEDBACK, "NewsMailIcon", getBlueBG, "invite_feedback", "visit", Unit::VISIT_FRIEND},
-    {NewsType::BE_VISIT, "NewsMailIcon", getBlueBG, "visit_feedback", "visit", Unit::VISIT_FRIEND},
-    {NewsType::BE_ASK_GIFT, "NewsGiftIcon", getYellowBG, "be_request_gift", "help", Unit::SEND_GIFT, Unit::IGNORE_ASK,
-     26},
-    {NewsType::ANSWER_GIFT_FEEDBACK, "NewsGiftIcon", getPinkBG, "gift_feedback", "accept", Unit::ACCEPT_GIFT,
-     Unit::IGNORE_GIFT},
-    {NewsType::GIVE_GIFT_FEEDBACK, "NewsGiftIcon", getPinkBG, "recieve_gift", "accept", Unit::ACCEPT_GIFT,
-     Unit::IGNORE_GIFT},
-}};
 
 constexpr Rect BACKGROUND{20, 0, 669, NewsBase::HEIGHT};
 constexpr Rect BOX{62, 44, 618, 58};
 constexpr double TEXT_MARGIN = 10;
 constexpr double BUTTON_MARGIN = 5;
+constexpr int BUTTON_PADDING = 14;
+constexpr double WIDE_BUTTON_GAP = 26;
 constexpr double NAME_WIDTH = 300;
 constexpr double HEADING_MIDDLE = 24;
 constexpr double ROW_PITCH = NewsBase::HEIGHT + 5;
@@ -60,26 +33,26 @@ void addSliced(Sprite* row, NineSliceBitmap* bitmap, const Rect& area) {
 
 }  // namespace
 
-NewsBase::NewsBase(NewsData message, const NewsKind& kind) : data(std::move(message)) {
-  addSliced(this, getWhiteBG(), BACKGROUND);
-  DisplayUtil::add(Asset::getBitmap(kind.icon), this, 0, HEIGHT / 2.0, Aligns::LEFT);
-  addSliced(this, kind.createBox(), BOX);
-  createHeading();
-
-  double left = createButton(kind.buttonKey, kind.accept, BOX.right() - BUTTON_MARGIN);
-  if (kind.ignore) left = createButton("ignore", *kind.ignore, left - kind.buttonGap);
-  const ItemVO* part = Config::ITEMS().getItemVO(data.giftId.value_or(""));
-  const auto text =
-      GameTextField::createParagraph(Lang::getWord("news", kind.textKey, part != nullptr ? part->name() : ""),
-                                     Config::STYLE().normalField(), left - BOX.x - 2 * TEXT_MARGIN);
-  DisplayUtil::add(text, this, BOX.x + TEXT_MARGIN, BOX.center().y, Aligns::LEFT);
+void NewsBase::onCreated() {
+  addSliced(this, NineSliceBitmapFactory::getWhiteBG(), BACKGROUND);
+  DisplayUtil::add(Asset::getBitmap(getIcon()), this, 0, HEIGHT / 2.0, Aligns::LEFT);
+  addSliced(this, getContentBG(), BOX);
+  createContentTitle();
+  createRecieveTime();
+  buttonsLeft = BOX.right();
+  createButtons();
+  createContent();
 }
 
-void NewsBase::createHeading() {
+Ref<NineSliceBitmap> NewsBase::getContentBG() const { return NineSliceBitmapFactory::getPinkBG(); }
+
+void NewsBase::createContentTitle() {
   const auto nameStyle = Config::STYLE().popupField().withColor(Palette::DARK_TEAL);
   DisplayUtil::add(GameTextField::createFitted(escapeMarkup(data.name), nameStyle, NAME_WIDTH), this, BOX.x,
                    HEADING_MIDDLE, Aligns::LEFT);
+}
 
+void NewsBase::createRecieveTime() {
   const auto seconds = Game::now() - std::clamp<std::int64_t>(data.createTime, 0, Game::now());
   const auto age =
       GameTextField::createLabel(Lang::getWord("news", "time_before", TimeFormatter::format(seconds, false)),
@@ -91,17 +64,65 @@ void NewsBase::createHeading() {
   DisplayUtil::add(mark, this, age->x() - BUTTON_MARGIN, BOX.y, Aligns::BOTTOM_RIGHT);
 }
 
-double NewsBase::createButton(std::string_view labelKey, NewsUnitEvent::Type type, double right) {
-  const auto style = labelKey == "ignore" ? LabelButton::ORANGE_BUTTON : LabelButton::GREEN_BUTTON;
-  const auto button = ButtonFactory::createLabelButton(Lang::getWord("news", labelKey), 14, style);
-  DisplayUtil::add(button, this, right, BOX.center().y, Aligns::RIGHT);
+void NewsBase::createContent() {
+  const auto text = GameTextField::createParagraph(getContent(), Config::STYLE().normalField(),
+                                                   buttonsLeft - BOX.x - 2 * TEXT_MARGIN);
+  DisplayUtil::add(text, this, BOX.x + TEXT_MARGIN, BOX.center().y, Aligns::LEFT);
+}
+
+std::string NewsBase::word(std::string_view key) const {
+  const ItemVO* part = Config::ITEMS().getItemVO(data.giftId.value_or(""));
+  return Lang::getWord("news", key, part != nullptr ? part->name() : "");
+}
+
+void NewsBase::addButton(std::string_view labelKey, NewsUnitEvent::Type type) {
+  placeButton(ButtonFactory::createLabelButton(word(labelKey), BUTTON_PADDING), type, BUTTON_MARGIN);
+}
+
+void NewsBase::addIgnoreButton(NewsUnitEvent::Type type, double gap) {
+  placeButton(ButtonFactory::createLabelButton(word("ignore"), BUTTON_PADDING, LabelButton::ORANGE_BUTTON), type, gap);
+}
+
+void NewsBase::placeButton(Sprite* button, NewsUnitEvent::Type type, double gap) {
+  DisplayUtil::add(button, this, buttonsLeft - gap, BOX.center().y, Aligns::RIGHT);
   button->addEventListener(PointerEvent::CLICK, {this, [this, type] { emit(type, data); }});
-  return button->x();
+  buttonsLeft = button->x();
+}
+
+void InviteNews::createButtons() {
+  addButton("accept", NewsUnitEvent::ACCEPT_INVITE);
+  addIgnoreButton(NewsUnitEvent::IGNORE_INVITE);
+}
+
+std::string AcceptGiftNews::getContent() const {
+  return word(data.type == NewsType::ANSWER_GIFT_FEEDBACK ? "gift_feedback" : "recieve_gift");
+}
+
+void AcceptGiftNews::createButtons() {
+  addButton("accept", NewsUnitEvent::ACCEPT_GIFT);
+  addIgnoreButton(NewsUnitEvent::IGNORE_GIFT);
+}
+
+Ref<NineSliceBitmap> GiftNews::getContentBG() const { return NineSliceBitmapFactory::getYellowBG(); }
+
+void GiftNews::createButtons() {
+  addButton("help", NewsUnitEvent::SEND_GIFT);
+  addIgnoreButton(NewsUnitEvent::IGNORE_ASK, WIDE_BUTTON_GAP);
+}
+
+Ref<NineSliceBitmap> FeedbackNews::getContentBG() const { return NineSliceBitmapFactory::getBlueBG(); }
+
+std::string FeedbackNews::getContent() const {
+  return word(data.type == NewsType::BE_VISIT ? "visit_feedback" : "invite_feedback");
 }
 
 Ref<NewsBase> NewsFactory::createNews(const NewsData& data) {
-  const auto kind = std::ranges::find(KINDS, data.type, &NewsKind::type);
-  return kind != KINDS.end() ? make<NewsBase>(data, *kind) : nullptr;
+  using namespace NewsType;
+  if (data.type == BE_INVITED) return make<InviteNews>(data);
+  if (data.type == BE_ASK_GIFT) return make<GiftNews>(data);
+  if (data.type == BE_VISIT || data.type == INVITE_FEEDBACK) return make<FeedbackNews>(data);
+  if (data.type == GIVE_GIFT_FEEDBACK || data.type == ANSWER_GIFT_FEEDBACK) return make<AcceptGiftNews>(data);
+  return nullptr;
 }
 
 NewsSelector::NewsSelector() : column(addNew<Sprite>()), scroller(make<SwipeScroller>(column, Axis::Y)) {

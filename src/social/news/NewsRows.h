@@ -8,23 +8,86 @@
 
 namespace velmora {
 
+class NineSliceBitmap;
 class SwipeScroller;
-struct NewsKind;
 
 /// One message: who sent it and when, what it says, and the buttons that answer it.
-class NewsBase final : public Sprite {
+class NewsBase : public Sprite {
  public:
   static constexpr int WIDTH = 690;
   static constexpr int HEIGHT = 107;
 
-  NewsBase(NewsData data, const NewsKind& kind);
+  explicit NewsBase(NewsData data) : data(std::move(data)) {}
 
   const NewsData data;
 
+ protected:
+  virtual std::string_view getIcon() const { return "NewsInviteIcon"; }
+  virtual Ref<NineSliceBitmap> getContentBG() const;
+  /// Markup.
+  virtual std::string getContent() const = 0;
+  /// From right to left.
+  virtual void createButtons() = 0;
+
+  /// A text of the news, with the name of the message's part where it has a place for one.
+  std::string word(std::string_view key) const;
+  void addButton(std::string_view labelKey, NewsUnitEvent::Type type);
+  void addIgnoreButton(NewsUnitEvent::Type type, double gap = 5);
+
  private:
-  void createHeading();
-  /// Answers the left edge of the button.
-  double createButton(std::string_view labelKey, NewsUnitEvent::Type type, double right);
+  void onCreated() override;
+  void createContentTitle();
+  void createRecieveTime();
+  void createContent();
+  void placeButton(Sprite* button, NewsUnitEvent::Type type, double gap);
+
+  /// Where the room for the text ends.
+  double buttonsLeft = 0;
+};
+
+/// A friend request.
+class InviteNews : public NewsBase {
+ public:
+  using NewsBase::NewsBase;
+
+ private:
+  std::string getContent() const override { return word("add_friend_request"); }
+  void createButtons() override;
+};
+
+/// A part that has come, as a gift or in answer to a request.
+class AcceptGiftNews final : public InviteNews {
+ public:
+  using InviteNews::InviteNews;
+
+ private:
+  std::string_view getIcon() const override { return "NewsGiftIcon"; }
+  std::string getContent() const override;
+  void createButtons() override;
+};
+
+/// A request for a part.
+class GiftNews final : public NewsBase {
+ public:
+  using NewsBase::NewsBase;
+
+ private:
+  std::string_view getIcon() const override { return "NewsGiftIcon"; }
+  Ref<NineSliceBitmap> getContentBG() const override;
+  std::string getContent() const override { return word("be_request_gift"); }
+  void createButtons() override;
+};
+
+/// A visit or an accepted request, which needs no answer.
+class FeedbackNews final : public NewsBase {
+ public:
+  using NewsBase::NewsBase;
+
+ private:
+  std::string_view getIcon() const override { return "NewsMailIcon"; }
+  Ref<NineSliceBitmap> getContentBG() const override;
+  std::string getContent() const override;
+  void createButtons() override { addButton("visit", NewsUnitEvent::VISIT_FRIEND); }
 };
 
 namespace NewsFactory {
