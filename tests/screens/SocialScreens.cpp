@@ -80,6 +80,36 @@ TEST_P(SocialScreens, Visits) {
   }
 }
 
+TEST_P(SocialScreens, TroubleOnASmallScreen) {
+  options.width = 960;
+  options.height = 640;
+  givenSociablePlayer();
+  reply(CallName::LOGIN, {{"ucode", "8292161"}, {"inviteCode", "JM3WHV"}});
+  play();
+  openFriends();
+  shoot("friends-unreachable");
+  agree();
+  useNamed("ConnectFBIcon");
+  shoot("friends-facebook-empty");
+  useNamed("FindFriendIcon");
+  shoot("friends-find-small");
+  replyFriends(1);
+  useNamed("MyFriendsIcon");
+
+  const std::string path(CallName::VISIT_FRIEND);
+  http.hold(path);
+  visit("f1");
+  shoot("visit-loading");
+  skipSeconds(15);
+  shoot("visit-failed");
+  http.release(path);
+  Json newer = visitReply();
+  newer["friend"]["user"]["version"] = "9.0.0";
+  reply(path, newer);
+  visit("f1");
+  shoot("visit-newer-version");
+}
+
 TEST_P(SocialScreens, Gifts) {
   playAsAnn();
   show(make<OptionGiftPopup>("9001"));

@@ -22,7 +22,7 @@ using testing::SizeIs;
 
 const std::string VISIT(CallName::VISIT_FRIEND);
 const std::string LIST(CallName::GET_FRIENDS_LIST);
-constexpr auto VISIT_ERROR = "Nobody came to the door";
+constexpr auto VISIT_ERROR = "Nobody answered";
 
 struct VisitTest : SocialTest {
   VisitTest() {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int ICON_SIZE = 118;
 constexpr double NOTICE_MIDDLE = 50;
-constexpr FlipPageOptions PAGE{.pageWidth = 690, .startX = 55, .startY = -30, .gap = 10};
+constexpr FlipPageOptions PAGE{.pageWidth = 690, .startX = 55, .startY = -30, .gap = 36};
 constexpr double PAGE_Y = 135;
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace velmora::TimeFormatter {
 std::string format(std::int64_t seconds, bool showSeconds, bool showDays) {
   using namespace TimeUtil;
   const std::pair<std::string_view, std::int64_t> units[] = {
-      {"day", showDays ? seconds / DAY_SECOND : 0},
+      {seconds / DAY_SECOND == 1 ? "one_day" : "day", showDays ? seconds / DAY_SECOND : 0},
       {"hour", (showDays ? seconds % DAY_SECOND : seconds) / HOUR_SECOND},
       {"minute", seconds % HOUR_SECOND / MINUTE_SECOND},
       {"second", showSeconds ? seconds % MINUTE_SECOND : 0},
