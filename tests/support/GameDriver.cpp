@@ -35,6 +35,12 @@ void linkFiles(const fs::path& from, const fs::path& to) {
   }
 }
 
+Json allCompleted(const Json& missions) {
+  Json states = Json::array();
+  for (const Json& mission : missions) states.push_back({{"mid", mission["mid"]}, {"status", 2}});
+  return states;
+}
+
 void appendWords(const Json& value, std::vector<std::string>& words) {
   if (!value.is_array()) words.push_back(json::toText(value));
   for (const Json& element : json::elements(value)) appendWords(element, words);
@@ -76,7 +82,9 @@ void GameDriver::givenSave(const Edit& edit) {
       user["uid"] = options.profile.name + "player";
       user["createTime"] = START_TIME - Game::WEEK_SECOND;
       user["lastLoginTime"] = START_TIME;
-      user["rawdata"]["version"] = readJson(content / CONFIG_FILE)["data"]["init"]["appVersion"];
+      const Json config = readJson(content / CONFIG_FILE)["data"];
+      user["rawdata"]["version"] = config["init"]["appVersion"];
+      store["UserData"]["missions"] = allCompleted(config["missions"]);
       store["FlagData"][std::string(FlagDataName::SHOW_NEW_ITEM_POPUP)] = 3;
     }
     if (edit) edit(store["UserData"]);

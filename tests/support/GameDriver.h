@@ -40,7 +40,8 @@ class GameDriver : public Driver {
   void editConfig(const Edit& edit);
   void editInitialUser(const Edit& edit);
   /// Changes the saved user data. Where there is none yet it makes a returning player from the initial user data, one
-  /// who was last here at the start time and has seen the announcement of new items.
+  /// who was last here at the start time and has seen the announcement of new items and is done with all guides and
+  /// missions.
   void givenSave(const Edit& edit = {});
   void givenFlag(const std::string& name, Json value);
   /// Plays against the real stand-in server, embedded as in a normal run, in place of the scripted one. Its calendar

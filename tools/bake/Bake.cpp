@@ -3,6 +3,7 @@
 #include "catalogue/House.h"
 #include "drawings/Drawings.h"
 #include "seed/Seed.h"
+#include "missions/Missions.h"
 #include "sound/Sounds.h"
 #include "tables/Tables.h"
 #include "tables/Texts.h"
@@ -15,6 +16,7 @@ void bakeAll(Workshop& workshop) {
   bakeDrawings(workshop);
   bakeSounds(workshop);
   bakeTexts(workshop);
+  bakeMissions(workshop);
   bakeTables(workshop);
 }
 

@@ -142,17 +142,19 @@ void Map::focusRoom(std::string_view roomId) {
 }
 
 void Map::moveToRoom(std::string_view roomId) {
-  if (const RoomData* room = house->getRoom(roomId)) glideTo(room->centre());
+  if (const RoomData* room = house->getRoom(roomId)) glideTo(project(room->centre()));
 }
 
 void Map::blinkRoom(const std::string& roomId) { _roomManager->blinkTile(roomId); }
 
-void Map::moveToItem(const Item& item) { glideTo({item.mapPosition().x, item.mapPosition().y, 0}); }
+void Map::moveToItem(const Item& item) {
+  // The care tip of a tall or hanging thing is far above the floor, and would end up under a guide's text.
+  glideTo(item.tip() != nullptr ? item.position() + item.tip()->boundsIn(&item).center()
+                                : project({item.mapPosition().x, item.mapPosition().y, 0}));
+}
 
-void Map::glideTo(IsoPoint point) {
-  const auto step = [this, from = view->currentPoint(), to = project(point)](double progress) {
-    panTo(from + (to - from) * progress);
-  };
+void Map::glideTo(Point to) {
+  const auto step = [this, from = view->currentPoint(), to](double progress) { panTo(from + (to - from) * progress); };
   Tween::killTweensOf(view);
   Tween::run(view, GLIDE_SECONDS, {.onStep = {this, step}});
 }

@@ -121,7 +121,7 @@ class Map final : public Sprite {
   void place(Item& item);
   bool isAvailable(const Item& item) const;
   void panTo(Point projected);
-  void glideTo(IsoPoint point);
+  void glideTo(Point to);
   /// The view points at which the lawn covers the screen.
   Rect allowedViewPoints() const;
   template <class Test>

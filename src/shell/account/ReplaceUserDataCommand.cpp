@@ -8,6 +8,7 @@
 #include "house/parts/PartsModel.h"
 #include "house/rooms/WorldModel.h"
 #include "houseview/world/WorldPart.h"
+#include "missions/MissionsModel.h"
 #include "shell/account/AccountEvents.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/messages/Messages.h"
@@ -20,11 +21,19 @@
 #include "ui/tip/NoticeTipManager.h"
 
 namespace velmora {
+namespace {
+
+/// The care that a player has been taught, by the missions of the building, cleaning and fixing guides.
+constexpr std::pair<int, ItemCareType> CARE_BY_GUIDE[] = {
+    {3, ItemCareType::CLEAN}, {4, ItemCareType::FIX}, {5, ItemCareType::CLEAN}, {5, ItemCareType::FIX}};
+
+}  // namespace
 
 void ReplaceUserDataCommand::execute() {
   resetModels(triggerEvent->data);
   worldPart->reset();
   resetInfoPart();
+  resetMissions(triggerEvent->data);
   gameData->saveToRemote();
 }
 
@@ -39,6 +48,14 @@ void ReplaceUserDataCommand::resetModels(const Json& userData) {
   reset(parts);
   giftLog->reset();
   world->openRoomsThatHold(items->placedItems());
+}
+
+// After the views, on which the guides of the new data go to work.
+void ReplaceUserDataCommand::resetMissions(const Json& userData) {
+  missions->reset(missions->sectionOf(userData));
+  for (const auto& [mid, careType] : CARE_BY_GUIDE) {
+    if (missions->isMissionComplete(mid)) care->setEnable(careType, true);
+  }
 }
 
 void ReplaceUserDataCommand::resetInfoPart() {

@@ -14,6 +14,7 @@ class GameDataManager;
 class InfoPart;
 class ItemsModel;
 class MessageBus;
+class MissionsModel;
 class NoticeTipManager;
 class NPCModel;
 class PartsModel;
@@ -29,6 +30,7 @@ class ReplaceUserDataCommand final : public ICommand {
  private:
   void resetModels(const Json& userData);
   void resetInfoPart();
+  void resetMissions(const Json& userData);
 
   Inject<ReplaceUserDataEvent> triggerEvent{this};
   Inject<GameDataManager> gameData{this};
@@ -44,6 +46,7 @@ class ReplaceUserDataCommand final : public ICommand {
   Inject<CollectionModel> collection{this};
   Inject<CareItemModel> care{this};
   Inject<FreeGiftLogModel> giftLog{this};
+  Inject<MissionsModel> missions{this};
 };
 
 }  // namespace velmora

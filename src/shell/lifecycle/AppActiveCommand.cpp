@@ -6,6 +6,7 @@
 #include "house/rooms/WorldModel.h"
 #include "houseview/map/Map.h"
 #include "houseview/world/WorldPart.h"
+#include "missions/MissionsModel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
@@ -30,7 +31,7 @@ void AppActiveCommand::execute() {
   const auto now = Game::now();
   // Only the day of the month counts: the 3rd of January and the 3rd of February are the same day.
   const bool isAnotherDay = LocalTime::fromSeconds(now).day != LocalTime::fromSeconds(player->lastLoginTime()).day;
-  checkNewItem(isAnotherDay);
+  PopupBase* announcement = checkNewItem(isAnotherDay);
   if (isAnotherDay) friends->clearCareTimes();
   countLogin(now);
 
@@ -39,6 +40,11 @@ void AppActiveCommand::execute() {
   Game::secondTicker().addElement(&world->home());
   NotificationUtil::cancelAll();
   messageBus->dispatch(CommonMessage::LOGIN_MESSAGE);
+  if (announcement != nullptr) {
+    announcement->closed.addOnce({this, &AppActiveCommand::startMissions});
+  } else {
+    startMissions();
+  }
   care->startTick();
 }
 
@@ -53,6 +59,8 @@ PopupBase* AppActiveCommand::checkNewItem(bool isAnotherDay) {
   gameData->setFlag(FlagDataName::SHOW_NEW_ITEM_POPUP, timesShown + 1);
   return popup;
 }
+
+void AppActiveCommand::startMissions() { missions->start(world->home(), *player); }
 
 void AppActiveCommand::countLogin(std::int64_t now) {
   player->setLastLoginTime(now);

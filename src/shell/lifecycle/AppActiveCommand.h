@@ -13,6 +13,7 @@ class GameDataManager;
 class LogManager;
 class MailsModel;
 class MessageBus;
+class MissionsModel;
 class PlayerModel;
 class PopupBase;
 class WorldModel;
@@ -26,6 +27,7 @@ class AppActiveCommand final : public ICommand {
   /// The popup that announces them, when one was due.
   PopupBase* checkNewItem(bool isAnotherDay);
   void countLogin(std::int64_t now);
+  void startMissions();
 
   Inject<MessageBus> messageBus{this};
   Inject<GameDataManager> gameData{this};
@@ -36,6 +38,7 @@ class AppActiveCommand final : public ICommand {
   Inject<CareItemModel> care{this};
   Inject<FriendsModel> friends{this};
   Inject<MailsModel> mails{this};
+  Inject<MissionsModel> missions{this};
 };
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include "houseview/map/Map.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/world/WorldPart.h"
+#include "missions/popups/MissionsPopup.h"
 #include "shell/account/AccountPopups.h"
 #include "shell/messages/Messages.h"
 #include "shell/native/GAUtil.h"
@@ -74,7 +75,10 @@ void InfoPartMediator::openFriends() {
   }
 }
 
-void InfoPartMediator::openMissions() { GAUtil::logClick("task"); }
+void InfoPartMediator::openMissions() {
+  popupManager->popup(make<MissionsPopup>());
+  GAUtil::logClick("task");
+}
 
 void InfoPartMediator::setWallsHidden(bool hidden) {
   soundManager->playSound(SoundName::CHANGE_WALL);

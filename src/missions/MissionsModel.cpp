@@ -1,0 +1,161 @@
+#include "missions/MissionsModel.h"
+
+#include <algorithm>
+
+#include "base/framework/IInjector.h"
+#include "house/rooms/HouseModel.h"
+#include "shell/player/PlayerModel.h"
+
+namespace velmora {
+namespace {
+
+bool holds(const MissionList& missions, int mid) {
+  return std::ranges::any_of(missions, [mid](const MissionItem* mission) { return mission->mid() == mid; });
+}
+
+}  // namespace
+
+MissionsModel::MissionsModel(IInjector* injector) : injector(injector) {}
+
+void MissionsModel::fill(const Json& section) { states = json::read<std::vector<MissionState>>(section); }
+
+void MissionsModel::fillConfig(const Json& missions) {
+  definitions = json::read<std::vector<MissionDefinition>>(missions);
+}
+
+Json MissionsModel::encode() const {
+  if (!_isStarted) return json::write(states);
+  Json section = Json::array();
+  for (const MissionList* missions : {&completed, &active}) {
+    for (const MissionItem* mission : *missions) section.push_back(json::write(mission->encode()));
+  }
+  return section;
+}
+
+void MissionsModel::start(HouseModel& home, PlayerModel& player) {
+  if (std::exchange(_isStarted, true)) return;
+  house = &home;
+  build();
+  home.buildingCompleteSignal.add({this, [this](const RoomSignal& built) { checkTypePending(built.roomData().id()); }});
+  if (!hasTypeActivated(MissionType::FRIEND))
+    player.levelChanged.add({this, [this] { checkTypePending(MissionType::FRIEND); }});
+}
+
+void MissionsModel::reset(const Json& section) {
+  clear();
+  fill(section);
+  if (_isStarted) build();
+  save();
+}
+
+void MissionsModel::clear() {
+  for (MissionList* missions : {&active, &waiting, &completed}) {
+    for (MissionItem* mission : std::exchange(*missions, {})) mission->dispose();
+  }
+  pending.dispose();
+  restoredTypes.clear();
+}
+
+void MissionsModel::build() {
+  initializeQuests();
+  pending.sortLists();
+  checkActivateNewMission();
+  MissionListSorter::sort(active);
+}
+
+void MissionsModel::initializeQuests() {
+  for (const MissionDefinition& definition : definitions) {
+    const auto mission = make<MissionItem>(injector);
+    mission->fillConfig(definition);
+    const auto state = std::ranges::find(states, definition.mid, &MissionState::mid);
+    if (state != states.end()) mission->initialize(*state);
+
+    if (mission->isActivated()) {
+      restoredTypes.insert(mission->type());
+      run(mission);
+    } else if (mission->isCompleted()) {
+      completed.push_back(mission);
+    } else {
+      pending.add(mission);
+    }
+  }
+}
+
+void MissionsModel::checkActivateNewMission() {
+  auto slots = house->opendRoomsId();
+  slots.emplace(slots.begin(), MissionType::FRIEND);
+  for (const std::string& type : slots) {
+    if (!restoredTypes.contains(type)) checkTypePending(type);
+  }
+  while (pending.hasPending(MissionType::COMMON)) checkTypePending(MissionType::COMMON);
+}
+
+void MissionsModel::checkTypePending(std::string_view type) {
+  if (type == MissionType::COMMON) {
+    if (const auto mission = pending.shift(type)) waitForRules(mission);
+  } else if (!hasTypeActivated(type)) {
+    if (const auto mission = pending.getNextRuleCanBePassedMission(type)) activateItem(mission);
+  }
+}
+
+void MissionsModel::waitForRules(MissionItem* mission) {
+  waiting.emplace_back(mission);
+  mission->addEventListener(MissionEvent::MISSION_ITEM_RULES_PASSED, {this, &MissionsModel::onRulesPassed});
+  mission->checkActivation();
+}
+
+void MissionsModel::onRulesPassed(const MissionEvent& event) {
+  if (std::erase(waiting, event.item.get()) > 0) activateItem(event.item);
+}
+
+void MissionsModel::activateItem(MissionItem* mission) {
+  mission->updateStatus(MissionStatus::ACTIVATED);
+  run(mission);
+  if (!mission->silence()) {
+    mission->isNew = true;
+    activateSignal.dispatch(mission);
+  }
+  save();
+}
+
+void MissionsModel::run(MissionItem* mission) {
+  active.emplace_back(mission);
+  MissionListSorter::sort(active);
+  mission->addEventListener(MissionEvent::MISSION_ITEM_COMPLETED, {this, &MissionsModel::onCompleted});
+  mission->addEventListener(MissionEvent::MISSION_ITEM_PROGRESSED, {this, &MissionsModel::save});
+  mission->activate();
+}
+
+void MissionsModel::onCompleted(const MissionEvent& event) {
+  MissionItem* mission = event.item;
+  completed.emplace_back(mission);
+  std::erase(active, mission);
+  if (!mission->silence()) completeSignal.dispatch(mission);
+  checkTypePending(mission->type());
+  save();
+}
+
+MissionList MissionsModel::activatedList() const {
+  MissionList listed = active;
+  std::erase_if(listed, [](const MissionItem* mission) { return mission->silence(); });
+  return listed;
+}
+
+bool MissionsModel::isMissionActive(int mid) const { return holds(active, mid); }
+
+bool MissionsModel::isMissionComplete(int mid) const {
+  if (_isStarted) return holds(completed, mid);
+  const auto state = std::ranges::find(states, mid, &MissionState::mid);
+  return state != states.end() && state->status == MissionStatus::COMPLETED;
+}
+
+bool MissionsModel::hasTypeActivated(std::string_view type) const {
+  return std::ranges::any_of(active, [type](const MissionItem* mission) { return mission->type() == type; });
+}
+
+void MissionsModel::removeIsNewTag() {
+  for (MissionItem* mission : activatedList()) mission->isNew = false;
+  save();
+}
+
+}  // namespace velmora

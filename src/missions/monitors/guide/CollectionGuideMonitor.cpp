@@ -1,0 +1,81 @@
+#include "missions/monitors/guide/CollectionGuideMonitor.h"
+
+#include "base/popup/PopupManager.h"
+#include "economy/jobs/JobStatusPopups.h"
+#include "economy/jobs/JobsModel.h"
+#include "economy/jobs/JobsPopup.h"
+#include "missions/guides/GuidePopups.h"
+#include "platform/display/InputEvents.h"
+#include "shell/config/Config.h"
+#include "shell/player/PlayerModel.h"
+#include "ui/info/HomeValueArea.h"
+#include "ui/info/InfoPart.h"
+#include "ui/info/JobsArea.h"
+#include "ui/tip/GuideManager.h"
+
+namespace velmora {
+namespace {
+
+/// The arrow's point reaches into the area.
+constexpr int ARROW_OFFSET = -20;
+constexpr double TEXT_Y = 10;
+
+}  // namespace
+
+GuideMissionMonitor::Steps CollectionGuideMonitor::initSteps() {
+  jobsModel->isGuideMode = true;
+  subscriptions.atEnd([this] {
+    jobsModel->isGuideMode = false;
+    guideManager->clear();
+  });
+
+  using Guide = CollectionGuideMonitor;
+  return {{this, &Guide::explainHomeValue}, {this, &Guide::leadToJobs}, {this, &Guide::startJob},
+          {this, &Guide::awaitJob},         {this, &Guide::collectPay}, {this, [this] { leadToMissions("2-3"); }}};
+}
+
+void CollectionGuideMonitor::explainHomeValue() {
+  closeShop();
+  pointAt(infoPart->homeValueArea, Aligns::BOTTOM_LEFT, ARROW_OFFSET);
+  explain("2-1", Place::CENTRE, advance());
+}
+
+void CollectionGuideMonitor::leadToJobs() {
+  focusOn(infoPart->jobsArea, Aligns::BOTTOM_LEFT, ARROW_OFFSET);
+  prompt("2-2", Place::CENTRE);
+  scene.on(infoPart->jobsArea, PointerEvent::PRESS, {this, &CollectionGuideMonitor::nextStep});
+}
+
+// The job may be ahead of the guide: it can end before the missions start, and it outlives a change of account.
+void CollectionGuideMonitor::startJob() {
+  if (jobsModel->status() != JobStatus::IDLE) return nextStep();
+  accompanyJob("v2-3", jobsModel->startJobSignal);
+  if (jobsModel->isShowJobsPopup) return;
+  const auto list = make<JobsPopup>();
+  list->fillData(Config::JOB().jobsArray(), playerModel->level());
+  popupManager->popup(list);
+}
+
+void CollectionGuideMonitor::awaitJob() {
+  if (jobsModel->status() != JobStatus::DOING_JOB) return nextStep();
+  accompanyJob("v2-4", jobsModel->completed);
+  if (!jobsModel->isShowDoingPopup) popupManager->popup(make<DoingJobPopup>(jobsModel->jobType()));
+}
+
+void CollectionGuideMonitor::collectPay() {
+  if (jobsModel->status() == JobStatus::IDLE) return nextStep();
+  accompanyJob("v2-5", jobsModel->stopJobSignal);
+  if (!jobsModel->isShowFinishPopup) popupManager->popup(make<FinishJobPopup>(jobsModel->jobType()));
+}
+
+void CollectionGuideMonitor::accompanyJob(std::string_view key, Signal& done) {
+  infoPart->focusElement(infoPart->jobsArea);
+  const auto text = make<TextGuidePopup>(word(key), false);
+  // It lies over every popup, and must not keep the player from one that the job leads to.
+  text->setInteractive(false);
+  guideManager->addGuidePopup(text, (Config::DEVICE().width() - TextGuidePopup::WIDTH) / 2.0, TEXT_Y);
+  adopt(text);
+  scene.on(done, {this, &CollectionGuideMonitor::nextStep});
+}
+
+}  // namespace velmora

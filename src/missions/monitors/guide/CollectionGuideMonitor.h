@@ -1,0 +1,33 @@
+// Explains the home value, leads through a first job from its start to its pay, and ends at the mission button.
+#pragma once
+
+#include "missions/monitors/guide/GuideMissionMonitor.h"
+
+namespace velmora {
+
+class GuideManager;
+class JobsModel;
+class PlayerModel;
+
+class CollectionGuideMonitor final : public GuideMissionMonitor {
+ public:
+  CollectionGuideMonitor() : GuideMissionMonitor(Entrance::AT_ONCE) {}
+
+ private:
+  Steps initSteps() override;
+
+  void explainHomeValue();
+  void leadToJobs();
+  void startJob();
+  void awaitJob();
+  void collectPay();
+
+  /// Shows the text over the job popups, which point at their own buttons, until the signal.
+  void accompanyJob(std::string_view key, Signal& done);
+
+  Inject<JobsModel> jobsModel{this};
+  Inject<GuideManager> guideManager{this};
+  Inject<PlayerModel> playerModel{this};
+};
+
+}  // namespace velmora

@@ -1,0 +1,132 @@
+#include "missions/monitors/guide/GuideMissionMonitor.h"
+
+#include "base/lang/Lang.h"
+#include "base/popup/PopupManager.h"
+#include "house/panel/StuffPanel.h"
+#include "houseview/world/WorldPart.h"
+#include "missions/guides/ArrowMotion.h"
+#include "missions/guides/GuidePopups.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
+#include "shell/Game.h"
+#include "shell/account/AccountEvents.h"
+#include "shell/messages/Messages.h"
+#include "ui/info/InfoPart.h"
+#include "ui/info/MissionArea.h"
+#include "ui/tip/NoticeTipManager.h"
+
+namespace velmora {
+
+void GuideMissionMonitor::watch() {
+  steps = initSteps();
+  if (entrance == Entrance::ON_CUE) return callCurrentStep();
+  awaitTurn({this, &GuideMissionMonitor::callCurrentStep}, Game::isAtHome);
+}
+
+void GuideMissionMonitor::callCurrentStep() {
+  if (isComplete()) return;
+  if (condition().value >= std::ssize(steps)) return leaveScreen();
+  steps[static_cast<std::size_t>(condition().value)]();
+}
+
+void GuideMissionMonitor::nextStep() {
+  newScene();
+  countOne();
+  callCurrentStep();
+}
+
+void GuideMissionMonitor::complete() {
+  SingleMissionMonitor::complete();
+  onCompleted();
+}
+
+void GuideMissionMonitor::completeAndLinger() {
+  lingers = true;
+  // No mission is left to dispose of it.
+  turn.on(messageBus, CommonMessage::REPLACE_USERDATA, {this, &GuideMissionMonitor::leaveScreen});
+  countOne();
+}
+
+void GuideMissionMonitor::dispose() {
+  SingleMissionMonitor::dispose();
+  if (!lingers) leaveScreen();
+}
+
+void GuideMissionMonitor::awaitTurn(const Callback<>& then, std::function<bool()> isReady) {
+  auto& stage = service<Stage>();
+  const auto check = [this, &stage, then, isReady = std::move(isReady)] {
+    if (stage.isPointerDown() || (isReady && !isReady()) || !takeTurn()) return;
+    newScene();
+    then();
+  };
+  scene.on(&stage, Event::ENTER_FRAME, {this, check});
+}
+
+bool GuideMissionMonitor::takeTurn() {
+  if (!guideTurn->holder) guideTurn->holder = this;
+  return guideTurn->holder == this;
+}
+
+void GuideMissionMonitor::leaveScreen() {
+  newScene();
+  if (guideTurn->holder != this) return;
+  turn.clear();
+  infoPart->setEnableAll(true);
+  worldPart->setEnabled(true);
+  noticeManager->clear();
+  guideTurn->holder = nullptr;
+}
+
+std::string GuideMissionMonitor::word(std::string_view key) const { return Lang::getWord("guide", key); }
+
+TextGuidePopup* GuideMissionMonitor::prompt(std::string_view key, Place place) {
+  const auto popup = make<TextGuidePopup>(word(key), false, place == Place::TOP);
+  adopt(popup);
+  popupManager->addToQueue(popup, {.mask = false, .block = false});
+  return popup;
+}
+
+void GuideMissionMonitor::explain(std::string_view key, Place place, const Callback<>& then) {
+  explain(make<TextGuidePopup>(word(key), true, place == Place::TOP), then);
+}
+
+void GuideMissionMonitor::explain(PopupBase* popup, const Callback<>& then) {
+  adopt(popup, then);
+  popupManager->addToQueue(popup, {.mask = false});
+}
+
+void GuideMissionMonitor::adopt(PopupBase* popup, const Callback<>& onClosed) {
+  scene.on(popup->closed, {this, [onClosed] { onClosed(); }});
+  scene.atEnd([shown = Ref<PopupBase>(popup)] { shown->close(); });
+}
+
+void GuideMissionMonitor::pointAt(const DisplayObject* target, Aligns side, int offset) {
+  scene.atEnd([arrow = noticeManager->arrowTip(side, target, offset)] { arrow->stop(); });
+}
+
+void GuideMissionMonitor::focusOn(Sprite* control, Aligns side, int offset) {
+  closeShop();
+  infoPart->closeFriendsPanel();
+  infoPart->focusElement(control);
+  pointAt(control, side, offset);
+}
+
+void GuideMissionMonitor::leadToMissions(std::string_view key) {
+  focusOn(infoPart->missionArea, Aligns::BOTTOM_RIGHT);
+  prompt(key, Place::CENTRE);
+  scene.on(infoPart->missionArea, PointerEvent::PRESS, {this, &GuideMissionMonitor::nextStep});
+}
+
+void GuideMissionMonitor::allowOnly(Sprite* container, const DisplayObject* control, const Callback<>& onPress) {
+  const auto filter = [control, onPress](PointerEvent& press) {
+    press.target() == control ? onPress() : press.stopImmediatePropagation();
+  };
+  scene.on(container, PointerEvent::PRESS, {this, filter}, {.capture = true});
+}
+
+void GuideMissionMonitor::closeShop() {
+  if (infoPart->stuffPanel->isOpened()) messageBus->dispatch(CommonMessage::CLOSE_STUFF_PANEL);
+}
+
+}  // namespace velmora

@@ -1,0 +1,103 @@
+// The base of the tutorial's guides. A guide is a list of steps, and its condition counts those that are done, so a
+// restart resumes at the first that is not. A guide only says what to show and what to wait for; the tidying is here.
+//
+// Texts, arrows, filters and listeners belong to the present `scene`, which ends with the step or when the next scene
+// begins. Locks belong to the guide's turn on the screen, which only one guide has at a time: two that locked different
+// things at once could leave the player nothing to press.
+#pragma once
+
+#include "base/layout/Aligns.h"
+#include "missions/monitors/MissionMonitorBase.h"
+
+namespace velmora {
+
+class DisplayObject;
+class GuideMissionMonitor;
+class InfoPart;
+class NoticeTipManager;
+class PopupBase;
+class PopupManager;
+class Sprite;
+class TextGuidePopup;
+class WorldPart;
+
+/// Whose turn it is. It keeps the guide alive, whose last scene may outlast its mission.
+class GuideTurn final : public Object {
+ public:
+  Ref<GuideMissionMonitor> holder;
+};
+
+class GuideMissionMonitor : public SingleMissionMonitor {
+ public:
+  void dispose() override;
+
+ protected:
+  using Steps = std::vector<Callback<>>;
+
+  /// A guide either takes its turn before its first step, or lets that step wait for a cue and take it then.
+  enum class Entrance { AT_ONCE, ON_CUE };
+  enum class Place { CENTRE, TOP };
+
+  /// How long a panel takes to slide up and come to rest.
+  static constexpr int SLIDE_DELAY = 400;
+
+  explicit GuideMissionMonitor(Entrance entrance) : entrance(entrance) {}
+
+  virtual Steps initSteps() = 0;
+  /// What follows from the guide, once its mission is completed.
+  virtual void onCompleted() {}
+
+  // --- Moving on
+  void nextStep();
+  Callback<> advance() { return {this, &GuideMissionMonitor::nextStep}; }
+  void newScene() { scene.clear(); }
+  /// Completes the guide, but leaves its scene and its locks until `leaveScreen`.
+  void completeAndLinger();
+
+  // --- The turn
+  /// Calls back in the first frame in which the screen is free, no finger is down and `isReady` holds. That is never
+  /// at once: a guide is often woken in the middle of a command, whose view it must not change.
+  void awaitTurn(const Callback<>& then, std::function<bool()> isReady = {});
+  /// False when another guide has it.
+  bool takeTurn();
+  /// Ends the scene, gives the head-up display and the map back, and lets other guides have their turn.
+  void leaveScreen();
+
+  // --- Showing. Popups wait for those that are open or queued.
+  std::string word(std::string_view key) const;
+  /// A text without a button, under which the game stays usable.
+  TextGuidePopup* prompt(std::string_view key, Place place);
+  /// A text with a Next button, which is all that reacts until it closes.
+  void explain(std::string_view key, Place place, const Callback<>& then);
+  void explain(PopupBase* popup, const Callback<>& then);
+  /// Makes the popup part of the scene, however it is shown.
+  void adopt(PopupBase* popup, const Callback<>& onClosed = {});
+  void pointAt(const DisplayObject* target, Aligns side, int offset = 10);
+  /// Dims the rest of the head-up display, and closes any panel that would hide the control.
+  void focusOn(Sprite* control, Aligns side, int offset = 10);
+  /// The step with which several guides end.
+  void leadToMissions(std::string_view key);
+  /// Stops every press in the container but one on the control, which also calls back.
+  void allowOnly(Sprite* container, const DisplayObject* control, const Callback<>& onPress);
+  void closeShop();
+
+  Inject<PopupManager> popupManager{this};
+  Inject<InfoPart> infoPart{this};
+  Inject<WorldPart> worldPart{this};
+  Subscriptions scene;
+  /// What is undone when the guide leaves the screen.
+  Subscriptions turn;
+
+ private:
+  void watch() final;
+  void complete() final;
+  void callCurrentStep();
+
+  Inject<NoticeTipManager> noticeManager{this};
+  Inject<GuideTurn> guideTurn{this};
+  Entrance entrance;
+  Steps steps;
+  bool lingers = false;
+};
+
+}  // namespace velmora

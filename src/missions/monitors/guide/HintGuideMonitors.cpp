@@ -1,0 +1,57 @@
+#include "missions/monitors/guide/HintGuideMonitors.h"
+
+#include "base/lang/Lang.h"
+#include "base/popup/PopupManager.h"
+#include "house/panel/ItemUnit.h"
+#include "house/panel/StuffPanel.h"
+#include "missions/MissionGuideMessage.h"
+#include "missions/MissionsModel.h"
+#include "missions/guides/GuidePopups.h"
+#include "ui/info/InfoPart.h"
+
+namespace velmora {
+namespace {
+
+/// Reserved for a mission that explains the jobs itself.
+constexpr int JOBS_MISSION = 13;
+
+}  // namespace
+
+void HintGuideMonitor::explainPopup(const std::string& text) {
+  if (!takeTurn()) return;
+  newScene();
+  const auto popup = make<TextGuidePopup>(text);
+  adopt(popup, advance());
+  popupManager->addToStack(popup);
+}
+
+void JobsAreaGuideMonitor::awaitCue() {
+  const auto onShown = [this] {
+    if (missionsModel->isMissionActive(JOBS_MISSION) || missionsModel->isMissionComplete(JOBS_MISSION)) return;
+    explainPopup(Lang::getWord("jobs", "jobs_guide"));
+  };
+  scene.on(messageBus, MissionGuideMessage::JOBS_POPUP_SHOW_COMPLETED, {this, onShown});
+}
+
+void NPCSettingGuideMonitor::awaitCue() {
+  scene.on(messageBus, MissionGuideMessage::NPC_SETTING_SHOW, {this, [this] { explainPopup(word("6-1")); }});
+}
+
+void CombinationItemGuideMonitor::awaitCue() {
+  scene.on(infoPart->stuffPanel->maxPanelSignal, {this, &CombinationItemGuideMonitor::showBed});
+}
+
+void CombinationItemGuideMonitor::showBed() {
+  if (!takeTurn()) return;
+  newScene();
+  const Weak<ItemUnit> card = infoPart->stuffPanel->switchToBuildItem();
+  const auto explainCard = [this, card, gid = card ? card->name() : ""] {
+    // Whoever opened the shop may have switched the tab since, which reuses the card for another item.
+    if (card && card->stage() != nullptr && card->name() == gid) pointAt(card, Aligns::TOP);
+    explain("11-1", Place::TOP, {this, &CombinationItemGuideMonitor::leaveScreen});
+  };
+  scene.after(SLIDE_DELAY, {this, explainCard});
+  completeAndLinger();
+}
+
+}  // namespace velmora

@@ -1,0 +1,144 @@
+#include "missions/monitors/guide/WelcomeGuideMonitor.h"
+
+#include "house/items/ItemsModel.h"
+#include "house/panel/ItemUnit.h"
+#include "house/panel/StuffPanel.h"
+#include "houseview/MapEvents.h"
+#include "houseview/item/Item.h"
+#include "houseview/map/Map.h"
+#include "houseview/world/WorldPart.h"
+#include "missions/MissionGuideMessage.h"
+#include "missions/guides/GuidePopups.h"
+#include "platform/display/InputEvents.h"
+#include "shell/native/GAUtil.h"
+#include "ui/button/AssetButton.h"
+#include "ui/info/DesignArea.h"
+#include "ui/info/InfoPart.h"
+#include "ui/info/MissionArea.h"
+
+namespace velmora {
+namespace {
+
+constexpr auto FURNITURE = "furniture";
+constexpr auto SOFA = "sofa";
+
+}  // namespace
+
+GuideMissionMonitor::Steps WelcomeGuideMonitor::initSteps() {
+  using Guide = WelcomeGuideMonitor;
+  return {{this, &Guide::greet},    {this, &Guide::leadToShop},    {this, &Guide::leadToSofas},
+          {this, &Guide::pickCard}, {this, &Guide::awaitDelivery}, {this, &Guide::awaitSigning}};
+}
+
+void WelcomeGuideMonitor::onCompleted() {
+  infoPart->missionArea->stopFlash();
+  messageBus->dispatch(MissionGuideMessage::WELCOME_COMPLETED);
+}
+
+void WelcomeGuideMonitor::greet() {
+  infoPart->missionArea->stopFlash();
+  explain(make<NPCGuidePopup>(word("1-1")), advance());
+}
+
+void WelcomeGuideMonitor::leadToShop() {
+  AssetButton* button = infoPart->designArea->designButton;
+  focusOn(button, Aligns::TOP_LEFT);
+  prompt("1-2", Place::CENTRE);
+  // Ahead of the button itself, which leaves the display within this press and would keep its pressed look.
+  const auto onPress = [this](PointerEvent& press) {
+    press.stopImmediatePropagation();
+    nextStep();
+  };
+  scene.on(button, PointerEvent::PRESS, {this, onPress}, {.priority = 10});
+}
+
+void WelcomeGuideMonitor::leadToSofas() {
+  holdShopOpen();
+  panel().switchTab(FURNITURE);
+  DisplayObject* tab = panel().getSubtabItem(SOFA);
+  scene.on(panel().opendSignal, {this, [this, tab] { pointAt(tab, Aligns::TOP); }});
+  prompt("1-4", Place::TOP);
+  // The cards too: a sofa bought now would not count, and could cost the coins for the one that does.
+  allowOnly(&panel(), tab, advance());
+}
+
+void WelcomeGuideMonitor::pickCard() {
+  holdShopOpen();
+  panel().switchTab(FURNITURE, SOFA);
+  worldPart->currentMap().hideNPCs();
+  prompt("1-6", Place::TOP);
+  scene.on(&panel(), ItemUnitEvent::SELECTED, {this, &WelcomeGuideMonitor::putDown});
+  awaitPurchase();
+}
+
+void WelcomeGuideMonitor::putDown() {
+  newScene();
+  panel().setPanelMinimizeEnabled(true);
+  panel().minimizePanel();
+  scene.on(worldPart, MapItemEvent::PLACE_ITEM_FROM_SHOP, {prompt("1-6-2", Place::TOP), &PopupBase::close});
+  awaitPurchase();
+}
+
+void WelcomeGuideMonitor::awaitPurchase() {
+  const auto keepTab = [this](PointerEvent& press) {
+    panel().maximizePanel();
+    press.stopImmediatePropagation();
+  };
+  scene.on(&panel().cateTabBar(), PointerEvent::PRESS, {this, keepTab}, {.capture = true});
+  scene.on(worldPart, MapItemEvent::BUY_ITEM, {this, &WelcomeGuideMonitor::onBuy});
+}
+
+void WelcomeGuideMonitor::onBuy(const MapItemEvent& event) {
+  const bool wasRefused = event.item->itemData().id == ItemData::NO_ID;
+  if (wasRefused) return panel().maximizePanel();
+  releaseShop();
+  closeShop();
+  nextStep();
+}
+
+void WelcomeGuideMonitor::awaitDelivery() {
+  if (findItem(DeliveryStatus::WAIT_FOR_SIGN) != nullptr) return nextStep();
+  lockOnto(findItem(DeliveryStatus::IS_DELIVERING));
+  scene.on(worldPart, MapItemEvent::SHOW_QUICK_DELIVERY, {prompt("1-7", Place::TOP), &PopupBase::close});
+  scene.on(worldPart, DeliveryEvent::DELIVERY_FINISHED, {this, [this] {
+                                                           GAUtil::logClick("guideInstant01");
+                                                           nextStep();
+                                                         }});
+}
+
+void WelcomeGuideMonitor::awaitSigning() {
+  lockOnto(findItem(DeliveryStatus::WAIT_FOR_SIGN));
+  prompt("1-8", Place::TOP);
+  scene.on(worldPart, MapItemEvent::SIGN_FOR_ITEM, {this, &WelcomeGuideMonitor::nextStep});
+}
+
+StuffPanel& WelcomeGuideMonitor::panel() const { return *infoPart->stuffPanel; }
+
+void WelcomeGuideMonitor::holdShopOpen() {
+  infoPart->openStuffPanel();
+  infoPart->lock();
+  panel().closeButton().setVisible(false);
+  panel().setPanelMinimizeEnabled(false);
+  turn.atEnd([this] { releaseShop(); });
+}
+
+void WelcomeGuideMonitor::releaseShop() {
+  panel().closeButton().setVisible(true);
+  panel().setPanelMinimizeEnabled(true);
+}
+
+Item* WelcomeGuideMonitor::findItem(DeliveryStatus status) const {
+  for (MapItemBase* thing : itemsModel->placedItems()) {
+    if (thing->itemData().deliveryStatus == status) return dynamic_cast<Item*>(thing);
+  }
+  return nullptr;
+}
+
+// Items are saved a moment before the step is. With none to wait for, the player needs the shop.
+void WelcomeGuideMonitor::lockOnto(const Item* item) {
+  if (item == nullptr) return;
+  infoPart->lock();
+  worldPart->currentMap().moveToItem(*item);
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+// The first guide: it greets the player and leads through buying a sofa, its delivery and signing for it.
+#pragma once
+
+#include "missions/monitors/guide/GuideMissionMonitor.h"
+
+namespace velmora {
+
+class Item;
+class ItemsModel;
+class MapItemEvent;
+class StuffPanel;
+enum class DeliveryStatus;
+
+class WelcomeGuideMonitor final : public GuideMissionMonitor {
+ public:
+  WelcomeGuideMonitor() : GuideMissionMonitor(Entrance::AT_ONCE) {}
+
+ private:
+  Steps initSteps() override;
+  void onCompleted() override;
+
+  void greet();
+  void leadToShop();
+  void leadToSofas();
+  void pickCard();
+  void putDown();
+  void awaitDelivery();
+  void awaitSigning();
+
+  StuffPanel& panel() const;
+  void holdShopOpen();
+  void releaseShop();
+  void awaitPurchase();
+  void onBuy(const MapItemEvent& event);
+  /// Null when there is none.
+  Item* findItem(DeliveryStatus status) const;
+  void lockOnto(const Item* item);
+
+  Inject<ItemsModel> itemsModel{this};
+};
+
+}  // namespace velmora
