@@ -2,8 +2,8 @@
 
 #include "catalogue/House.h"
 #include "drawings/Drawings.h"
-#include "seed/Seed.h"
 #include "missions/Missions.h"
+#include "seed/Seed.h"
 #include "sound/Sounds.h"
 #include "tables/Tables.h"
 #include "tables/Texts.h"

@@ -218,6 +218,11 @@ CareTip* Map::getCareItem(Point mapPoint) const {
   return found != mapItemArray.end() ? (*found)->tip() : nullptr;
 }
 
+Item* Map::firstItemInNeed() const {
+  const auto found = std::ranges::find_if(mapItemArray, [](const Item* item) { return item->tip() != nullptr; });
+  return found != mapItemArray.end() ? *found : nullptr;
+}
+
 Wall* Map::getMouseWall(Point screenPoint) const {
   Wall* found = nullptr;
   for (Wall* wall : _roomManager->wallList()) {

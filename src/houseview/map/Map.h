@@ -91,6 +91,8 @@ class Map final : public Sprite {
   /// The thing on the floor that shows where the target stands.
   Item* getItemUnderTarget(const Item& target) const;
   CareTip* getCareItem(Point mapPoint) const;
+  /// The first that shows a care tip.
+  Item* firstItemInNeed() const;
   /// Back walls only.
   Wall* getMouseWall(Point screenPoint) const;
 

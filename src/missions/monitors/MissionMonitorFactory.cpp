@@ -5,8 +5,10 @@
 #include "base/framework/IInjector.h"
 #include "missions/monitors/CountingMonitors.h"
 #include "missions/monitors/DeliverGroupMonitor.h"
+#include "missions/monitors/FriendMonitors.h"
 #include "missions/monitors/guide/BuildRoomGuideMonitor.h"
 #include "missions/monitors/guide/CollectionGuideMonitor.h"
+#include "missions/monitors/guide/FriendGuideMonitors.h"
 #include "missions/monitors/guide/HintGuideMonitors.h"
 #include "missions/monitors/guide/ItemCareGuideMonitor.h"
 #include "missions/monitors/guide/WelcomeGuideMonitor.h"
@@ -29,6 +31,11 @@ constexpr Kind KINDS[] = {
     {"takephoto", build<TakePhotoMonitor>},
     {"userreview", build<UserReviewMonitor>},
     {"decorate", build<DecorationMonitor>},
+    {"add_friend", build<AddFriendMissionMonitor>},
+    {"visit_friend", build<VisitFriendMissionMonitor>},
+    {"clean_help_friend", build<FriendItemCareMonitor, ItemCareType::CLEAN>},
+    {"fix_help_friend", build<FriendItemCareMonitor, ItemCareType::FIX>},
+    {"water_help_friend", build<FriendItemCareMonitor, ItemCareType::WATER>},
     {"friend_buy", build<FriendBuyMonitor>},
 
     {"welcome_guide", build<WelcomeGuideMonitor>},
@@ -38,6 +45,11 @@ constexpr Kind KINDS[] = {
     {"itemclean_guide", build<ItemCleanGuideMonitor>},
     {"itemfix_guide", build<ItemFixGuideMonitor>},
     {"npc_setting_guide", build<NPCSettingGuideMonitor>},
+    {"open_friend_guide", build<OpenFriendGuideMonitor>},
+    {"default_friend_guide", build<DefaultFriendGuideMonitor>},
+    {"help_friend_guide", build<HelpFriendGuideMonitor>},
+    {"friend_panel_guide", build<FriendPanelGuideMonitor>},
+    {"free_gift_item_guide", build<FreeGiftGuideMonitor>},
     {"combination_item_guide", build<CombinationItemGuideMonitor>},
 };
 

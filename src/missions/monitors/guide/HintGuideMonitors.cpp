@@ -7,6 +7,8 @@
 #include "missions/MissionGuideMessage.h"
 #include "missions/MissionsModel.h"
 #include "missions/guides/GuidePopups.h"
+#include "social/friends/FriendsModel.h"
+#include "social/friendslist/FriendsPanel.h"
 #include "ui/info/InfoPart.h"
 
 namespace velmora {
@@ -51,6 +53,30 @@ void CombinationItemGuideMonitor::showBed() {
     explain("11-1", Place::TOP, {this, &CombinationItemGuideMonitor::leaveScreen});
   };
   scene.after(SLIDE_DELAY, {this, explainCard});
+  completeAndLinger();
+}
+
+void FreeGiftGuideMonitor::awaitCue() {
+  newScene();
+  scene.on(infoPart->friendsPanel->maxPanelSignal, {this, &FreeGiftGuideMonitor::onPanelRising});
+}
+
+void FreeGiftGuideMonitor::onPanelRising() {
+  if (friends->friendsList()) return checkFriends();
+  const auto onAnswered = [this] {
+    awaitCue();
+    if (infoPart->friendsPanel->isOpened()) checkFriends();
+  };
+  scene.on(friends->friendsDataUpdateSignal, {this, onAnswered});
+}
+
+void FreeGiftGuideMonitor::checkFriends() {
+  const auto list = friends->friendsList();
+  if (!list || list->size() <= 1 || !takeTurn()) return;
+  newScene();
+  closeShop();
+  infoPart->friendsPanel->showFriendsList();
+  explain("12-1", Place::TOP, {this, &FreeGiftGuideMonitor::leaveScreen});
   completeAndLinger();
 }
 

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class FriendsModel;
 class MissionsModel;
 
 class HintGuideMonitor : public GuideMissionMonitor {
@@ -34,6 +35,15 @@ class NPCSettingGuideMonitor final : public HintGuideMonitor {
 class CombinationItemGuideMonitor final : public HintGuideMonitor {
   void awaitCue() override;
   void showBed();
+};
+
+/// Shows the friends page as soon as the panel opens with a real friend in the list.
+class FreeGiftGuideMonitor final : public HintGuideMonitor {
+  void awaitCue() override;
+  void onPanelRising();
+  void checkFriends();
+
+  Inject<FriendsModel> friends{this};
 };
 
 }  // namespace velmora

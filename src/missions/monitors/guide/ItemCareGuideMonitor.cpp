@@ -14,8 +14,8 @@
 #include "shell/Game.h"
 #include "shell/native/GAUtil.h"
 #include "shell/player/PlayerModel.h"
+#include "social/friendslist/FriendsPanel.h"
 #include "ui/asset/Asset.h"
-#include "ui/info/DesignArea.h"
 #include "ui/info/InfoPart.h"
 
 namespace velmora {
@@ -27,9 +27,9 @@ void ItemCareGuideMonitor::awaitNeed() {
 
 // The need comes by the clock, whatever the player is doing; the lesson waits until only the house is on the screen.
 bool ItemCareGuideMonitor::isGoodMoment() const {
-  const bool isPanelOpen = infoPart->designArea->stage() == nullptr;
-  return careItemModel->getCareItem(lesson.careType) != nullptr && Game::isAtHome() && !isPanelOpen &&
-         worldPart->mapControl().status() == MapController::SELECT_MODE && popupManager->currentPopup() == nullptr;
+  return careItemModel->getCareItem(lesson.careType) != nullptr && Game::isAtHome() &&
+         !infoPart->friendsPanel->isOpened() && worldPart->mapControl().status() == MapController::SELECT_MODE &&
+         popupManager->currentPopup() == nullptr;
 }
 
 void ItemCareGuideMonitor::introduce() {

@@ -1,0 +1,226 @@
+#include "missions/monitors/guide/FriendGuideMonitors.h"
+
+#include "base/popup/PopupManager.h"
+#include "houseview/MapEvents.h"
+#include "houseview/input/FriendMapControl.h"
+#include "houseview/map/Map.h"
+#include "houseview/world/WorldPart.h"
+#include "missions/MissionGuideMessage.h"
+#include "missions/guides/GuidePopups.h"
+#include "platform/display/InputEvents.h"
+#include "shell/Game.h"
+#include "shell/messages/Messages.h"
+#include "social/friendslist/FindFriendPanel.h"
+#include "social/friendslist/FriendUnit.h"
+#include "social/friendslist/FriendsPanel.h"
+#include "ui/button/SelectButton.h"
+#include "ui/info/DesignArea.h"
+#include "ui/info/InfoPart.h"
+#include "ui/info/NewsArea.h"
+#include "ui/info/SocialLevelArea.h"
+
+namespace velmora {
+namespace {
+
+/// Until a page that a press has asked for is there.
+constexpr int PAGE_DELAY = 100;
+constexpr int NEWS_TEXT_DELAY = 10;
+
+bool isVisiting() { return !Game::isAtHome(); }
+
+}  // namespace
+
+// --- The friends button
+
+void OpenFriendGuideMonitor::announce() {
+  closeShop();
+  // Other popups, such as the level's, may come first; and one may replace the text before it has appeared.
+  PopupBase* text = prompt("7-1", Place::CENTRE);
+  scene.on(text->displayCompleted, {this, &OpenFriendGuideMonitor::leadToButton});
+  scene.on(text->closed, {this, &OpenFriendGuideMonitor::leadToButton});
+}
+
+void OpenFriendGuideMonitor::leadToButton() {
+  if (std::exchange(isPointing, true)) return;
+  Sprite* button = infoPart->designArea->friendsButton;
+  focusOn(button, Aligns::TOP_LEFT);
+  scene.on(button, PointerEvent::PRESS, {this, &OpenFriendGuideMonitor::nextStep});
+}
+
+void OpenFriendGuideMonitor::onCompleted() { messageBus->dispatch(MissionGuideMessage::OPEN_FRIEND_COMPLETED); }
+
+// --- The default friend
+
+FriendsPanel& DefaultFriendGuideMonitor::panel() const { return *infoPart->friendsPanel; }
+
+bool DefaultFriendGuideMonitor::showsCard() const {
+  return panel().isOpened() && panel().defaultFriend() != nullptr && panel().defaultFriend()->stage() != nullptr;
+}
+
+void DefaultFriendGuideMonitor::awaitCard() {
+  awaitVisit();
+  awaitTurn({this, &DefaultFriendGuideMonitor::leadToCard}, [this] { return showsCard(); });
+}
+
+void DefaultFriendGuideMonitor::leadToCard() {
+  infoPart->setEnableAll(false);
+  worldPart->setEnabled(false);
+  panel().maximizePanel();
+  panel().lockToDefaultFriend();
+  turn.atEnd([this] { panel().unlock(); });
+
+  FriendUnit* card = panel().defaultFriend();
+  scene.after(SLIDE_DELAY, {this, [this, card] {
+                              pointAt(card, Aligns::TOP);
+                              prompt("8-1", Place::TOP);
+                            }});
+  scene.on(card, PointerEvent::PRESS, {this, &DefaultFriendGuideMonitor::awaitVisit});
+  // A new filling replaces the card, and the strip has buttons that lead to other pages.
+  for (Signal* change :
+       {&panel().fillCompletedSignal, &panel().showFindFriendPanelSignal, &panel().showSuggestPanelSignal}) {
+    scene.on(*change, {this, &DefaultFriendGuideMonitor::awaitCard});
+  }
+}
+
+void DefaultFriendGuideMonitor::awaitVisit() {
+  leaveScreen();
+  scene.on(messageBus, CommonMessage::VISIT_FRIEND_SUCCESSED, {this, &DefaultFriendGuideMonitor::welcome});
+}
+
+void DefaultFriendGuideMonitor::welcome() {
+  popupManager->addToQueue(make<NPCGuidePopup>(word("8-2")), {.mask = false});
+  nextStep();
+}
+
+void DefaultFriendGuideMonitor::onCompleted() { messageBus->dispatch(MissionGuideMessage::DEFAULT_FRIEND_COMPLETED); }
+
+// --- Helping
+
+GuideMissionMonitor::Steps HelpFriendGuideMonitor::initSteps() {
+  return {{this, &HelpFriendGuideMonitor::noteArrival}, {this, &HelpFriendGuideMonitor::beginVisit}};
+}
+
+void HelpFriendGuideMonitor::noteArrival() {
+  isInFriendsHouse = true;
+  nextStep();
+}
+
+void HelpFriendGuideMonitor::beginVisit() {
+  awaitMark();
+  if (isInFriendsHouse) {
+    infoPart->closeFriendsPanel();
+  } else {
+    messageBus->dispatch(CommonMessage::VISIT_DEFAULT_FRIEND);
+  }
+}
+
+void HelpFriendGuideMonitor::awaitMark() {
+  leaveScreen();
+  const auto showsMark = [this] { return isVisiting() && worldPart->friendMap()->firstItemInNeed() != nullptr; };
+  const auto onMark = [this, showsMark] { awaitTurn({this, &HelpFriendGuideMonitor::askForHelp}, showsMark); };
+  scene.on(messageBus, CommonMessage::ITEM_NEED_CLEAN_HELP, {this, onMark});
+  awaitHelp();
+}
+
+void HelpFriendGuideMonitor::askForHelp() {
+  infoPart->closeFriendsPanel();
+  infoPart->setEnableAll(false);
+  allowBuying(false);
+  turn.atEnd([this] { allowBuying(true); });
+
+  Map& map = *worldPart->friendMap();
+  map.hideItemMenu();
+  map.moveToItem(*map.firstItemInNeed());
+  prompt("9-1", Place::TOP);
+  awaitHelp();
+  // A popup that was still open may take the player elsewhere.
+  scene.on(&map, Event::REMOVED_FROM_STAGE, {this, &HelpFriendGuideMonitor::awaitMark});
+}
+
+void HelpFriendGuideMonitor::awaitHelp() {
+  const auto onCare = [this] {
+    if (isVisiting() && takeTurn()) explainSocialLevel();
+  };
+  scene.on(worldPart, ItemCareEvent::CARE_ITEM, {this, onCare});
+}
+
+void HelpFriendGuideMonitor::explainSocialLevel() {
+  newScene();
+  focusOn(infoPart->socialLevelArea, Aligns::TOP);
+  const auto text = make<TextGuidePopup>(word("9-2"), true, true);
+  adopt(text, {this, &HelpFriendGuideMonitor::leadHome});
+  popupManager->addToQueue(text, {.mask = false, .block = false});
+}
+
+void HelpFriendGuideMonitor::leadHome() {
+  if (Game::isAtHome()) return nextStep();
+  newScene();
+  focusOn(infoPart->designArea->homeButton, Aligns::TOP_LEFT);
+  prompt("9-3", Place::CENTRE);
+  scene.on(messageBus, CommonMessage::GO_HOME, {this, &HelpFriendGuideMonitor::nextStep});
+}
+
+void HelpFriendGuideMonitor::allowBuying(bool allowed) {
+  if (FriendMapControl* control = worldPart->friendMapControl()) control->setEnableFriendBuy(allowed);
+}
+
+void HelpFriendGuideMonitor::onCompleted() { messageBus->dispatch(MissionGuideMessage::HELP_FRIEND_COMPLETED); }
+
+// --- The panel's other pages
+
+GuideMissionMonitor::Steps FriendPanelGuideMonitor::initSteps() {
+  return {{this, &FriendPanelGuideMonitor::leadToSuggestions}, {this, &FriendPanelGuideMonitor::leadToSearch}};
+}
+
+void FriendPanelGuideMonitor::leadToSuggestions() {
+  const int delay = holdPanelOpen();
+  leadToTab(panel().suggestButton(), delay, "10-1", {this, &FriendPanelGuideMonitor::explainSuggestions});
+}
+
+void FriendPanelGuideMonitor::explainSuggestions() {
+  newScene();
+  explain("10-3", Place::TOP, advance());
+}
+
+void FriendPanelGuideMonitor::leadToSearch() {
+  const int delay = holdPanelOpen();
+  leadToTab(panel().findFriendButton(), delay, "10-2", {this, &FriendPanelGuideMonitor::explainCodeField});
+}
+
+void FriendPanelGuideMonitor::explainCodeField() {
+  newScene();
+  scene.after(PAGE_DELAY, {this, [this] { pointAt(panel().findFriendPanel()->enterIDField, Aligns::TOP); }});
+  explain("10-4", Place::TOP, {this, &FriendPanelGuideMonitor::leadToNews});
+}
+
+void FriendPanelGuideMonitor::leadToNews() {
+  newScene();
+  focusOn(infoPart->newsArea, Aligns::BOTTOM);
+  scene.after(NEWS_TEXT_DELAY, {this, [this] { prompt("10-5", Place::CENTRE); }});
+  scene.on(infoPart->newsArea, PointerEvent::PRESS, {this, &FriendPanelGuideMonitor::leaveScreen});
+  completeAndLinger();
+}
+
+FriendsPanel& FriendPanelGuideMonitor::panel() const { return *infoPart->friendsPanel; }
+
+int FriendPanelGuideMonitor::holdPanelOpen() {
+  if (std::exchange(openedPanel, true)) return 0;
+  closeShop();
+  worldPart->setEnabled(false);
+  infoPart->setEnableAll(false);
+  infoPart->openFriendsPanel();
+  panel().maximizePanel();
+  turn.atEnd([this] { infoPart->closeFriendsPanel(); });
+  return SLIDE_DELAY;
+}
+
+void FriendPanelGuideMonitor::leadToTab(const DisplayObject* tab, int arrowDelay, std::string_view key,
+                                        const Callback<>& onPress) {
+  prompt(key, Place::TOP);
+  scene.after(arrowDelay, {this, [this, tab] { pointAt(tab, Aligns::TOP); }});
+  allowOnly(&panel(), tab, onPress);
+}
+
+void FriendPanelGuideMonitor::onCompleted() { messageBus->dispatch(MissionGuideMessage::FRIEND_PANEL_COMPLETED); }
+
+}  // namespace velmora
