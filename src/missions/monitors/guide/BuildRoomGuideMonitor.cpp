@@ -40,9 +40,8 @@ void BuildRoomGuideMonitor::startBuilding() {
 }
 
 void BuildRoomGuideMonitor::awaitBuilding() {
-  newScene();
   if (home().getEnableRoomNum() > 1) return nextStep();
-  if (home().getOwnRoomNum() <= 1) return offerBuilding({this, &BuildRoomGuideMonitor::awaitBuilding});
+  if (home().getOwnRoomNum() <= 1) return offerBuilding({this, &BuildRoomGuideMonitor::repeatStep});
   showRoom();
   allowOnlyLabelButtons(prompt("3-3", Place::TOP));
   scene.on(home().buildingCompleteSignal, {this, &BuildRoomGuideMonitor::nextStep});

@@ -53,19 +53,21 @@ void CollectionGuideMonitor::startJob() {
   if (jobsModel->isShowJobsPopup) return;
   const auto list = make<JobsPopup>();
   list->fillData(Config::JOB().jobsArray(), playerModel->level());
-  popupManager->popup(list);
+  popupManager->addToQueue(list);
 }
 
 void CollectionGuideMonitor::awaitJob() {
   if (jobsModel->status() != JobStatus::DOING_JOB) return nextStep();
   accompanyJob("v2-4", jobsModel->completed);
-  if (!jobsModel->isShowDoingPopup) popupManager->popup(make<DoingJobPopup>(jobsModel->jobType()));
+  // A job whose time is over ends with the next tick, and its popup would take the daily reward down with it.
+  if (!jobsModel->isShowDoingPopup && jobsModel->leftTime() > 0)
+    popupManager->addToQueue(make<DoingJobPopup>(jobsModel->jobType()));
 }
 
 void CollectionGuideMonitor::collectPay() {
   if (jobsModel->status() == JobStatus::IDLE) return nextStep();
   accompanyJob("v2-5", jobsModel->stopJobSignal);
-  if (!jobsModel->isShowFinishPopup) popupManager->popup(make<FinishJobPopup>(jobsModel->jobType()));
+  if (!jobsModel->isShowFinishPopup) popupManager->addToQueue(make<FinishJobPopup>(jobsModel->jobType()));
 }
 
 void CollectionGuideMonitor::accompanyJob(std::string_view key, Signal& done) {

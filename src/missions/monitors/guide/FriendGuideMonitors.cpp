@@ -10,6 +10,7 @@
 #include "platform/display/InputEvents.h"
 #include "shell/Game.h"
 #include "shell/messages/Messages.h"
+#include "social/friends/FriendsModel.h"
 #include "social/friendslist/FindFriendPanel.h"
 #include "social/friendslist/FriendUnit.h"
 #include "social/friendslist/FriendsPanel.h"
@@ -107,11 +108,17 @@ void HelpFriendGuideMonitor::noteArrival() {
 
 void HelpFriendGuideMonitor::beginVisit() {
   awaitMark();
-  if (isInFriendsHouse) {
-    infoPart->closeFriendsPanel();
-  } else {
-    messageBus->dispatch(CommonMessage::VISIT_DEFAULT_FRIEND);
-  }
+  if (isInFriendsHouse) return infoPart->closeFriendsPanel();
+  // A visit closes every popup, and the login, which is answered before the list, may bring the daily reward.
+  if (!friends->friendsList()) friends->refreshFriendsList();
+  awaitTurn({this, &HelpFriendGuideMonitor::visitDefaultFriend},
+            [this] { return friends->friendsList() && popupManager->currentPopup() == nullptr; });
+}
+
+void HelpFriendGuideMonitor::visitDefaultFriend() {
+  awaitMark();
+  closeShop();
+  if (Game::isAtHome()) messageBus->dispatch(CommonMessage::VISIT_DEFAULT_FRIEND);
 }
 
 void HelpFriendGuideMonitor::awaitMark() {

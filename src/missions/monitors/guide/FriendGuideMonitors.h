@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class FriendsModel;
 class FriendsPanel;
 
 /// Points at the friends button.
@@ -51,6 +52,7 @@ class HelpFriendGuideMonitor final : public GuideMissionMonitor {
 
   void noteArrival();
   void beginVisit();
+  void visitDefaultFriend();
   void awaitMark();
   void askForHelp();
   void awaitHelp();
@@ -58,6 +60,7 @@ class HelpFriendGuideMonitor final : public GuideMissionMonitor {
   void leadHome();
   void allowBuying(bool allowed);
 
+  Inject<FriendsModel> friends{this};
   bool isInFriendsHouse = false;
 };
 

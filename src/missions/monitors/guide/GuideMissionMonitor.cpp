@@ -36,6 +36,11 @@ void GuideMissionMonitor::nextStep() {
   callCurrentStep();
 }
 
+void GuideMissionMonitor::repeatStep() {
+  newScene();
+  callCurrentStep();
+}
+
 void GuideMissionMonitor::complete() {
   SingleMissionMonitor::complete();
   onCompleted();

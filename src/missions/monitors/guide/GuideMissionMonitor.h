@@ -49,6 +49,7 @@ class GuideMissionMonitor : public SingleMissionMonitor {
 
   // --- Moving on
   void nextStep();
+  void repeatStep();
   Callback<> advance() { return {this, &GuideMissionMonitor::nextStep}; }
   void newScene() { scene.clear(); }
   /// Completes the guide, but leaves its scene and its locks until `leaveScreen`.

@@ -90,7 +90,7 @@ void WelcomeGuideMonitor::awaitPurchase() {
 
 void WelcomeGuideMonitor::onBuy(const MapItemEvent& event) {
   const bool wasRefused = event.item->itemData().id == ItemData::NO_ID;
-  if (wasRefused) return panel().maximizePanel();
+  if (wasRefused) return repeatStep();
   releaseShop();
   closeShop();
   nextStep();

@@ -1,0 +1,203 @@
+#include "economy/care/CareItemModel.h"
+#include "economy/jobs/JobsModel.h"
+#include "house/panel/StuffPanel.h"
+#include "houseview/panels/StatusPopups.h"
+#include "missions/MissionsModel.h"
+#include "missions/guides/ArrowMotion.h"
+#include "missions/guides/GuidePopups.h"
+#include "shell/manager/FlagDataName.h"
+#include "support/SocialHands.h"
+#include "support/TutorialDriver.h"
+#include "ui/button/SelectButton.h"
+#include "ui/popup/CostErrorPopup.h"
+#include "ui/popup/DailyRewardPopup.h"
+#include "ui/popup/MessagePopup.h"
+
+namespace velmora {
+namespace {
+
+struct GuidesTest : SocialHands<TutorialTest> {
+  void givenConnected(int mid, int step) {
+    givenGuide(mid, step, 5, [](Json& save) { save["user"]["connectId"] = "ann"; });
+    replyFriends(1);
+    reply(CallName::VISIT_FRIEND, visitReply());
+  }
+  void givenDailyReward() {
+    givenFlag(std::string(FlagDataName::SHOW_DAILY_REWARD_POPUP), true);
+    reply(CallName::LOGIN, {{"status", 0}});
+  }
+  void wait() { advanceMs(1000); }
+};
+
+TEST_F(GuidesTest, ARefusedSofaLeavesTheShopOnOffer) {
+  givenGuide(WELCOME, 3, 1, [](Json& save) { save["user"]["coin"] = 10; });
+  play();
+  followUntil([&] { return find<CostErrorPopup>() != nullptr; });
+  dismiss();
+  EXPECT_EQ(shownText(), "1-6");
+  act([&] { player().setCoin(1000); });
+  finishGuide(WELCOME);
+}
+
+TEST_F(GuidesTest, WithoutADeliveryToWaitForTheShopStaysOpen) {
+  for (const int step : {4, 5}) {
+    options.profile.name = fmt::format("step{}", step);
+    std::filesystem::create_directories(options.profile.folder());
+    givenGuide(WELCOME, step, 1);
+    play();
+    buy("1010", {14, 20});
+    closeShop();
+    skipSeconds(61);
+    finishGuide(WELCOME);
+    quit();
+  }
+}
+
+TEST_F(GuidesTest, TooFewGemsOnlyMeanWaiting) {
+  editInitialUser([](Json& user) { user["user"]["cash"] = 0; });
+  play();
+  for (const auto& [text, button] : {std::pair{"v2-4", "Finish"}, {"3-3", "Finish now"}}) {
+    followUntilText(text);
+    useText(button, topPopup() == find<GuidePopupBase>() ? nullptr : topPopup());
+    EXPECT_NE(find<CostErrorPopup>(), nullptr) << text;
+  }
+  finishGuide(BUILD_ROOM);
+}
+
+TEST_F(GuidesTest, ARefusedRoomFreesTheGameAndStaysOnOffer) {
+  editConfig([](Json& data) { data["configMap"]["openRooms"][1][3] = 5000; });
+  givenGuide(BUILD_ROOM, 1, 2);
+  play();
+  followUntil([&] { return find<CostErrorPopup>() != nullptr; });
+  dismiss();
+  openShop();
+  closeShop();
+  act([&] { player().setCoin(5000); });
+  useNamed("build r1");
+  use(&get<BuildRoomPopup>().button());
+  EXPECT_EQ(shownText(), "3-3");
+  finishGuide(BUILD_ROOM);
+}
+
+TEST_F(GuidesTest, AResumedGuideDoesNotCostTheDailyReward) {
+  const std::pair<int, int> cases[] = {{BUILD_ROOM, 1}, {COLLECTION, 3}, {HELP_FRIEND, 1}};
+  for (const auto& [mid, step] : cases) {
+    options.profile.name = fmt::format("guide{}", mid);
+    std::filesystem::create_directories(options.profile.folder());
+    givenConnected(mid, step);
+    givenSave([](Json& save) { save["job"] = {{"jobType", 1}, {"startTime", 1}, {"status", "doingJob"}}; });
+    givenDailyReward();
+    play();
+    advanceMs(3000);
+    const int coins = player().coin();
+    tap(get<DailyRewardPopup>().getRewardButton());
+    EXPECT_GT(player().coin(), coins) << mid;
+    finishGuide(mid);
+    quit();
+  }
+}
+
+TEST_F(GuidesTest, ACareLessonWaitsForTheShopAndForOtherGuides) {
+  givenConnected(FRIEND_PANEL, 0);
+  givenGuide(CLEAN, 0, 5, [](Json& save) { save["items"]["16"]["careStatus"] = 1; });
+  play();
+  finishGuide(FRIEND_PANEL);
+  finishGuide(CLEAN);
+  const auto first = std::ranges::find(textsRead, "4-1-1");
+  EXPECT_EQ(std::ranges::find(textsRead, "4-1-3") - first, 2) << testing::PrintToString(textsRead);
+
+  givenGuide(CLEAN, 0, 5);
+  play();
+  openShop();
+  skipSeconds(200);
+  ASSERT_NE(model<CareItemModel>().getCareItem(ItemCareType::CLEAN), nullptr);
+  EXPECT_EQ(shownText(), "");
+  closeShop();
+  EXPECT_EQ(shownText(), "4-1-1");
+}
+
+TEST_F(GuidesTest, TheDefaultFriendIsOnlyForcedWhileTheCardIsThere) {
+  givenConnected(DEFAULT_FRIEND, 0);
+  http.hold(std::string(CallName::GET_FRIENDS_LIST));
+  play();
+  openFriends();
+  closeFriends();
+  act([&] { http.release(std::string(CallName::GET_FRIENDS_LIST)); });
+  wait();
+  EXPECT_TRUE(isFree());
+
+  openFriends();
+  wait();
+  useNamed("MyFriendsIcon");
+  wait();
+  use(cardOf("f1")->content);
+  EXPECT_TRUE(Game::isAtHome());
+  EXPECT_EQ(shownText(), "8-1");
+  followUntilText("8-2");
+}
+
+TEST_F(GuidesTest, APressBeforeTheArrowLeavesNothingBehind) {
+  givenConnected(DEFAULT_FRIEND, 0);
+  http.fail(std::string(CallName::VISIT_FRIEND));
+  play();
+  tapNamed("FriendsIcon");
+  advanceMs(320);
+  ASSERT_FALSE(isFree());
+  tap(panel().defaultFriend()->content);
+  wait();
+  confirm();
+  EXPECT_TRUE(isFree());
+  EXPECT_EQ(shownText(), "");
+}
+
+TEST_F(GuidesTest, WithoutAServerTheFriendGuidesLockNothing) {
+  givenConnected(HELP_FRIEND, 1);
+  givenSave([](Json& save) { save["items"]["16"]["careStatus"] = 1; });
+  http.fail(std::string(CallName::VISIT_FRIEND));
+  play();
+  wait();
+  confirm();
+  tap(item(ARMCHAIR).tip()->childAt(0));
+  wait();
+  EXPECT_FALSE(item(ARMCHAIR).itemData().needsCare());
+  EXPECT_TRUE(isFree()) << "Care at home is no help for a friend";
+
+  givenGuide(FRIEND_PANEL, 0, 5);
+  http.fail(std::string(CallName::GET_FRIENDS_LIST));
+  play();
+  finishGuide(FRIEND_PANEL);
+}
+
+TEST_F(GuidesTest, ThePartsGuideHasNoArrowWhenItsCardIsGone) {
+  givenGuide(COMBINATION, 0, 4, [](Json& save) { save["missions"].erase(13); });
+  play();
+  useNamed("TaskIcon");
+  useNamed("ShopCartIcon");
+  wait();
+  EXPECT_EQ(shownText(), "11-1");
+  EXPECT_EQ(find<Arrow>(), nullptr);
+  finishGuide(COMBINATION);
+}
+
+struct ResetDuringGuide : GuidesTest, testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, ResetDuringGuide,
+                         testing::Values("1-4", "1-6-2", "1-8", "v2-3", "v2-4", "3-2", "3-3", "4-1-2", "8-1", "9-1",
+                                         "9-3", "10-1", "10-5"));
+
+TEST_P(ResetDuringGuide, StartsTheTutorialAfresh) {
+  useStandInServer();
+  play();
+  followUntilText(GetParam());
+  send(CommonMessage::RESET_GAME);
+  wait();
+  textsRead.clear();
+  finishGuide(COLLECTION);
+  EXPECT_EQ(textsRead.front(), "1-1");
+  EXPECT_FALSE(model<JobsModel>().isGuideMode);
+  openShop();
+  closeShop();
+  EXPECT_EQ(find<StuffPanel>(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora

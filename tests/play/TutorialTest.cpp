@@ -1,0 +1,101 @@
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "missions/MissionsModel.h"
+#include "shell/config/Config.h"
+#include "support/TutorialDriver.h"
+
+namespace velmora {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+
+struct WholeTutorial : TutorialTest {
+  WholeTutorial() { useStandInServer(); }
+
+  void expectEveryGuideDone() {
+    for (const MissionItem* mission : missions().allActivedList()) EXPECT_FALSE(mission->silence()) << mission->mid();
+    for (const int mid : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14})
+      EXPECT_TRUE(missions().isMissionComplete(mid)) << mid;
+    EXPECT_TRUE(isFree());
+  }
+};
+
+struct TutorialOnScreen : WholeTutorial, testing::WithParamInterface<std::tuple<int, int, const char*>> {};
+INSTANTIATE_TEST_SUITE_P(, TutorialOnScreen,
+                         testing::Values(std::tuple(960, 640, "en_US"), std::tuple(1280, 720, "zh_TW"),
+                                         std::tuple(2400, 1080, "en_US")));
+
+TEST_P(TutorialOnScreen, ANewPlayerIsLedThroughEveryGuide) {
+  std::tie(options.width, options.height, options.locale) = GetParam();
+  play();
+  playWholeTutorial();
+  expectEveryGuideDone();
+  EXPECT_EQ(textsRead.size(), std::set(textsRead.begin(), textsRead.end()).size()) << "Nothing is said twice";
+  EXPECT_EQ(textsRead.size(), 39U) << testing::PrintToString(textsRead);
+  EXPECT_THAT(analytics(), Contains("finishGuide level:4"));
+  EXPECT_THAT(json::read<std::map<std::string, int>>(saved()["careItem"]), Each(testing::Pair(testing::_, 1)));
+}
+
+TEST_F(WholeTutorial, ARestartAtEveryStepLosesNoGuide) {
+  std::set<std::string> interrupted;
+  onText = [&](const std::string& key) {
+    // These three wait for a popup or a panel, which the player would have to open again.
+    if (key != "6-1" && key != "jobs_guide" && key != "8-1" && interrupted.insert(key).second) restart(5);
+  };
+  play();
+  playWholeTutorial();
+  expectEveryGuideDone();
+}
+
+TEST_F(WholeTutorial, ACrashAtEveryStepOfTheFirstGuidesLosesNone) {
+  std::set<std::string> interrupted;
+  hurries = true;
+  onText = [&](const std::string& key) {
+    if (!interrupted.insert(key).second) return;
+    kill();
+    restart();
+  };
+  play();
+  finishGuide(BUILD_ROOM);
+}
+
+TEST_F(WholeTutorial, LevelThreeComesWithinMinutesAndForFree) {
+  play();
+  const int gems = player().cash();
+  finishGuide(COLLECTION);
+  EXPECT_EQ(player().level(), 1);
+  followUntilText("7-1");
+  EXPECT_EQ(player().cash(), gems);
+  EXPECT_GT(player().coin(), 1000);
+  EXPECT_LT(wallSeconds() - START_TIME, 10 * 60);
+
+  for (const ItemVO* item : Config::ITEMS().itemList()) {
+    if (item->subCate() != "sofa" || item->level() > 1) continue;
+    EXPECT_GT(item->deliverTime(), 0) << item->gid();
+    EXPECT_LT(Config::QUICK_DELIVER().getRewardExpByItemStar(item->star()), Config::USER_LEVEL().getEXP(1))
+        << item->gid();
+  }
+}
+
+struct StrayTaps : WholeTutorial, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, StrayTaps, testing::Range(1, 4));
+
+TEST_P(StrayTaps, NeverLockTheGame) {
+  std::mt19937 random(static_cast<unsigned>(GetParam()));
+  std::set<std::string> disturbed;
+  onText = [&](const std::string& key) {
+    if (!disturbed.insert(key).second) return;
+    for (int count = 0; count < 12 && shownText() == key; ++count) {
+      tap(Point{1.0 * (random() % 1280), 1.0 * (random() % 720)});
+    }
+  };
+  play();
+  finishGuide(FRIEND_PANEL);
+  finishGuide(CLEAN);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,50 @@
+#include "missions/MissionsModel.h"
+#include "support/ScreenTest.h"
+#include "support/TutorialDriver.h"
+
+namespace velmora {
+namespace {
+
+struct MissionScreens : ScreenTest {};
+INSTANTIATE_TEST_SUITE_P(, MissionScreens, ScreenTest::LOCALES);
+
+TEST_P(MissionScreens, List) {
+  givenShowpiece();
+  givenSave([](Json& save) {
+    save["user"].update({{"level", 6}, {"homeValue", 640}});
+    for (Json& state : save["missions"]) {
+      if (state["mid"] == 103) state.update({{"status", 1}, {"progress", {1, 1}}});
+      for (const int pending : {151, 202, 211, 212, 221, 304}) {
+        if (state["mid"] == pending) state["status"] = 0;
+      }
+    }
+  });
+  play();
+  tapNamed("TaskIcon");
+  shoot("missions-list");
+  drag({640, 600}, {640, 100});
+  shoot("missions-list-middle");
+  drag({640, 600}, {640, 0});
+  drag({640, 600}, {640, 0});
+  shoot("missions-list-end");
+  act([&] { model<MissionsModel>().activatedList().front()->skipMission(); });
+  tapNamed("CloseButton");
+  shoot("missions-complete");
+}
+
+struct GuideScreens : testing::TestWithParam<const char*>, TutorialDriver {};
+INSTANTIATE_TEST_SUITE_P(, GuideScreens, ScreenTest::LOCALES);
+
+// On the narrowest screen, where texts come closest to what they point at.
+TEST_P(GuideScreens, EveryStep) {
+  options.locale = GetParam();
+  options.width = 960;
+  options.height = 640;
+  useStandInServer();
+  onText = [&](const std::string& key) { saveScreenshot("guide-" + key + "-" + options.locale); };
+  play();
+  playWholeTutorial();
+}
+
+}  // namespace
+}  // namespace velmora
