@@ -106,7 +106,7 @@ TEST_F(GuidesTest, ACareLessonWaitsForTheShopAndForOtherGuides) {
   const auto first = std::ranges::find(textsRead, "4-1-1");
   EXPECT_EQ(std::ranges::find(textsRead, "4-1-3") - first, 2) << testing::PrintToString(textsRead);
 
-  givenGuide(CLEAN, 0, 5);
+  givenGuide(CLEAN, 0, 5, [](Json& save) { save["careItem"]["clean"] = "1"; });
   play();
   openShop();
   skipSeconds(200);
@@ -117,7 +117,7 @@ TEST_F(GuidesTest, ACareLessonWaitsForTheShopAndForOtherGuides) {
 }
 
 TEST_F(GuidesTest, TheDefaultFriendIsOnlyForcedWhileTheCardIsThere) {
-  givenConnected(DEFAULT_FRIEND, 0);
+  givenConnected(FIRST_VISIT, 0);
   http.hold(std::string(CallName::GET_FRIENDS_LIST));
   play();
   openFriends();
@@ -137,7 +137,7 @@ TEST_F(GuidesTest, TheDefaultFriendIsOnlyForcedWhileTheCardIsThere) {
 }
 
 TEST_F(GuidesTest, APressBeforeTheArrowLeavesNothingBehind) {
-  givenConnected(DEFAULT_FRIEND, 0);
+  givenConnected(FIRST_VISIT, 0);
   http.fail(std::string(CallName::VISIT_FRIEND));
   play();
   tapNamed("FriendsIcon");

@@ -10,7 +10,6 @@ namespace velmora {
 namespace {
 
 using testing::Contains;
-using testing::Each;
 
 struct WholeTutorial : TutorialTest {
   WholeTutorial() { useStandInServer(); }
@@ -36,7 +35,7 @@ TEST_P(TutorialOnScreen, ANewPlayerIsLedThroughEveryGuide) {
   EXPECT_EQ(textsRead.size(), std::set(textsRead.begin(), textsRead.end()).size()) << "Nothing is said twice";
   EXPECT_EQ(textsRead.size(), 39U) << testing::PrintToString(textsRead);
   EXPECT_THAT(analytics(), Contains("finishGuide level:4"));
-  EXPECT_THAT(json::read<std::map<std::string, int>>(saved()["careItem"]), Each(testing::Pair(testing::_, 1)));
+  for (const Json care = saved()["careItem"]; const Json& isOn : care) EXPECT_TRUE(json::isOne(isOn));
 }
 
 TEST_F(WholeTutorial, ARestartAtEveryStepLosesNoGuide) {

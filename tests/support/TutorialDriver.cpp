@@ -20,9 +20,9 @@
 #include "missions/popups/MissionNote.h"
 #include "shell/account/AccountPopups.h"
 #include "shell/config/Config.h"
-#include "social/friends/FriendsModel.h"
 #include "social/friendslist/FriendsPanel.h"
 #include "ui/button/LabelButton.h"
+#include "ui/button/SelectButton.h"
 #include "ui/info/InfoPart.h"
 #include "ui/info/JobsArea.h"
 #include "ui/info/MissionArea.h"
@@ -97,6 +97,10 @@ void TutorialDriver::finishGuide(int mid) {
   followUntil([&] { return missions().isMissionComplete(mid) && isFree() && currentPopup() == nullptr; });
 }
 
+void TutorialDriver::awaitCalm() {
+  followUntil([&] { return isFree() && currentPopup() == nullptr; });
+}
+
 void TutorialDriver::makeMove() {
   if (dismissPopup()) return;
   const std::string key = shownText();
@@ -109,6 +113,8 @@ void TutorialDriver::makeMove() {
   if (!key.empty() || find<Arrow>() != nullptr) return obey(key);
   if (isFree() && currentPopup() == nullptr && Game::isAtHome() && find<FriendsPanel>() == nullptr)
     return workOnMission();
+  if (isFree() && !Game::isAtHome() && !missions().isMissionActive(HELP_FRIEND)) return tapNamed("HomeIcon");
+  if (isFree() && !missions().isMissionActive(FIRST_VISIT)) closePanels();
   buySofa(key);
 }
 
@@ -154,7 +160,9 @@ void TutorialDriver::obey(const std::string& key) {
 }
 
 void TutorialDriver::buySofa(const std::string& key) {
-  if (key == "1-6") {
+  if (findNamed("Opt_buy") != nullptr) {
+    tapInSight(findNamed("Opt_buy"));
+  } else if (key == "1-6") {
     tapInSight(get<StuffPanelItemList>().cards().front());
   } else if (key == "1-6-2") {
     putDownAndBuy("r2");
@@ -217,18 +225,19 @@ void TutorialDriver::workOnMission() {
   const std::string roomId = listed[static_cast<std::size_t>(notes.end() - note - 1)]->room();
   tapNamed("ShopCartIcon", *note);
   advanceMs(PAUSE_MS);
-  while (control().status() != MapController::BUY_MODE) {
+  // A first tap may only unfold the colours.
+  for (int taps = 0; taps < 2 && isFree(); ++taps) {
     tap(get<StuffPanelItemList>().cards().front());
     advanceMs(PAUSE_MS);
+    if (control().status() == MapController::BUY_MODE) return putDownAndBuy(roomId);
   }
-  putDownAndBuy(roomId);
 }
 
 void TutorialDriver::putDownAndBuy(const std::string& roomId) {
   const RoomVO& room = map().houseModel().getRoom(roomId)->vo;
   const double height = control().stuffPanelItem()->canPutOnWall() ? 6 : 0;
-  for (int y = height > 0 ? 0 : 2; y < room.ySize(); y += 3) {
-    for (int x = room.xSize() / 2; x > 0; x -= 3) {
+  for (int y = height > 0 ? 0 : 2; y < room.ySize(); y += 2) {
+    for (int x = room.xSize() - 2; x > 0; x -= 2) {
       const Point point = pointOf({room.x() + x, room.y() + y}, height);
       if (!map().mapContainer().contains(stage().targetAt(point))) continue;
       if (map().getMapItemAtPoint(map().globalToLocal(point)) != nullptr) continue;
@@ -249,6 +258,7 @@ void TutorialDriver::playWholeTutorial() {
   finishGuide(CLEAN);
 
   const auto takeHint = [&](int mid, const std::function<void()>& open) {
+    awaitCalm();
     open();
     finishGuide(mid);
     closePanels();
@@ -259,7 +269,6 @@ void TutorialDriver::playWholeTutorial() {
   takeHint(FREE_GIFT, [&] { tapNamed("FriendsIcon"); });
 
   act([&] { player().setExperience(player().maxExperience()); });
-  finishGuide(CLEAN);
   takeHint(COMBINATION, [&] { tapNamed("ShopIcon"); });
 
   // Things break over night.
@@ -274,6 +283,7 @@ void TutorialDriver::meetResidents() {
 }
 
 void TutorialDriver::makeFriend() {
+  awaitCalm();
   tapNamed("FriendsIcon");
   advanceMs(PAUSE_MS);
   tap(get<FriendsPanel>().suggestButton());

@@ -2,8 +2,6 @@
 // other popups, and with nothing else to do work on the first mission of the list.
 #pragma once
 
-#include <set>
-
 #include "support/HouseDriver.h"
 
 namespace velmora {
@@ -24,7 +22,7 @@ class TutorialDriver : public HouseDriver {
     FIX = 5,
     RESIDENTS = 6,
     OPEN_FRIEND = 7,
-    DEFAULT_FRIEND = 8,
+    FIRST_VISIT = 8,
     HELP_FRIEND = 9,
     FRIEND_PANEL = 10,
     COMBINATION = 11,
@@ -56,6 +54,7 @@ class TutorialDriver : public HouseDriver {
   bool isFree() const;
 
  private:
+  void awaitCalm();
   void makeMove();
   bool dismissPopup();
   void obey(const std::string& key);

@@ -25,11 +25,12 @@ constexpr Rgb NEW_COLOR = 0xFFF9D4;
 constexpr Rgb DONE_COLOR = 0x9F9F9F;
 constexpr Rgb OPEN_COLOR = 0x6694B6;
 constexpr double CORNER_DIAMETER = 20;
+constexpr double RIM = 2;
 constexpr Point MARGIN{18, 12};
 constexpr double GAP = 8;
 constexpr double DESCRIPTION_WIDTH = 538;
 constexpr double CONDITION_WIDTH = 506;
-/// The last condition leaves room for the prizes beside it.
+/// The last condition keeps clear of the prizes.
 constexpr double LAST_CONDITION_WIDTH = 335;
 constexpr double MARK_WIDTH = 32;
 constexpr double LINE_GAP = 10;
@@ -52,8 +53,13 @@ MissionNote::MissionNote(MissionItem* mission) : mission(mission) {
 
   const auto prizes = createPrizeBlock();
   DisplayUtil::add(prizes, this, WIDTH - MARGIN.x, conditionsEnd, Aligns::TOP_RIGHT);
-  DrawUtil::fillRoundRect(graphics(), mission->isNew ? NEW_COLOR : Palette::WHITE, WIDTH,
-                          DisplayUtil::bottom(prizes) + MARGIN.y, 1, CORNER_DIAMETER);
+  drawPaper(DisplayUtil::bottom(prizes) + MARGIN.y);
+}
+
+void MissionNote::drawPaper(double height) {
+  DrawUtil::fillRoundRect(graphics(), Palette::SAND, WIDTH, height, 1, CORNER_DIAMETER);
+  DrawUtil::fillRoundRect(graphics(), mission->isNew ? NEW_COLOR : Palette::WHITE, WIDTH - 2 * RIM, height - 2 * RIM, 1,
+                          CORNER_DIAMETER - 2 * RIM, RIM, RIM);
 }
 
 double MissionNote::addHeading() {

@@ -36,6 +36,7 @@ class MissionNote final : public Sprite {
   /// Empty when the condition has none.
   Ref<Sprite> createControl(MissionCondition& condition);
   void addSearchIcon();
+  void drawPaper(double height);
   Ref<Sprite> createPrizeBlock();
   Ref<Sprite> createSkipButton();
 

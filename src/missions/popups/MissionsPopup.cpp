@@ -30,7 +30,6 @@ MissionsPopup::MissionsPopup() : NormalPopup(WIDTH, HEIGHT, Lang::getWord("missi
 void MissionsPopup::createBG() {
   NormalPopup::createBG();
   backGround->front()->setSize(PANEL_SIZE.x, PANEL_SIZE.y);
-  backGround->front()->setX((WIDTH - PANEL_SIZE.x) / 2);
 }
 
 void MissionsPopup::fill(const MissionsModel& missions) {

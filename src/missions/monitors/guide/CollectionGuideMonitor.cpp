@@ -8,6 +8,7 @@
 #include "platform/display/InputEvents.h"
 #include "shell/config/Config.h"
 #include "shell/player/PlayerModel.h"
+#include "ui/button/AssetButton.h"
 #include "ui/info/HomeValueArea.h"
 #include "ui/info/InfoPart.h"
 #include "ui/info/JobsArea.h"
@@ -24,14 +25,22 @@ constexpr double TEXT_Y = 10;
 
 GuideMissionMonitor::Steps CollectionGuideMonitor::initSteps() {
   jobsModel->isGuideMode = true;
-  subscriptions.atEnd([this] {
-    jobsModel->isGuideMode = false;
-    guideManager->clear();
-  });
+  subscriptions.atEnd([this] { endGuideMode(); });
 
   using Guide = CollectionGuideMonitor;
   return {{this, &Guide::explainHomeValue}, {this, &Guide::leadToJobs}, {this, &Guide::startJob},
           {this, &Guide::awaitJob},         {this, &Guide::collectPay}, {this, [this] { leadToMissions("2-3"); }}};
+}
+
+void CollectionGuideMonitor::endGuideMode() {
+  jobsModel->isGuideMode = false;
+  guideManager->clear();
+  if (isComplete()) return;
+
+  // Cut short by other user data: an open job popup has no way out, and the guide may have to open them all again.
+  PopupBase* open = popupManager->currentPopup();
+  if (dynamic_cast<JobsPopup*>(open) != nullptr || dynamic_cast<JobStatusPopup*>(open) != nullptr) open->close();
+  jobsModel->isShowJobsPopup = jobsModel->isShowDoingPopup = jobsModel->isShowFinishPopup = false;
 }
 
 void CollectionGuideMonitor::explainHomeValue() {
@@ -41,7 +50,9 @@ void CollectionGuideMonitor::explainHomeValue() {
 }
 
 void CollectionGuideMonitor::leadToJobs() {
-  focusOn(infoPart->jobsArea, Aligns::BOTTOM_LEFT, ARROW_OFFSET);
+  infoPart->focusElement(infoPart->jobsArea);
+  // The area reaches further down, with its hidden countdown, which would put the arrow under the text.
+  pointAt(infoPart->jobsArea->button, Aligns::BOTTOM_LEFT, ARROW_OFFSET);
   prompt("2-2", Place::CENTRE);
   scene.on(infoPart->jobsArea, PointerEvent::PRESS, {this, &CollectionGuideMonitor::nextStep});
 }

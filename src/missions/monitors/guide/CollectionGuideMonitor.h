@@ -15,6 +15,7 @@ class CollectionGuideMonitor final : public GuideMissionMonitor {
 
  private:
   Steps initSteps() override;
+  void endGuideMode();
 
   void explainHomeValue();
   void leadToJobs();

@@ -110,11 +110,11 @@ void GuideMissionMonitor::pointAt(const DisplayObject* target, Aligns side, int 
   scene.atEnd([arrow = noticeManager->arrowTip(side, target, offset)] { arrow->stop(); });
 }
 
-void GuideMissionMonitor::focusOn(Sprite* control, Aligns side, int offset) {
+void GuideMissionMonitor::focusOn(Sprite* control, Aligns side) {
   closeShop();
   infoPart->closeFriendsPanel();
   infoPart->focusElement(control);
-  pointAt(control, side, offset);
+  pointAt(control, side);
 }
 
 void GuideMissionMonitor::leadToMissions(std::string_view key) {

@@ -75,7 +75,7 @@ class GuideMissionMonitor : public SingleMissionMonitor {
   void adopt(PopupBase* popup, const Callback<>& onClosed = {});
   void pointAt(const DisplayObject* target, Aligns side, int offset = 10);
   /// Dims the rest of the head-up display, and closes any panel that would hide the control.
-  void focusOn(Sprite* control, Aligns side, int offset = 10);
+  void focusOn(Sprite* control, Aligns side);
   /// The step with which several guides end.
   void leadToMissions(std::string_view key);
   /// Stops every press in the container but one on the control, which also calls back.
