@@ -193,10 +193,10 @@ void TutorialDriver::tapInSight(const DisplayObject* thing) {
 
 void TutorialDriver::expectInSight(const Rect& box) const {
   const Rect screen{0, 0, 1.0 * options.width, 1.0 * options.height};
-  EXPECT_TRUE(screen.contains(box.topLeft()) && screen.contains(box.center())) << "Off the screen at " << shownText();
-  if (const auto* text = find<GuidePopupBase>()) {
-    EXPECT_FALSE(text->globalBounds().intersects(box)) << "Under the text " << shownText();
-  }
+  if (!screen.contains(box.topLeft()) || !screen.contains(box.center()))
+    throw std::runtime_error("The target of " + shownText() + " is off the screen");
+  if (const auto* text = find<GuidePopupBase>(); text != nullptr && text->globalBounds().intersects(box))
+    throw std::runtime_error("The text " + shownText() + " covers its target");
 }
 
 // --- Playing on
@@ -288,7 +288,7 @@ void TutorialDriver::makeFriend() {
   advanceMs(PAUSE_MS);
   tap(get<FriendsPanel>().suggestButton());
   advanceMs(PAUSE_MS);
-  tap(get<LabelButton>(&get<FriendsPanel>()));
+  tap(findAll<LabelButton>(&get<FriendsPanel>()).back());
   followUntil([&] { return currentPopup() == nullptr; });
   closePanels();
   restart(Game::DAY_SECOND / 24);

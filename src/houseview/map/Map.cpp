@@ -122,13 +122,10 @@ void Map::pan(Point offset) {
 
 void Map::zoomIn(double factor) {
   view->setZoom(std::clamp(view->zoom() * factor, Config::SIZE().minZoom, Config::SIZE().maxZoom));
-  panTo(withinLawn(view->currentPoint()));
-}
-
-Point Map::withinLawn(Point viewPoint) const {
   const Rect allowed = allowedViewPoints();
-  return {std::min(std::max(viewPoint.x, allowed.x), allowed.right()),
-          std::min(std::max(viewPoint.y, allowed.y), allowed.bottom())};
+  const Point from = view->currentPoint();
+  panTo({std::min(std::max(from.x, allowed.x), allowed.right()),
+         std::min(std::max(from.y, allowed.y), allowed.bottom())});
 }
 
 void Map::panTo(Point projected) {
@@ -152,8 +149,8 @@ void Map::blinkRoom(const std::string& roomId) { _roomManager->blinkTile(roomId)
 
 void Map::moveToItem(const Item& item) {
   // The care tip of a tall or hanging thing is far above the floor, and would end up under a guide's text.
-  glideTo(withinLawn(item.tip() != nullptr ? item.position() + item.tip()->boundsIn(&item).center()
-                                           : project({item.mapPosition().x, item.mapPosition().y, 0})));
+  glideTo(item.tip() != nullptr ? item.position() + item.tip()->boundsIn(&item).center()
+                                : project({item.mapPosition().x, item.mapPosition().y, 0}));
 }
 
 void Map::glideTo(Point to) {

@@ -126,7 +126,6 @@ class Map final : public Sprite {
   void glideTo(Point to);
   /// The view points at which the lawn covers the screen.
   Rect allowedViewPoints() const;
-  Point withinLawn(Point viewPoint) const;
   template <class Test>
   Item* frontmostItem(const Test& test) const;
   void setCareTipsHidden(bool hidden);

@@ -10,6 +10,8 @@ namespace velmora::TileFactory {
 namespace {
 
 constexpr Rgb ROOM_PLAN_COLOR = 0x27689F;
+/// A guide may centre the view on a thing at the very back, further than the player can drag.
+constexpr double LAWN_EXCESS = 768;
 
 Point corner(int x, int y) { return project(ScreenUtil::tileToWorld({x, y})); }
 
@@ -29,7 +31,8 @@ Ref<Sprite> createTile(const std::string& assetName, int w, int h) {
 
 Ref<Shape> createBG() {
   auto lawn = make<Shape>();
-  lawn->graphics().drawRect({0, 0, BACKGROUND.width, BACKGROUND.height}, Fill{.pattern = Asset::getBMD("MapTile")});
+  lawn->graphics().drawRect(Rect{0, 0, BACKGROUND.width, BACKGROUND.height}.grown(LAWN_EXCESS),
+                            Fill{.pattern = Asset::getBMD("MapTile")});
   lawn->moveTo(BACKGROUND.topLeft());
   return lawn;
 }
