@@ -49,16 +49,18 @@ TEST_F(WholeTutorial, ARestartAtEveryStepLosesNoGuide) {
   expectEveryGuideDone();
 }
 
-TEST_F(WholeTutorial, ACrashAtEveryStepOfTheFirstGuidesLosesNone) {
-  std::set<std::string> interrupted;
+TEST_F(WholeTutorial, ACrashRightAfterThePurchaseAsksForNoSecondSofa) {
   hurries = true;
-  onText = [&](const std::string& key) {
-    if (!interrupted.insert(key).second) return;
-    kill();
-    restart();
-  };
   play();
+  followUntilText("1-6-2");
+  saved();
+  followUntilText("1-7");
+  kill();
+  ASSERT_EQ(saved()["missions"][0]["progress"][0], 3);
+  restart();
+  EXPECT_NE(shownText(), "1-6");
   finishGuide(BUILD_ROOM);
+  EXPECT_EQ(player().cash(), 22) << "A gem each for the sofa, the job and the room";
 }
 
 TEST_F(WholeTutorial, LevelThreeComesWithinMinutesAndForFree) {

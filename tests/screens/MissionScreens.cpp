@@ -41,7 +41,10 @@ TEST_P(GuideScreens, EveryStep) {
   options.width = 960;
   options.height = 640;
   useStandInServer();
-  onText = [&](const std::string& key) { saveScreenshot("guide-" + key + "-" + options.locale); };
+  onText = [&](const std::string& key) {
+    settle();
+    saveScreenshot("guide-" + key + "-" + options.locale);
+  };
   play();
   playWholeTutorial();
 }

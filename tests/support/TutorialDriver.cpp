@@ -162,10 +162,12 @@ void TutorialDriver::obey(const std::string& key) {
 void TutorialDriver::buySofa(const std::string& key) {
   if (findNamed("Opt_buy") != nullptr) {
     tapInSight(findNamed("Opt_buy"));
-  } else if (key == "1-6") {
-    tapInSight(get<StuffPanelItemList>().cards().front());
-  } else if (key == "1-6-2") {
+  } else if (control().status() == MapController::BUY_MODE && control().stuffPanelItem() != nullptr) {
     putDownAndBuy("r2");
+  } else if (find<StuffPanel>() != nullptr && missions().isMissionActive(WELCOME)) {
+    const ItemUnit* card = get<StuffPanelItemList>().cards().front();
+    const bool isLowered = card->globalBounds().center().y > options.height;
+    tapInSight(isLowered ? findNamed("furniture") : card);
   } else if (key == "1-8") {
     tapInSight(findNamed("SignForIcon"));
   } else if (key == "1-7" && hurries) {
@@ -245,6 +247,7 @@ void TutorialDriver::putDownAndBuy(const std::string& roomId) {
       if (findNamed("Opt_buy") != nullptr) return tapInSight(findNamed("Opt_buy"));
     }
   }
+  saveScreenshot("tutorial-stuck");
   throw std::runtime_error("No free spot is in sight in " + roomId);
 }
 

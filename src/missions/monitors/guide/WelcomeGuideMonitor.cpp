@@ -63,6 +63,9 @@ void WelcomeGuideMonitor::leadToSofas() {
 }
 
 void WelcomeGuideMonitor::pickCard() {
+  // A crash right after the purchase keeps the sofa and loses the step.
+  if (findItem(DeliveryStatus::IS_DELIVERING) != nullptr || findItem(DeliveryStatus::WAIT_FOR_SIGN) != nullptr)
+    return leaveShop();
   holdShopOpen();
   panel().switchTab(FURNITURE, SOFA);
   worldPart->currentMap().hideNPCs();
@@ -91,6 +94,10 @@ void WelcomeGuideMonitor::awaitPurchase() {
 void WelcomeGuideMonitor::onBuy(const MapItemEvent& event) {
   const bool wasRefused = event.item->itemData().id == ItemData::NO_ID;
   if (wasRefused) return repeatStep();
+  leaveShop();
+}
+
+void WelcomeGuideMonitor::leaveShop() {
   releaseShop();
   closeShop();
   nextStep();

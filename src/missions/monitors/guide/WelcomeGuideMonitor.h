@@ -30,6 +30,7 @@ class WelcomeGuideMonitor final : public GuideMissionMonitor {
   StuffPanel& panel() const;
   void holdShopOpen();
   void releaseShop();
+  void leaveShop();
   void awaitPurchase();
   void onBuy(const MapItemEvent& event);
   /// Null when there is none.
