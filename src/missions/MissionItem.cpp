@@ -77,7 +77,7 @@ bool MissionItem::checkActivation() {
   if (!ruleGroup) {
     ruleGroup = make<AndLogicRuleGroup>();
     ruleGroup->fill(rules, *injector);
-    ruleGroup->passed.addOnce({this, &MissionItem::announceRulesPassed});
+    if (ruleGroup->canPass()) ruleGroup->passed.addOnce({this, &MissionItem::announceRulesPassed});
   }
   if (ruleGroup->isPass()) announceRulesPassed();
   return ruleGroup->isPass();

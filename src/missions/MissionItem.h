@@ -63,6 +63,7 @@ class MissionItem final : public EventDispatcher {
   const std::string& title() const { return _title; }
   const std::string& description() const { return _description; }
   const MissionConditions& conditions() const { return _conditions; }
+  int numConditions() const { return static_cast<int>(_conditions.size()); }
   const std::vector<MissionPrize>& prizes() const { return _prizes; }
 
   bool isActivated() const { return status == MissionStatus::ACTIVATED; }

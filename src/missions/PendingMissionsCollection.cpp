@@ -11,7 +11,10 @@ void MissionListSorter::sort(MissionList& missions) {
                     [](const MissionItem* mission) { return std::pair(mission->sort(), mission->mid()); });
 }
 
-void PendingMissionsCollection::add(MissionItem* mission) { lists[mission->type()].emplace_back(mission); }
+void PendingMissionsCollection::add(MissionItem* mission) {
+  MissionList& missions = lists[mission->type()];
+  if (std::ranges::count(missions, mission, &Ref<MissionItem>::get) == 0) missions.emplace_back(mission);
+}
 
 void PendingMissionsCollection::sortLists() {
   for (auto& [type, missions] : lists) MissionListSorter::sort(missions);

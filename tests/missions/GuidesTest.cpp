@@ -40,17 +40,20 @@ TEST_F(GuidesTest, ARefusedSofaLeavesTheShopOnOffer) {
 }
 
 TEST_F(GuidesTest, WithoutADeliveryToWaitForTheShopStaysOpen) {
-  for (const int step : {4, 5}) {
-    options.profile.name = fmt::format("step{}", step);
-    std::filesystem::create_directories(options.profile.folder());
-    givenGuide(WELCOME, step, 1);
-    play();
-    buy("1010", {14, 20});
-    closeShop();
-    skipSeconds(61);
-    finishGuide(WELCOME);
-    quit();
-  }
+  givenGuide(WELCOME, 4, 1);
+  play();
+  buy("1010", {14, 20});
+  closeShop();
+  skipSeconds(61);
+  finishGuide(WELCOME);
+}
+
+TEST_F(GuidesTest, ASofaSignedForBeforeACrashEndsTheWelcome) {
+  givenGuide(WELCOME, 5, 1);
+  play();
+  wait();
+  EXPECT_TRUE(missions().isMissionComplete(WELCOME));
+  EXPECT_TRUE(isFree());
 }
 
 TEST_F(GuidesTest, TooFewGemsOnlyMeanWaiting) {
@@ -116,6 +119,17 @@ TEST_F(GuidesTest, ACareLessonWaitsForTheShopAndForOtherGuides) {
   EXPECT_EQ(shownText(), "4-1-1");
 }
 
+TEST_F(GuidesTest, AMarkerInFrontOfAnUnbuiltBedCanBeTapped) {
+  givenGuide(FIX, 0, 5, [](Json& save) {
+    addItem(save, 50, "1530", {14, 1})["deliveryStatus"] = 3;
+    addItem(save, 51, "1140", {24, 11})["careStatus"] = 1;
+  });
+  play();
+  followUntilText("5-1-2");
+  ASSERT_TRUE(item(50).hitTest(item(51).tip()->globalBounds().center()));
+  finishGuide(FIX);
+}
+
 TEST_F(GuidesTest, TheDefaultFriendIsOnlyForcedWhileTheCardIsThere) {
   givenConnected(FIRST_VISIT, 0);
   http.hold(std::string(CallName::GET_FRIENDS_LIST));
@@ -177,6 +191,44 @@ TEST_F(GuidesTest, ThePartsGuideHasNoArrowWhenItsCardIsGone) {
   EXPECT_EQ(shownText(), "11-1");
   EXPECT_EQ(find<Arrow>(), nullptr);
   finishGuide(COMBINATION);
+}
+
+TEST_F(GuidesTest, ATextGivesWayToOtherPopupsAndReturns) {
+  givenGuide(WELCOME, 3, 1);
+  play();
+  wait();
+  // The second interrupts the first, and must not end up waiting behind the text.
+  for (const char* text : {"First", "Second"}) {
+    act([&] { Game::popupManager().popup(make<MessagePopup>(text)); });
+    wait();
+    EXPECT_NE(findText(text), nullptr);
+    EXPECT_EQ(shownText(), "");
+  }
+  confirm();
+  EXPECT_EQ(shownText(), "1-6");
+}
+
+TEST_F(GuidesTest, ALongJobFromBeforeAResetIsNotWaitedFor) {
+  givenSave([](Json& save) { save["job"] = {{"jobType", 8}, {"startTime", START_TIME}, {"status", "doingJob"}}; });
+  play();
+  send(CommonMessage::RESET_GAME);
+  finishGuide(COLLECTION);
+  EXPECT_EQ(model<JobsModel>().status(), JobStatus::DOING_JOB);
+}
+
+TEST_F(GuidesTest, AFriendsListThatFailsToReloadDoesNotLockThePanel) {
+  givenConnected(FIRST_VISIT, 0);
+  play();
+  openFriends();
+  wait();
+  ASSERT_EQ(shownText(), "8-1");
+  http.fail(std::string(CallName::GET_FRIENDS_LIST));
+  act([&] { friends().refreshFriendsList(); });
+  wait();
+  confirm();
+  EXPECT_TRUE(isFree());
+  closeFriends();
+  EXPECT_FALSE(panel().isOpened());
 }
 
 struct ResetDuringGuide : GuidesTest, testing::WithParamInterface<const char*> {};

@@ -1,15 +1,11 @@
 #include <random>
 
-#include <gmock/gmock.h>
-
 #include "missions/MissionsModel.h"
 #include "shell/config/Config.h"
 #include "support/TutorialDriver.h"
 
 namespace velmora {
 namespace {
-
-using testing::Contains;
 
 struct WholeTutorial : TutorialTest {
   WholeTutorial() { useStandInServer(); }
@@ -22,27 +18,26 @@ struct WholeTutorial : TutorialTest {
   }
 };
 
-struct TutorialOnScreen : WholeTutorial, testing::WithParamInterface<std::tuple<int, int, const char*>> {};
+struct TutorialOnScreen : WholeTutorial, testing::WithParamInterface<std::tuple<int, int, const char*, bool>> {};
 INSTANTIATE_TEST_SUITE_P(, TutorialOnScreen,
-                         testing::Values(std::tuple(960, 640, "en_US"), std::tuple(1280, 720, "zh_TW"),
-                                         std::tuple(2400, 1080, "en_US")));
+                         testing::Values(std::tuple(1024, 768, "en_US", true), std::tuple(1280, 720, "zh_TW", true),
+                                         std::tuple(2400, 1080, "en_US", true), std::tuple(1280, 720, "en_US", false)));
 
 TEST_P(TutorialOnScreen, ANewPlayerIsLedThroughEveryGuide) {
-  std::tie(options.width, options.height, options.locale) = GetParam();
+  std::tie(options.width, options.height, options.locale, options.extensions) = GetParam();
   play();
   playWholeTutorial();
   expectEveryGuideDone();
   EXPECT_EQ(textsRead.size(), std::set(textsRead.begin(), textsRead.end()).size()) << "Nothing is said twice";
   EXPECT_EQ(textsRead.size(), 39U) << testing::PrintToString(textsRead);
-  EXPECT_THAT(analytics(), Contains("finishGuide level:4"));
+  EXPECT_EQ(std::ranges::count(analytics(), "finishGuide level:4"), options.extensions ? 1 : 0);
   for (const Json care = saved()["careItem"]; const Json& isOn : care) EXPECT_TRUE(json::isOne(isOn));
 }
 
 TEST_F(WholeTutorial, ARestartAtEveryStepLosesNoGuide) {
   std::set<std::string> interrupted;
   onText = [&](const std::string& key) {
-    // These three wait for a popup or a panel, which the player would have to open again.
-    if (key != "6-1" && key != "jobs_guide" && key != "8-1" && interrupted.insert(key).second) restart(5);
+    if (interrupted.insert(key).second) restart(5);
   };
   play();
   playWholeTutorial();

@@ -35,7 +35,7 @@ TEST_P(MissionScreens, List) {
 struct GuideScreens : testing::TestWithParam<const char*>, TutorialDriver {};
 INSTANTIATE_TEST_SUITE_P(, GuideScreens, ScreenTest::LOCALES);
 
-// On the narrowest screen, where texts come closest to what they point at.
+// On a narrow screen, where texts come closest to what they point at.
 TEST_P(GuideScreens, EveryStep) {
   options.locale = GetParam();
   options.width = 960;

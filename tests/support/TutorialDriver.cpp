@@ -43,6 +43,8 @@ constexpr std::string_view TEXT_KEYS[] = {
     "5-1-3", "8-2", "9-1", "9-2", "9-3",   "10-1", "10-2", "10-3", "10-4",  "10-5",  "11-1",  "12-1",
 };
 
+Rect screenBox(const Stage& stage) { return {0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()}; }
+
 PopupBase* currentPopup() { return Game::popupManager().currentPopup(); }
 
 }  // namespace
@@ -111,8 +113,10 @@ void TutorialDriver::makeMove() {
     if (!lastRead) return;
   }
   if (!key.empty() || find<Arrow>() != nullptr) return obey(key);
-  if (isFree() && currentPopup() == nullptr && Game::isAtHome() && find<FriendsPanel>() == nullptr)
-    return workOnMission();
+  if (isFree() && currentPopup() == nullptr && Game::isAtHome() && find<FriendsPanel>() == nullptr) {
+    if (missions().isMissionActive(FIRST_VISIT)) return tapNamed("FriendsIcon");
+    return errand ? errand() : workOnMission();
+  }
   if (isFree() && !Game::isAtHome() && !missions().isMissionActive(HELP_FRIEND)) return tapNamed("HomeIcon");
   if (isFree() && !missions().isMissionActive(FIRST_VISIT)) closePanels();
   buySofa(key);
@@ -151,7 +155,7 @@ void TutorialDriver::obey(const std::string& key) {
   } else if (key == "4-1-2" || key == "5-1-2" || key == "9-1") {
     const auto tips = findAll<CareTip>();
     const auto distance = [&](const CareTip* tip) {
-      return (tip->globalBounds().center() - Point{options.width / 2.0, options.height / 2.0}).length();
+      return (tip->globalBounds().center() - screenBox(stage()).center()).length();
     };
     tapInSight(tips.empty() ? nullptr : std::ranges::min(tips, {}, distance));
   } else {
@@ -194,7 +198,7 @@ void TutorialDriver::tapInSight(const DisplayObject* thing) {
 }
 
 void TutorialDriver::expectInSight(const Rect& box) const {
-  const Rect screen{0, 0, 1.0 * options.width, 1.0 * options.height};
+  const Rect screen = screenBox(stage());
   if (!screen.contains(box.topLeft()) || !screen.contains(box.center()))
     throw std::runtime_error("The target of " + shownText() + " is off the screen");
   if (const auto* text = find<GuidePopupBase>(); text != nullptr && text->globalBounds().intersects(box))
@@ -261,9 +265,9 @@ void TutorialDriver::playWholeTutorial() {
   finishGuide(CLEAN);
 
   const auto takeHint = [&](int mid, const std::function<void()>& open) {
-    awaitCalm();
-    open();
+    errand = open;
     finishGuide(mid);
+    errand = nullptr;
     closePanels();
   };
   takeHint(JOBS, [&] { tap(model<InfoPart>().jobsArea->button); });

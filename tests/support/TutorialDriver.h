@@ -70,6 +70,8 @@ class TutorialDriver : public HouseDriver {
   void closePanels();
 
   Weak<DisplayObject> lastRead;
+  /// What the player opens when the screen is calm, for a guide that waits for it.
+  std::function<void()> errand;
 };
 
 struct TutorialTest : testing::Test, TutorialDriver {};

@@ -149,14 +149,16 @@ void MapController::showMenu(Item& item) { map->addItemMenu(&item, getItemMenuMo
 void MapController::onPress(Point point) {
   pressedItem = map->getMapItemAtPoint(point);
   grabOffset = pressedItem ? point - map->isoToLocal(pressedItem->mapPosition()) : Point();
-  pressHandled = pressedItem && pressedItem->itemData().deliveryStatus != DeliveryStatus::NORMAL;
+  // A care tip wins over a thing that is still to be built: the care lessons lock the screen until it is tapped.
+  CareTip* tip = _status == SELECT_MODE ? map->getCareItem(point) : nullptr;
+  pressHandled = tip == nullptr && pressedItem && pressedItem->itemData().deliveryStatus != DeliveryStatus::NORMAL;
   if (pressHandled) return pressUndelivered(*pressedItem);
 
   map->hideDeliveryPanel();
   if (_status == EDIT_MODE) {
     pressInEditMode();
   } else if (_status == SELECT_MODE) {
-    if (CareTip* tip = map->getCareItem(point)) tip->emit(MapMouseEvent::MAP_MOUSE_DOWN);
+    if (tip != nullptr) tip->emit(MapMouseEvent::MAP_MOUSE_DOWN);
   } else if (!locked && _stuffPanelItem) {
     putDownStuffItem(point);
   }

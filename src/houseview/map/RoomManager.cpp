@@ -205,10 +205,20 @@ void RoomManager::showBuildRoomPopup(const std::string& roomId) {
   }
   buildRoomPopup->reset(*room, map->houseModel().getOwnRoomNum() + 1);
   map->addTip(buildRoomPopup, room->centre());
+  updateSigns();
 }
 
 void RoomManager::hideBuildRoomPopup() {
   if (buildRoomPopup) buildRoomPopup->removeFromParent();
+  updateSigns();
+}
+
+void RoomManager::updateSigns() {
+  for (const auto& [roomId, room] : views) {
+    if (!room.background) continue;
+    const bool isOffered = buildRoomPopup && buildRoomPopup->parent() != nullptr && buildRoomPopup->roomId() == roomId;
+    TileFactory::signOf(*room.background).setVisible(!isOffered && !(room.countdown && iconsVisible));
+  }
 }
 
 void RoomManager::startBuild(const RoomData& room) {
@@ -222,6 +232,7 @@ void RoomManager::startBuild(const RoomData& room) {
   panel->completed.add({panel, &DisplayObject::removeFromParent});
   panel->quickBuild.add({this, [this, id = room.id()] { requestInstantBuild(id); }});
   map->addTip(panel, room.centre());
+  updateSigns();
 }
 
 void RoomManager::requestInstantBuild(const std::string& roomId) {
@@ -241,6 +252,7 @@ void RoomManager::setIconsVisible(bool visible) {
     if (room.unlockIcon) room.unlockIcon->setVisible(visible);
     if (room.countdown) room.countdown->setVisible(visible);
   }
+  updateSigns();
 }
 
 }  // namespace velmora

@@ -96,6 +96,8 @@ class RoomManager final : public Object {
   void clear();
   void drawRoom(const RoomData& room);
   void setIconsVisible(bool visible);
+  /// Hides the sign of a room on which a panel stands, since it would peep out from behind it.
+  void updateSigns();
   void requestInstantBuild(const std::string& roomId);
 
   Weak<Map> map;

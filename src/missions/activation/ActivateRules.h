@@ -21,6 +21,8 @@ class MissionActivateRuleBase : public Object, public Injectable, public IDispos
   Signal passed{this};
 
   bool isPass() const { return _isPass; }
+  /// False when waiting for it is of no use.
+  virtual bool canPass() const { return true; }
   void dispose() override;
 
  protected:
@@ -82,9 +84,10 @@ class MissionRule final : public IMissionActivateRule {
   Inject<MissionsModel> missions{this};
 };
 
-/// Stands for an unknown name, and never passes.
+/// Stands for an unknown name.
 class NullRule final : public IMissionActivateRule {
  public:
+  bool canPass() const override { return false; }
   void fill(const std::string& value) override;
 };
 

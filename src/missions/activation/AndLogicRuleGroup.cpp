@@ -17,22 +17,26 @@ Ref<IMissionActivateRule> createRule(std::string_view name, IInjector& injector)
 
 }  // namespace
 
-void AndLogicRuleGroup::fill(std::span<const MissionRuleDefinition> definitions, IInjector& injector) {
+void MissionActivateRuleGroupBase::fill(std::span<const MissionRuleDefinition> definitions, IInjector& injector) {
   for (const auto& [name, value] : definitions) {
     IMissionActivateRule& rule = *elements.emplace_back(createRule(name, injector));
     rule.fill(value);
-    subscriptions.on(rule.passed, {this, &AndLogicRuleGroup::checkElements});
+    subscriptions.on(rule.passed, {this, &MissionActivateRuleGroupBase::checkElements});
   }
   checkElements();
 }
 
-void AndLogicRuleGroup::checkElements() {
-  if (std::ranges::all_of(elements, [](const auto& rule) { return rule->isPass(); })) pass();
-}
-
-void AndLogicRuleGroup::dispose() {
+void MissionActivateRuleGroupBase::dispose() {
   MissionActivateRuleBase::dispose();
   for (IMissionActivateRule* rule : elements) rule->dispose();
+}
+
+bool AndLogicRuleGroup::canPass() const {
+  return std::ranges::all_of(elements, [](const auto& rule) { return rule->canPass(); });
+}
+
+void AndLogicRuleGroup::checkElements() {
+  if (std::ranges::all_of(elements, [](const auto& rule) { return rule->isPass(); })) pass();
 }
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// All the rules of one mission. It passes when each of them has, and at once when there are none.
+// All the rules of one mission, as one rule.
 #pragma once
 
 #include <span>
@@ -10,15 +10,26 @@ namespace velmora {
 
 class IInjector;
 
-class AndLogicRuleGroup final : public MissionActivateRuleBase {
+/// Builds and owns the rules; a subclass says when they make the group pass.
+class MissionActivateRuleGroupBase : public MissionActivateRuleBase {
  public:
   void fill(std::span<const MissionRuleDefinition> definitions, IInjector& injector);
   void dispose() override;
 
- private:
-  void checkElements();
+ protected:
+  /// Called once all are built, and again whenever one passes.
+  virtual void checkElements() = 0;
 
   std::vector<Ref<IMissionActivateRule>> elements;
+};
+
+/// Passes when each of its rules has, and at once when there are none.
+class AndLogicRuleGroup final : public MissionActivateRuleGroupBase {
+ public:
+  bool canPass() const override;
+
+ private:
+  void checkElements() override;
 };
 
 }  // namespace velmora

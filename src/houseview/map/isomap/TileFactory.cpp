@@ -56,4 +56,6 @@ Ref<Sprite> createRoomBG(const std::string& roomId, int w, int h) {
   return plan;
 }
 
+DisplayObject& signOf(const Sprite& roomBG) { return *roomBG.children().back(); }
+
 }  // namespace velmora::TileFactory

@@ -15,5 +15,6 @@ Ref<Sprite> createTile(const std::string& assetName, int w, int h);
 Ref<Shape> createBG();
 Ref<Shape> createRect(int w, int h, Rgb color);
 Ref<Sprite> createRoomBG(const std::string& roomId, int w, int h);
+DisplayObject& signOf(const Sprite& roomBG);
 
 }  // namespace velmora::TileFactory

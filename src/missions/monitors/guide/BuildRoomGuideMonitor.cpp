@@ -43,7 +43,8 @@ void BuildRoomGuideMonitor::awaitBuilding() {
   if (home().getEnableRoomNum() > 1) return nextStep();
   if (home().getOwnRoomNum() <= 1) return offerBuilding({this, &BuildRoomGuideMonitor::repeatStep});
   showRoom();
-  allowOnlyLabelButtons(prompt("3-3", Place::TOP));
+  prompt("3-3", Place::TOP);
+  allowOnlyLabelButtons();
   scene.on(home().buildingCompleteSignal, {this, &BuildRoomGuideMonitor::nextStep});
 }
 
@@ -68,7 +69,8 @@ void BuildRoomGuideMonitor::showRoom() {
 void BuildRoomGuideMonitor::offerBuilding(const Callback<>& onStarted) {
   showRoom();
   worldPart->currentMap().roomManager().showBuildRoomPopup(ROOM);
-  allowOnlyLabelButtons(prompt("3-2", Place::TOP));
+  prompt("3-2", Place::TOP);
+  allowOnlyLabelButtons();
   awaitBuildButton(onStarted);
 }
 
@@ -91,12 +93,12 @@ void BuildRoomGuideMonitor::keepOnOffer() {
   rooms.showBuildRoomPopup(ROOM);
 }
 
-void BuildRoomGuideMonitor::allowOnlyLabelButtons(const PopupBase* ownText) {
-  const auto filter = [this, ownText](PointerEvent& event) {
-    const auto* target = event.targetAs<DisplayObject>();
-    const bool inOtherPopup = popupManager->container()->contains(target) && !ownText->contains(target);
+// Popups stay usable: the daily reward, for one, has no label button.
+void BuildRoomGuideMonitor::allowOnlyLabelButtons() {
+  const auto filter = [this](PointerEvent& event) {
+    const bool inPopup = popupManager->container()->contains(event.targetAs<DisplayObject>());
     const bool clicksLabelButton = event.type() == PointerEvent::CLICK && event.targetAs<LabelButton>() != nullptr;
-    if (!inOtherPopup && !clicksLabelButton) event.stopImmediatePropagation();
+    if (!inPopup && !clicksLabelButton) event.stopImmediatePropagation();
   };
   for (const auto type : {PointerEvent::PRESS, PointerEvent::CLICK}) {
     scene.on(&service<Stage>(), type, {this, filter}, {.capture = true});

@@ -27,7 +27,7 @@ class BuildRoomGuideMonitor final : public GuideMissionMonitor {
   void offerBuilding(const Callback<>& onStarted);
   void awaitBuildButton(const Callback<>& onStarted);
   void keepOnOffer();
-  void allowOnlyLabelButtons(const PopupBase* ownText);
+  void allowOnlyLabelButtons();
 
   Inject<WorldModel> worldModel{this};
   Inject<CareItemModel> careItemModel{this};

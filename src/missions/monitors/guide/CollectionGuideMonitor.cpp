@@ -20,6 +20,8 @@ namespace {
 /// The arrow's point reaches into the area.
 constexpr int ARROW_OFFSET = -20;
 constexpr double TEXT_Y = 10;
+/// In seconds. The guide does not hold the screen for a job that takes longer.
+constexpr int LONGEST_WAIT = 5 * 60;
 
 }  // namespace
 
@@ -68,7 +70,7 @@ void CollectionGuideMonitor::startJob() {
 }
 
 void CollectionGuideMonitor::awaitJob() {
-  if (jobsModel->status() != JobStatus::DOING_JOB) return nextStep();
+  if (jobsModel->status() != JobStatus::DOING_JOB || isLongJob()) return nextStep();
   accompanyJob("v2-4", jobsModel->completed);
   // A job whose time is over ends with the next tick, and its popup would take the daily reward down with it.
   if (!jobsModel->isShowDoingPopup && jobsModel->leftTime() > 0)
@@ -76,9 +78,13 @@ void CollectionGuideMonitor::awaitJob() {
 }
 
 void CollectionGuideMonitor::collectPay() {
-  if (jobsModel->status() == JobStatus::IDLE) return nextStep();
+  if (jobsModel->status() == JobStatus::IDLE || isLongJob()) return nextStep();
   accompanyJob("v2-5", jobsModel->stopJobSignal);
   if (!jobsModel->isShowFinishPopup) popupManager->addToQueue(make<FinishJobPopup>(jobsModel->jobType()));
+}
+
+bool CollectionGuideMonitor::isLongJob() const {
+  return jobsModel->status() == JobStatus::DOING_JOB && jobsModel->leftTime() > LONGEST_WAIT;
 }
 
 void CollectionGuideMonitor::accompanyJob(std::string_view key, Signal& done) {
@@ -86,7 +92,9 @@ void CollectionGuideMonitor::accompanyJob(std::string_view key, Signal& done) {
   const auto text = make<TextGuidePopup>(word(key), false);
   // It lies over every popup, and must not keep the player from one that the job leads to.
   text->setInteractive(false);
-  guideManager->addGuidePopup(text, (Config::DEVICE().width() - TextGuidePopup::WIDTH) / 2.0, TEXT_Y);
+  const double screenWidth = Config::DEVICE().width();
+  text->setScale(std::min(screenWidth / TextGuidePopup::WIDTH, 1.0));
+  guideManager->addGuidePopup(text, (screenWidth - text->width()) / 2, TEXT_Y);
   adopt(text);
   scene.on(done, {this, &CollectionGuideMonitor::nextStep});
 }

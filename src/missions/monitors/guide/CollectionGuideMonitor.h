@@ -23,6 +23,7 @@ class CollectionGuideMonitor final : public GuideMissionMonitor {
   void awaitJob();
   void collectPay();
 
+  bool isLongJob() const;
   /// Shows the text over the job popups, which point at their own buttons, until the signal.
   void accompanyJob(std::string_view key, Signal& done);
 

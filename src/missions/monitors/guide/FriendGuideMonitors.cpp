@@ -13,6 +13,7 @@
 #include "social/friends/FriendsModel.h"
 #include "social/friendslist/FindFriendPanel.h"
 #include "social/friendslist/FriendUnit.h"
+#include "social/friendslist/FriendsListPanel.h"
 #include "social/friendslist/FriendsPanel.h"
 #include "ui/button/SelectButton.h"
 #include "ui/info/DesignArea.h"
@@ -35,10 +36,11 @@ bool isVisiting() { return !Game::isAtHome(); }
 
 void OpenFriendGuideMonitor::announce() {
   closeShop();
-  // Other popups, such as the level's, may come first; and one may replace the text before it has appeared.
-  PopupBase* text = prompt("7-1", Place::CENTRE);
-  scene.on(text->displayCompleted, {this, &OpenFriendGuideMonitor::leadToButton});
-  scene.on(text->closed, {this, &OpenFriendGuideMonitor::leadToButton});
+  // Other popups, such as the level's, may come first.
+  const auto pointOnceShown = [this](TextGuidePopup* box) {
+    scene.on(box->displayCompleted, {this, &OpenFriendGuideMonitor::leadToButton});
+  };
+  prompt("7-1", Place::CENTRE, {this, pointOnceShown});
 }
 
 void OpenFriendGuideMonitor::leadToButton() {
@@ -54,13 +56,16 @@ void OpenFriendGuideMonitor::onCompleted() { messageBus->dispatch(MissionGuideMe
 
 FriendsPanel& DefaultFriendGuideMonitor::panel() const { return *infoPart->friendsPanel; }
 
-bool DefaultFriendGuideMonitor::showsCard() const {
-  return panel().isOpened() && panel().defaultFriend() != nullptr && panel().defaultFriend()->stage() != nullptr;
+// While the list is being fetched again, which may fail, its old cards are only hidden.
+FriendUnit* DefaultFriendGuideMonitor::shownCard() const {
+  FriendUnit* card = panel().defaultFriend();
+  return card != nullptr && card->stage() != nullptr && panel().myFriendsPanel()->friendsList->visible() ? card
+                                                                                                         : nullptr;
 }
 
 void DefaultFriendGuideMonitor::awaitCard() {
   awaitVisit();
-  awaitTurn({this, &DefaultFriendGuideMonitor::leadToCard}, [this] { return showsCard(); });
+  awaitTurn({this, &DefaultFriendGuideMonitor::leadToCard}, [this] { return shownCard() != nullptr; });
 }
 
 void DefaultFriendGuideMonitor::leadToCard() {
@@ -70,17 +75,16 @@ void DefaultFriendGuideMonitor::leadToCard() {
   panel().lockToDefaultFriend();
   turn.atEnd([this] { panel().unlock(); });
 
-  FriendUnit* card = panel().defaultFriend();
+  const Ref<FriendUnit> card = shownCard();
   scene.after(SLIDE_DELAY, {this, [this, card] {
                               pointAt(card, Aligns::TOP);
                               prompt("8-1", Place::TOP);
                             }});
   scene.on(card, PointerEvent::PRESS, {this, &DefaultFriendGuideMonitor::awaitVisit});
   // A new filling replaces the card, and the strip has buttons that lead to other pages.
-  for (Signal* change :
-       {&panel().fillCompletedSignal, &panel().showFindFriendPanelSignal, &panel().showSuggestPanelSignal}) {
-    scene.on(*change, {this, &DefaultFriendGuideMonitor::awaitCard});
-  }
+  eachFrame({this, [this, card] {
+               if (shownCard() != card) awaitCard();
+             }});
 }
 
 void DefaultFriendGuideMonitor::awaitVisit() {

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class FriendUnit;
 class FriendsModel;
 class FriendsPanel;
 
@@ -34,7 +35,8 @@ class DefaultFriendGuideMonitor final : public GuideMissionMonitor {
   void onCompleted() override;
 
   FriendsPanel& panel() const;
-  bool showsCard() const;
+  /// Null while the default friend's card is not on the screen.
+  FriendUnit* shownCard() const;
   void awaitCard();
   void leadToCard();
   void awaitVisit();

@@ -58,14 +58,17 @@ void GuideMissionMonitor::dispose() {
   if (!lingers) leaveScreen();
 }
 
+void GuideMissionMonitor::eachFrame(const Callback<>& action) {
+  scene.on(&service<Stage>(), Event::ENTER_FRAME, {this, [action] { action(); }});
+}
+
 void GuideMissionMonitor::awaitTurn(const Callback<>& then, std::function<bool()> isReady) {
-  auto& stage = service<Stage>();
-  const auto check = [this, &stage, then, isReady = std::move(isReady)] {
-    if (stage.isPointerDown() || (isReady && !isReady()) || !takeTurn()) return;
+  const auto check = [this, then, isReady = std::move(isReady)] {
+    if (service<Stage>().isPointerDown() || (isReady && !isReady()) || !takeTurn()) return;
     newScene();
     then();
   };
-  scene.on(&stage, Event::ENTER_FRAME, {this, check});
+  eachFrame({this, check});
 }
 
 bool GuideMissionMonitor::takeTurn() {
@@ -85,11 +88,18 @@ void GuideMissionMonitor::leaveScreen() {
 
 std::string GuideMissionMonitor::word(std::string_view key) const { return Lang::getWord("guide", key); }
 
-TextGuidePopup* GuideMissionMonitor::prompt(std::string_view key, Place place) {
-  const auto popup = make<TextGuidePopup>(word(key), false, place == Place::TOP);
-  adopt(popup);
-  popupManager->addToQueue(popup, {.mask = false, .block = false});
-  return popup;
+// It never joins the queue, where it would hold up every popup that comes after it until the step is done.
+void GuideMissionMonitor::prompt(std::string_view key, Place place, const Callback<TextGuidePopup*>& prepare) {
+  const auto show = [this, text = word(key), place, prepare] {
+    if (popupManager->currentPopup() != nullptr) return;
+    const auto box = make<TextGuidePopup>(text, false, place == Place::TOP);
+    prepare(box);
+    prompting.atEnd([box] { box->close(); });
+    popupManager->popup(box, {.mask = false, .block = false});
+  };
+  scene.atEnd([this] { endPrompt(); });
+  prompting.on(&service<Stage>(), Event::ENTER_FRAME, {this, show});
+  show();
 }
 
 void GuideMissionMonitor::explain(std::string_view key, Place place, const Callback<>& then) {

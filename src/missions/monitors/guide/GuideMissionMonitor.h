@@ -52,6 +52,8 @@ class GuideMissionMonitor : public SingleMissionMonitor {
   void repeatStep();
   Callback<> advance() { return {this, &GuideMissionMonitor::nextStep}; }
   void newScene() { scene.clear(); }
+  /// For as long as the scene lasts.
+  void eachFrame(const Callback<>& action);
   /// Completes the guide, but leaves its scene and its locks until `leaveScreen`.
   void completeAndLinger();
 
@@ -66,8 +68,11 @@ class GuideMissionMonitor : public SingleMissionMonitor {
 
   // --- Showing. Popups wait for those that are open or queued.
   std::string word(std::string_view key) const;
-  /// A text without a button, under which the game stays usable.
-  TextGuidePopup* prompt(std::string_view key, Place place);
+  /// A text without a button, under which the game stays usable. It gives way to any other popup and returns after it,
+  /// so that a locked screen always says what it waits for. `prepare` gets each new box before it opens.
+  void prompt(std::string_view key, Place place, const Callback<TextGuidePopup*>& prepare = {});
+  /// Takes the text away before its scene ends.
+  void endPrompt() { prompting.clear(); }
   /// A text with a Next button, which is all that reacts until it closes.
   void explain(std::string_view key, Place place, const Callback<>& then);
   void explain(PopupBase* popup, const Callback<>& then);
@@ -96,6 +101,7 @@ class GuideMissionMonitor : public SingleMissionMonitor {
 
   Inject<NoticeTipManager> noticeManager{this};
   Inject<GuideTurn> guideTurn{this};
+  Subscriptions prompting;
   Entrance entrance;
   Steps steps;
   bool lingers = false;

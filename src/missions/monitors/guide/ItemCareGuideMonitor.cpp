@@ -45,7 +45,8 @@ void ItemCareGuideMonitor::awaitCare() {
   // The player may have been quicker, and tapped the marker just before the lesson began.
   if (careItemModel->getCareItem(lesson.careType) == nullptr) return close();
   infoPart->lock();
-  prompt(lesson.task, Place::TOP)->addIcon(Asset::getBitmap(lesson.iconAsset));
+  prompt(lesson.task, Place::TOP,
+         {this, [this](TextGuidePopup* box) { box->addIcon(Asset::getBitmap(lesson.iconAsset)); }});
   scene.on(worldPart, ItemCareEvent::CARE_ITEM, {this, [this](const ItemCareEvent& care) {
                                                    if (care.careType == lesson.careType) close();
                                                  }});

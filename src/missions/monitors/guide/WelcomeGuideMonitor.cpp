@@ -78,7 +78,8 @@ void WelcomeGuideMonitor::putDown() {
   newScene();
   panel().setPanelMinimizeEnabled(true);
   panel().minimizePanel();
-  scene.on(worldPart, MapItemEvent::PLACE_ITEM_FROM_SHOP, {prompt("1-6-2", Place::TOP), &PopupBase::close});
+  prompt("1-6-2", Place::TOP);
+  scene.on(worldPart, MapItemEvent::PLACE_ITEM_FROM_SHOP, {this, &WelcomeGuideMonitor::endPrompt});
   awaitPurchase();
 }
 
@@ -106,7 +107,8 @@ void WelcomeGuideMonitor::leaveShop() {
 void WelcomeGuideMonitor::awaitDelivery() {
   if (findItem(DeliveryStatus::WAIT_FOR_SIGN) != nullptr) return nextStep();
   lockOnto(findItem(DeliveryStatus::IS_DELIVERING));
-  scene.on(worldPart, MapItemEvent::SHOW_QUICK_DELIVERY, {prompt("1-7", Place::TOP), &PopupBase::close});
+  prompt("1-7", Place::TOP);
+  scene.on(worldPart, MapItemEvent::SHOW_QUICK_DELIVERY, {this, &WelcomeGuideMonitor::endPrompt});
   scene.on(worldPart, DeliveryEvent::DELIVERY_FINISHED, {this, [this] {
                                                            GAUtil::logClick("guideInstant01");
                                                            nextStep();
@@ -114,7 +116,10 @@ void WelcomeGuideMonitor::awaitDelivery() {
 }
 
 void WelcomeGuideMonitor::awaitSigning() {
-  lockOnto(findItem(DeliveryStatus::WAIT_FOR_SIGN));
+  const Item* arrived = findItem(DeliveryStatus::WAIT_FOR_SIGN);
+  // Signed for just before a crash: the text would ask for a tap that does nothing.
+  if (arrived == nullptr && findItem(DeliveryStatus::IS_DELIVERING) == nullptr) return nextStep();
+  lockOnto(arrived);
   prompt("1-8", Place::TOP);
   scene.on(worldPart, MapItemEvent::SIGN_FOR_ITEM, {this, &WelcomeGuideMonitor::nextStep});
 }
