@@ -2,12 +2,12 @@
 
 #include "house/items/ItemsModel.h"
 #include "houseview/item/ItemData.h"
-#include "platform/core/Text.h"
 #include "shell/config/ItemVO.h"
+#include "shell/player/Amounts.h"
 
 namespace velmora {
 
-int plusPrize(int balance, int prize) { return truncateToInt(static_cast<double>(balance) + std::max(prize, 0)); }
+int plusPrize(int balance, int prize) { return saturatingAdd(balance, std::max(prize, 0)); }
 
 void storePaidItem(ItemsModel& items, const ItemVO& kind) {
   const auto item = make<ItemData>(kind.gid());

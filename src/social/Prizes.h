@@ -6,7 +6,7 @@ namespace velmora {
 class ItemsModel;
 class ItemVO;
 
-/// Stops at the largest amount, where a plain sum would wrap round.
+/// A prize below zero counts as none, and the sum stops at the largest amount.
 int plusPrize(int balance, int prize);
 
 /// Puts a new one into the storage, however full that is. It is delivered or built once the player puts it down.

@@ -1,7 +1,6 @@
 #include "economy/care/CareCommands.h"
 
 #include "base/message/MessageBus.h"
-#include "economy/Amounts.h"
 #include "economy/care/CareItemModel.h"
 #include "houseview/MapEvents.h"
 #include "houseview/item/CareTip.h"
@@ -10,6 +9,7 @@
 #include "houseview/world/WorldPart.h"
 #include "missions/MissionGuideMessage.h"
 #include "shell/config/Config.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/tip/NoticeTipManager.h"
 

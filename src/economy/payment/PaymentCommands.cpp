@@ -2,7 +2,6 @@
 
 #include "base/lang/Lang.h"
 #include "base/tracer/Tracer.h"
-#include "economy/Amounts.h"
 #include "economy/Connection.h"
 #include "economy/payment/IABExtension.h"
 #include "economy/payment/PaymentEvents.h"
@@ -10,6 +9,7 @@
 #include "shell/Game.h"
 #include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/IServer.h"
 #include "ui/popup/MessagePopup.h"

@@ -20,6 +20,7 @@
 #include "shell/manager/LogManager.h"
 #include "shell/native/GAUtil.h"
 #include "shell/native/NotificationUtil.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/asset/SoundName.h"
 #include "ui/popup/CostErrorPopup.h"
@@ -259,7 +260,7 @@ void HandleItemCommand::signFor() {
 int HandleItemCommand::arrive(int experienceRow) {
   const int experience = Config::QUICK_DELIVER().getRewardExpByItemStar(experienceRow);
   addHomeValue(thing().vo().homeValue());
-  playerModel->setExperience(truncateToInt(1.0 * playerModel->experience() + experience));
+  playerModel->setExperience(saturatingAdd(playerModel->experience(), experience));
   careModel->addCanCareItem(&thing());
   return experience;
 }

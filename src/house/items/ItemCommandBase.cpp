@@ -5,7 +5,7 @@
 #include "houseview/map/Map.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/world/WorldPart.h"
-#include "platform/core/Text.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 
 namespace velmora {
@@ -23,7 +23,7 @@ MapController& ItemCommandBase::control() const { return worldPart->mapControl()
 RoomManager& ItemCommandBase::rooms() const { return map().roomManager(); }
 
 void ItemCommandBase::addHomeValue(int amount) const {
-  playerModel->setHomeValue(truncateToInt(1.0 * playerModel->homeValue() + amount));
+  playerModel->setHomeValue(saturatingAdd(playerModel->homeValue(), amount));
 }
 
 void ItemCommandBase::endPreview() const {

@@ -8,8 +8,8 @@
 #include "houseview/item/Item.h"
 #include "houseview/map/HouseModelBase.h"
 #include "houseview/map/Map.h"
-#include "platform/core/Text.h"
 #include "shell/Game.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/asset/SoundName.h"
 #include "ui/popup/MessagePopup.h"
@@ -50,7 +50,7 @@ void SellItemCommand::sellPreviewed() {
 
 void SellItemCommand::sell(MapItemBase& sold, Point tipPoint) {
   const int price = sold.vo().sellCoin();
-  playerModel->setCoin(truncateToInt(1.0 * playerModel->coin() + price));
+  playerModel->setCoin(saturatingAdd(playerModel->coin(), price));
   noticeManager->bubbleTip(BubbleTipType::COIN, fmt::format("+{}", price), tipPoint);
   noticeManager->flyTip(FlyTipType::COIN, tipPoint);
   itemsModel->sellItem(&sold.itemData());

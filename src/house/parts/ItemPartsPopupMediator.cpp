@@ -8,6 +8,7 @@
 #include "shell/Game.h"
 #include "shell/config/Config.h"
 #include "shell/manager/LogManager.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "social/gifts/OptionGiftPopup.h"
 #include "ui/popup/CostErrorPopup.h"
@@ -38,8 +39,8 @@ void ItemPartsPopupMediator::buy(std::span<const Ref<ItemPart>> cards, int cost)
   playerModel->setCash(playerModel->cash() - cost);
   logManager->log(Config::LOG().buyParts, cost);
   for (ItemPart* card : cards) {
-    partsModel->updatePartsAmout(card->gid(),
-                                 partsModel->getPartsAmount(card->gid()) + card->total() - card->current());
+    const int missing = card->total() - card->current();
+    partsModel->updatePartsAmout(card->gid(), saturatingAdd(partsModel->getPartsAmount(card->gid()), missing));
     card->setOwned(card->total());
   }
   view->updateButtonStatus();

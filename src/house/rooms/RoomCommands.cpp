@@ -13,11 +13,11 @@
 #include "houseview/map/Map.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/world/WorldPart.h"
-#include "platform/core/Text.h"
 #include "shell/Game.h"
 #include "shell/config/Config.h"
 #include "shell/manager/LogManager.h"
 #include "shell/native/GAUtil.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/asset/SoundName.h"
 #include "ui/popup/CostErrorPopup.h"
@@ -77,7 +77,7 @@ void OpenRoomCommand::execute() {
   layWalls(room);
   map.roomManager().layOutWalls();
   map.render();
-  playerModel->setHomeValue(truncateToInt(1.0 * playerModel->homeValue() + ROOM_HOME_VALUE));
+  playerModel->setHomeValue(saturatingAdd(playerModel->homeValue(), ROOM_HOME_VALUE));
 }
 
 void OpenRoomCommand::layFloor(const RoomData& room) {

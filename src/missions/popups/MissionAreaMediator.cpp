@@ -1,8 +1,8 @@
 #include "missions/popups/MissionAreaMediator.h"
 
 #include "base/popup/PopupManager.h"
-#include "economy/Amounts.h"
 #include "missions/MissionsModel.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/info/MissionArea.h"
 #include "ui/popup/CongratulateNoticePopup.h"

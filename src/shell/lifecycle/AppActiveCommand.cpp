@@ -8,13 +8,13 @@
 #include "houseview/world/WorldPart.h"
 #include "missions/MissionsModel.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Text.h"
 #include "shell/Game.h"
 #include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/manager/LogManager.h"
 #include "shell/messages/Messages.h"
 #include "shell/native/NotificationUtil.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "social/friends/FriendsModel.h"
 #include "social/mails/MailsModel.h"
@@ -64,7 +64,7 @@ void AppActiveCommand::startMissions() { missions->start(world->home(), *player)
 
 void AppActiveCommand::countLogin(std::int64_t now) {
   player->setLastLoginTime(now);
-  player->setLoginTimes(truncateToInt(player->loginTimes() + 1.0));
+  player->setLoginTimes(saturatingAdd(player->loginTimes(), 1));
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "shell/Game.h"
 #include "shell/config/Config.h"
 #include "shell/native/GAUtil.h"
+#include "shell/player/Amounts.h"
 
 namespace velmora {
 namespace {
@@ -122,7 +123,7 @@ void PlayerModel::setSocialExp(int experience) {
   save();
   while (record.socialExp >= maxSocialExp()) {
     record.socialExp -= maxSocialExp();
-    ++record.socialLevel;
+    record.socialLevel = saturatingAdd(record.socialLevel, 1);
     socialLevelChanged.dispatch();
   }
   socialExpChanged.dispatch();

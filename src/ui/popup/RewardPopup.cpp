@@ -3,9 +3,9 @@
 #include "base/lang/Lang.h"
 #include "base/layout/LineLayout.h"
 #include "base/utils/DisplayUtil.h"
-#include "economy/Amounts.h"
 #include "house/items/ItemsModel.h"
 #include "shell/config/Config.h"
+#include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/text/IconLabel.h"
 
