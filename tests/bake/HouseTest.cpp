@@ -67,8 +67,8 @@ TEST_F(Modelling, AFullBoxGetsTheAnchorAndSizeOfItsFootprint) {
     const Image image = Image::fromPng(photo.png);
     EXPECT_NEAR(-photo.x, 48, 1);
     EXPECT_NEAR(-photo.y, 64, 1);
-    EXPECT_NEAR(image.width() / DENSITY, 80, 2);
-    EXPECT_NEAR(image.height() / DENSITY, 104, 2);
+    EXPECT_NEAR(image.width(), 80 * DENSITY, 2 * DENSITY);
+    EXPECT_NEAR(image.height(), 104 * DENSITY, 2 * DENSITY);
     EXPECT_EQ(image.pixel(0, 0).alpha, 0);
   }
 }

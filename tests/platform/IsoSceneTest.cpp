@@ -56,7 +56,8 @@ TEST_F(IsoSceneTest, StaysInOrderWhileSpritesMoveOneByOne) {
   std::vector<IsoSprite*> sprites;
   for (int index = 0; index < 64; ++index) {
     const auto sprite = make<IsoSprite>();
-    sprite->setIsoPosition({index % 8 * 48.0, index / 8 * 48.0, 0});
+    const auto [row, column] = std::div(index, 8);
+    sprite->setIsoPosition({column * 48.0, row * 48.0, 0});
     sprite->setIsoSize({32, 32, 16.0 + random.below(150)});
     view->scene()->add(sprite);
     sprites.push_back(sprite);

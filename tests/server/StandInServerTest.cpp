@@ -286,6 +286,7 @@ TEST_F(StandInServerTest, ServersOnOneFolderPayOnceBetweenThem) {
   std::vector<int> codes(8);
   {
     std::vector<std::jthread> callers;
+    callers.reserve(codes.size());
     for (int& result : codes) {
       callers.emplace_back([&, url = (callers.size() % 2 == 0 ? server : second)->url()] {
         result = json::toInt(post(url, OPEN_MAIL, form)["code"], -1);

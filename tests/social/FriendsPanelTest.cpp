@@ -37,7 +37,7 @@ struct FriendsPanelTest : SocialTest {
     while (!field->text().empty()) key(Key::BACKSPACE);
     type(ucode);
     useText("Send request");
-    const auto notice = texts(topPopup()).front();
+    auto notice = texts(topPopup()).front();
     agree();
     return notice;
   }

@@ -28,6 +28,7 @@ void lineOut(DisplayObject* object, Rgb rgb, double strength) {
 void multiLineOut(DisplayObject* object, const std::vector<Outline>& outlines) {
   if (object == nullptr) return;
   std::vector<Filter> filters;
+  filters.reserve(outlines.size());
   for (const auto& [distance, angle, color, blur] : outlines) {
     filters.emplace_back(
         DropShadowFilter{.distance = distance, .angle = angle, .color = color, .blur = blur, .strength = 3 * blur});

@@ -57,7 +57,7 @@ class WallFactory {
     bool tall;
     bool reversed;
 
-    auto operator<=>(const Piece&) const = default;
+    auto operator<=>(const Piece&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is the compiler's
   };
 
   static Kind kindOf(const WallShape& shape, int index);

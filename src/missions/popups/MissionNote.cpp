@@ -126,7 +126,7 @@ void MissionNote::addSearchIcon() {
 }
 
 Ref<Sprite> MissionNote::createPrizeBlock() {
-  const auto block = make<Sprite>();
+  auto block = make<Sprite>();
   const TextStyle style = Config::STYLE().normalField();
   Ref<DisplayObject> last = GameTextField::createLabel(Lang::getWord("mission", "reward"), style);
   DisplayUtil::add(last, block, 0, PRIZE_ICON_SIZE / 2.0, Aligns::LEFT);

@@ -54,15 +54,13 @@ void Graphics::drawEllipse(const Rect& box, const std::optional<Fill>& fill, con
 
 void Graphics::drawPolygon(std::vector<Point> corners, const std::optional<Fill>& fill,
                            const std::optional<Stroke>& stroke) {
-  add({.kind = Figure::Kind::POLYGON,
-       .box = boxAround(corners),
-       .points = std::move(corners),
-       .fill = fill,
-       .stroke = stroke});
+  const Rect box = boxAround(corners);
+  add({.kind = Figure::Kind::POLYGON, .box = box, .points = std::move(corners), .fill = fill, .stroke = stroke});
 }
 
 void Graphics::drawLine(std::vector<Point> points, const Stroke& stroke) {
-  add({.kind = Figure::Kind::LINE, .box = boxAround(points), .points = std::move(points), .stroke = stroke});
+  const Rect box = boxAround(points);
+  add({.kind = Figure::Kind::LINE, .box = box, .points = std::move(points), .stroke = stroke});
 }
 
 void Graphics::clear() {

@@ -41,8 +41,6 @@ std::string ConfigNode::text() const { return json::toText(*value); }
 
 bool ConfigNode::isOne() const { return json::isOne(*value); }
 
-bool ConfigNode::isTrue() const { return json::isTruthy(*value); }
-
 std::vector<int> ConfigNode::integers(std::size_t minimum) const {
   std::vector<int> numbers;
   for (const auto& element : elements(minimum)) numbers.push_back(element.integer());

@@ -40,7 +40,6 @@ class ConfigNode {
   std::string text() const;
   /// True for the number 1, the text "1" and true.
   bool isOne() const;
-  bool isTrue() const;
   std::vector<int> integers(std::size_t minimum = 0) const;
 
   /// Writes each member that is not among `known` to the debug console, under the tag.

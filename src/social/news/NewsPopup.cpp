@@ -62,7 +62,8 @@ void NewsPopup::showList() {
     DisplayUtil::add(header, page, popupWidth / 2.0, HEADER_BOTTOM, Aligns::BOTTOM);
   }
   selector = page->addNew<NewsSelector>();
-  selector->moveTo((popupWidth - NewsBase::WIDTH) / 2, newCount > 0 ? LIST_Y_BELOW_HEADER : LIST_Y);
+  const int wholePixelX = (popupWidth - NewsBase::WIDTH) / 2;
+  selector->moveTo(wholePixelX, newCount > 0 ? LIST_Y_BELOW_HEADER : LIST_Y);
   selector->fillItems(*messages);
 }
 

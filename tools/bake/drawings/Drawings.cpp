@@ -139,6 +139,7 @@ std::vector<std::string> render(const Print& print, const Cache& cache) {
 void deliver(const Print& print, const std::vector<std::string>& pngs, Output& output) {
   if (print.kind == Kind::PICTURE) return output.addPicture(print.bundle, print.name, pngs.front(), print.origin);
   std::vector<ClipFrame> frames;
+  frames.reserve(pngs.size());
   for (const std::string& png : pngs) frames.push_back({.png = png});
   output.addClip(print.name, std::move(frames), print.kind == Kind::LOOP, print.origin);
 }

@@ -53,7 +53,7 @@ class Image {
   using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
   Surface surface() const;
-  std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * _width + x); }
+  std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * _width + x; }
 
   int _width = 0;
   int _height = 0;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <numeric>
+#include <set>
 
 #include "frame/Image.h"
 #include "frame/Zip.h"
@@ -38,7 +39,6 @@ void Output::claim(const std::string& name, const Origin& origin) {
 void Output::addPicture(Bundle bundle, const std::string& symbol, std::string png, const Origin& origin) {
   const std::string name = std::isdigit(static_cast<unsigned char>(symbol[0])) != 0 ? "A" + symbol : symbol;
   claim(name, origin);
-  pictureSymbols.insert(symbol);
   Archive& archive = archives[bundleName(bundle, name)];
   archive.manifest["pictures"][name] = {{"file", name + ".png"}, {"density", DENSITY}};
   archive.entries[name + ".png"] = std::move(png);
@@ -65,12 +65,12 @@ void Output::addSound(const std::string& name, std::string wav, const Origin& or
   archive.entries[name + ".wav"] = std::move(wav);
 }
 
-bool Output::hasPicture(const std::string& symbol) const { return pictureSymbols.contains(symbol); }
-
 void Output::addWord(const std::string& group, const std::string& key, const Json& texts, const Origin& origin) {
   for (const std::string_view locale : LOCALES) {
     const auto text = texts.find(locale);
-    if (text == texts.end() || !text->is_string() || *text == "") origin.refuse(fmt::format("no text in {}", locale));
+    if (text == texts.end() || !text->is_string() || text->get_ref<const std::string&>().empty()) {
+      origin.refuse(fmt::format("no text in {}", locale));
+    }
     if (placeholdersOf(*text) != placeholdersOf(texts.at(LOCALES.front()))) {
       origin.refuse(fmt::format("the placeholders in {} differ from those in {}", locale, LOCALES.front()));
     }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <map>
-#include <set>
 
 #include "frame/ContentError.h"
 #include "frame/Files.h"
@@ -29,7 +28,6 @@ class Output {
   /// Refuses a looping clip of fewer than two frames.
   void addClip(const std::string& name, std::vector<ClipFrame> frames, bool loops, const Origin& origin);
   void addSound(const std::string& name, std::string wav, const Origin& origin);
-  bool hasPicture(const std::string& symbol) const;
 
   /// `texts` maps each locale to its text. Refuses a missing locale and placeholders that differ between locales.
   void addWord(const std::string& group, const std::string& key, const Json& texts, const Origin& origin);
@@ -56,7 +54,6 @@ class Output {
 
   std::map<std::string, Archive> archives;
   std::map<std::string, std::filesystem::path> sourceOfName;
-  std::set<std::string> pictureSymbols;
   std::map<std::string, std::map<std::string, Json>> words;
   std::map<std::string, Json> sections;
   std::map<std::filesystem::path, std::string> files;

@@ -17,7 +17,7 @@ void bakeTexts(Workshop& workshop) {
     const Json groups = readJson(file);
     for (const auto& [group, words] : groups.items()) {
       for (const auto& [key, texts] : words.items()) {
-        const Origin origin{file, group + "/" + key};
+        const Origin origin{file, fmt::format("{}/{}", group, key)};
         if (group == "global" && key.find_first_not_of("0123456789") == std::string::npos) {
           origin.refuse("a global key of digits would swallow the placeholder of that number");
         }
