@@ -66,7 +66,7 @@ class Furnisher {
     const Room& room = plan.find(statement.words[1], statement.origin);
     record(covering(statement, "floor", &Product::isFloor).value_or(DEFAULT_FLOOR), {}, Facing::South, room.id);
     const std::string paper = covering(statement, "paper", &Product::isWallpaper).value_or(DEFAULT_PAPER);
-    for (const Axis axis : {Axis::X, Axis::Y}) raiseWalls(room, axis, paper);
+    raiseWalls(room, paper);
     moveIn(room, statement);
     for (const Statement& thing : statement.body) {
       thing.allowOptions({});
@@ -94,17 +94,22 @@ class Furnisher {
     return pieces;
   }
 
-  void raiseWalls(const Room& room, Axis axis, const std::string& paper) {
-    const auto raise = [&](Stretch along, int line, const std::string& gid, bool papered) {
+  /// Both back walls come first: the game joins walls in list order, and an earlier front wall would undo their corner.
+  void raiseWalls(const Room& room, const std::string& paper) {
+    const auto raise = [&](Axis axis, Stretch along, int line, const std::string& gid, bool papered) {
       const Cells from = axis == Axis::X ? Cells{along.start, line} : Cells{line, along.start};
       const Cells to = axis == Axis::X ? Cells{along.end(), line} : Cells{line, along.end()};
       record(gid, from, Facing::South, papered ? Json(room.id) : Json())["wallData"] =
           fmt::format("{}|{}|{}|{}|{:d}", from.x, from.y, to.x, to.y, papered);
     };
-    for (const Stretch piece : backWalls(room, axis))
-      raise({room.along(axis).start + piece.start, piece.length}, room.across(axis).start, paper, true);
-    if (std::ranges::none_of(openRooms, [&](const Room* other) { return room.liesBehind(*other, axis); }))
-      raise(room.along(axis), room.across(axis).end(), BRICK, false);
+    for (const Axis axis : {Axis::X, Axis::Y}) {
+      for (const Stretch piece : backWalls(room, axis))
+        raise(axis, {room.along(axis).start + piece.start, piece.length}, room.across(axis).start, paper, true);
+    }
+    for (const Axis axis : {Axis::X, Axis::Y}) {
+      if (std::ranges::none_of(openRooms, [&](const Room* other) { return room.liesBehind(*other, axis); }))
+        raise(axis, room.along(axis), room.across(axis).end(), BRICK, false);
+    }
   }
 
   /// No names are saved, so that each player reads the residents' own names in their language.
