@@ -83,9 +83,11 @@ bool TutorialDriver::isFree() const {
 
 void TutorialDriver::followUntil(const std::function<bool()>& done) {
   for (int move = 0; move < MOVE_LIMIT; ++move) {
+    const PopupBase* const before = currentPopup();
     advanceMs(PAUSE_MS);
     if (done()) return;
-    makeMove();
+    // A popup that came by itself during the pause may still be opening.
+    if (currentPopup() == before) makeMove();
   }
   saveScreenshot("tutorial-stuck");
   throw std::runtime_error("The player is stuck after " + (textsRead.empty() ? "no text" : textsRead.back()));
