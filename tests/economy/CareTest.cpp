@@ -161,6 +161,16 @@ TEST_F(CareTest, CaringPaysAndFixingGivesTheHomeValueBack) {
   EXPECT_EQ(find<CareTip>(), nullptr);
 }
 
+TEST_F(CareTest, TheMarkOfTheHighestThingInTheRearCornerCanBeReached) {
+  beginWith(Json::object(), 0, [](Json& save) {
+    clearFurniture(save);
+    addItem(save, 50, "3820", {1, 1}).update({{"z", 12}, {"careStatus", 1}});
+  });
+  for (int stroke = 0; stroke < 2; ++stroke) drag({400, 300}, {400, 700});
+  EXPECT_GT(item(50).tip()->globalBounds().y, 100);
+  careFor(item(50));
+}
+
 TEST_F(CareTest, ABrokenThingLosesItsHomeValueOnlyOnceWhenStoredOrSold) {
   beginWithBrokenStool();
   openShop();

@@ -40,7 +40,7 @@ TEST_F(EditingTest, TheMapFollowsThePointerAndZoomsWithinItsLimits) {
   drag({700, 500}, {600, 560});
   EXPECT_NEAR((pointOf({0, 0}) - corner - Point{-100, 60}).length(), 0, 1e-6);
 
-  for (int turn = 0; turn < 4; ++turn) wheel({600, 400}, 1);
+  for (int turn = 0; turn < 6; ++turn) wheel({600, 400}, 1);
   EXPECT_EQ(map().getCurrentZoom(), 1.2);
   for (const Point far : {Point{900, 600}, {-900, -600}}) {
     for (int stroke = 0; stroke < 9; ++stroke) drag(Point{640, 360} - far / 4, Point{640, 360} + far / 2, 2);

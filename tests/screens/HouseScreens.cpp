@@ -11,9 +11,9 @@ INSTANTIATE_TEST_SUITE_P(, HouseScreens, ScreenTest::LOCALES);
 TEST_P(HouseScreens, Showpiece) {
   givenShowpiece();
   play();
-  shoot("house-zoom-1");
+  shoot("house-start");
   act([&] {
-    map().zoomIn(1.2);
+    map().zoomIn(10);
     map().focusRoom("r9");
   });
   shoot("house-zoom-1.2");

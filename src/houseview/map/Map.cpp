@@ -18,6 +18,8 @@
 namespace velmora {
 namespace {
 
+/// Shows the first room whole, walls and all.
+constexpr double START_ZOOM = 0.75;
 constexpr double GLIDE_SECONDS = 0.5;
 constexpr double MENU_GAP = 10;
 constexpr Point MENU_BESIDE_TAP{100, 0};
@@ -36,6 +38,7 @@ Map::Map(bool isAtHome)
       _mapInfo(addNew<MapInfo>(view)),
       itemMenu(make<ItemMenu>()) {
   view->backgroundLayer()->addChild(TileFactory::createBG());
+  view->setZoom(START_ZOOM);
 }
 
 void Map::initialize(HouseModelBase* houseModel, IMapItemsModel* items, NPCModelBase* residents) {

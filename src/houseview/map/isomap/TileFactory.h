@@ -8,8 +8,9 @@
 
 namespace velmora::TileFactory {
 
-/// The lawn's place on the projected plane.
-inline constexpr Rect BACKGROUND{-2050, -300, 5000, 2700};
+/// The lawn's place on the projected plane, and so the limit of panning. It reaches far enough above the house's rear
+/// corner that the care tip of the highest thing there can be pulled clear of the head-up display.
+inline constexpr Rect BACKGROUND{-2050, -500, 5000, 2900};
 
 Ref<Sprite> createTile(const std::string& assetName, int w, int h);
 Ref<Shape> createBG();
