@@ -79,12 +79,21 @@ Point Monkey::anyTarget() {
   return anyPoint();
 }
 
+// Left to chance alone, the view would wander over the lawn for thousands of steps.
+void Monkey::lookForTheHouse() {
+  const Point middle{stage().stageWidth() / 2.0, stage().stageHeight() / 3.0};
+  const Point way = middle - pointOf({14, 14});
+  drag(middle, middle + way * std::min(1.0, middle.y / std::max(way.length(), 1.0)), 2);
+}
+
 void Monkey::step() {
   const int roll = random.below(100);
   if (roll < 62) {
     tap(anyTarget());
   } else if (roll < 74) {
     tap(anyPoint());
+  } else if (roll < 76) {
+    lookForTheHouse();
   } else if (roll < 84) {
     const Point from = anyTarget();
     drag(from, from + (anyPoint() - from) * 0.3, 1 + random.below(4));

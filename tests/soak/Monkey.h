@@ -29,6 +29,7 @@ class Monkey : public HouseDriver {
   Point anyPoint() { return {random.next() * stage().stageWidth(), random.next() * stage().stageHeight()}; }
   /// On a control, a marker or an item that a press would reach; anywhere when it finds none.
   Point anyTarget();
+  void lookForTheHouse();
 
   std::atomic<std::int64_t> serverTime = START_TIME;
   server::StandInServer standIn;
