@@ -32,7 +32,7 @@ TEST_F(WindowTest, TheGameStartsAnswersAClickRefusesASecondStartAndClosesCleanly
                                              "SDL_AUDIODRIVER=dummy"};
 
   Process game(Process::game(options.profile.dataDir), environment);
-  game.await("the login", [&] { return !json::toText(json::at(saved()["user"], "ucode")).empty(); });
+  game.await("the start", [&] { return json::toInt(saved()["user"]["loginTimes"]) > logins; });
   game.await("the shop", [&] {
     Process(openShop, environment).wait();
     return std::ranges::count(analytics(), "click type:shop") > 0;
@@ -42,6 +42,7 @@ TEST_F(WindowTest, TheGameStartsAnswersAClickRefusesASecondStartAndClosesCleanly
   game.signal(SIGINT);
   EXPECT_EQ(game.wait(), 0);
   EXPECT_EQ(saved()["user"]["loginTimes"], logins + 1);
+  EXPECT_NE(json::toText(saved()["user"]["ucode"]), "") << "The embedded server gave no friend code";
 }
 
 }  // namespace

@@ -29,11 +29,15 @@ struct RandomPlayTest : testing::TestWithParam<int>, Monkey {
   void restartAndCompare() {
     deactivate();
     const auto before = house();
-    const auto purse = std::pair(player().coin(), player().cash());
+    const int coin = player().coin();
+    const int cash = player().cash();
+    EXPECT_EQ(saved()["user"]["coin"], coin);
     // The device's clock is now and then set back.
     restart(random.below(8) == 0 ? -random.below(100000) : random.below(2) * random.below(200000));
     EXPECT_EQ(house(), before);
-    EXPECT_EQ(std::pair(player().coin(), player().cash()), purse);
+    // A mission that is fulfilled at the start pays at once.
+    EXPECT_GE(player().coin(), coin);
+    EXPECT_GE(player().cash(), cash);
     ++restarts;
   }
 
