@@ -58,6 +58,12 @@ TEST_F(WholeTutorial, ACrashRightAfterThePurchaseAsksForNoSecondSofa) {
   EXPECT_EQ(player().cash(), 22) << "A gem each for the sofa, the job and the room";
 }
 
+TEST_F(WholeTutorial, ANewPlayerMayStillEnterAnInviteCodeAndGetsNoFriendMissionYet) {
+  play();
+  EXPECT_FALSE(player().hasInviteCode());
+  for (const MissionItem* mission : missions().allActivedList()) EXPECT_NE(mission->type(), MissionType::FRIEND);
+}
+
 TEST_F(WholeTutorial, LevelThreeComesWithinMinutesAndForFree) {
   play();
   const int gems = player().cash();

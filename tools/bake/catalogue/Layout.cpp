@@ -184,7 +184,9 @@ class Furnisher {
             {"homeValue", homeValue},
             {"socialLevel", 1},
             {"socialExp", 0},
-            {"firstPay", 1}};
+            {"firstPay", 1},
+            // Left out, this would read as a code already redeemed.
+            {"rawdata", {{"hasInviteCode", false}}}};
   }
 
   Json houses() const {
