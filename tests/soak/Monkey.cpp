@@ -88,7 +88,10 @@ void Monkey::lookForTheHouse() {
 
 void Monkey::step() {
   const int roll = random.below(100);
-  if (roll < 62) {
+  if (roll < 30 && control().status() == MapController::BUY_MODE && control().focusItem() == nullptr) {
+    // With something from the shop in hand, a player aims at the floor.
+    tap(pointOf({random.below(28), random.below(28)}));
+  } else if (roll < 62) {
     tap(anyTarget());
   } else if (roll < 74) {
     tap(anyPoint());

@@ -43,7 +43,7 @@ void MissionActivateRuleBase::dispose() {
 
 void IntervalRule::fill(const std::string& value) {
   const auto test = [this, value] {
-    if (MissionRulesUtil::isInterval((*player.*figure)(), value)) pass();
+    if (MissionRulesUtil::isInterval(std::invoke(figure, *player), value)) pass();
   };
   subscriptions.on(*player.*changed, {this, test});
   test();
