@@ -283,7 +283,8 @@ void DrawList::addBlit(Blit blit, const DrawState& state) {
   blit.area = blit.area.intersection(state.clip);
   if (blit.area.empty()) return;
   blit.alpha = state.alpha;
-  blit.identity = blit.identity.with(blit.area, blit.x, blit.y, blit.alpha, blit.color, blit.repeats);
+  blit.identity = blit.identity.with(blit.area, RasterKey::packed(blit.x, blit.y), blit.alpha);
+  if (blit.raster == nullptr || blit.repeats) blit.identity = blit.identity.with(blit.color, blit.repeats);
   _blits.push_back(blit);
 }
 

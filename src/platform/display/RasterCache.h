@@ -2,6 +2,7 @@
 // (`service<RasterCache>()`).
 #pragma once
 
+#include <array>
 #include <bit>
 #include <unordered_map>
 
@@ -19,6 +20,9 @@ class RasterKey {
     return key;
   }
 
+  /// Two parts for the price of one: every sprite is digested in every frame.
+  static std::uint64_t packed(int a, int b) { return std::bit_cast<std::uint64_t>(std::array{a, b}); }
+
   std::uint64_t value() const { return digest; }
   bool operator==(const RasterKey&) const = default;
 
@@ -30,7 +34,7 @@ class RasterKey {
   }
   void mix(double part) { mix(std::bit_cast<std::uint64_t>(part)); }
   void mix(const RasterKey& part) { mix(part.digest); }
-  void mix(const PixelRect& part) { *this = with(part.x, part.y, part.width, part.height); }
+  void mix(const PixelRect& part) { *this = with(packed(part.x, part.y), packed(part.width, part.height)); }
 
   std::uint64_t digest = 0x243F6A8885A308D3;
 };
