@@ -134,6 +134,8 @@ void residentsWalking(benchmark::State& state) {
     house.map().pan({step = -step, 0});
     house.renderer->render();
   };
+  // Each pose is unpacked and scaled once, when it is first seen; what counts is the frames after that.
+  for (int step = 0; step < 600; ++step) walk();
   compare(state, walk, {{"full frame", fullFrame}});
 }
 
