@@ -3,9 +3,12 @@
 #include <malloc.h>
 
 #include "bench/PlainBlits.h"
+#include "house/panel/StuffPanelItemList.h"
+#include "house/shop/ShopModel.h"
 #include "houseview/map/HouseModelBase.h"
 #include "platform/core/Random.h"
 #include "platform/display/Renderer.h"
+#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "support/HouseDriver.h"
 
@@ -170,6 +173,49 @@ void openingTheShop(benchmark::State& state) {
   }
 }
 
+/// Opens the shop on the tab with the most cards, and answers the middle of its second card.
+Point openLargestTab(FurnishedHouse& house, benchmark::State& state) {
+  std::pair<std::size_t, std::pair<std::string, std::string>> largest;
+  for (const std::string& cate : Config::ITEM_CATES().cates()) {
+    for (const std::string& subCate : Config::ITEM_CATES().getSubCates(cate)) {
+      largest = std::max(largest, {house.model<ShopModel>().getItems(subCate).size(), {cate, subCate}});
+    }
+  }
+  house.openTab(largest.second.first, largest.second.second);
+  state.counters["cards"] = static_cast<double>(largest.first);
+  return house.get<StuffPanelItemList>().cards()[1]->globalBounds().center();
+}
+
+void draggingTheCards(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  const Point grip = openLargestTab(house, state);
+  house.press(grip);
+  compare(
+      state, [&] { house.swing(grip); }, frameYardsticks(house));
+}
+
+// One frame of a slide after a fling; whenever the row has come to rest it is flung the other way.
+void flingingTheCards(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  const Point grip = openLargestTab(house, state);
+  const DisplayObject& row = *house.get<StuffPanelItemList>().cards()[1]->parent();
+  double lastX = std::numeric_limits<double>::quiet_NaN();
+  double throwBy = -400;
+  const auto frame = [&] {
+    if (row.x() == lastX) {
+      house.drag(grip, grip + Point{throwBy, 0}, 3);
+      throwBy = -throwBy;
+    } else {
+      house.frames(1);
+    }
+    lastX = row.x();
+    house.renderer->render();
+  };
+  compare(state, frame, frameYardsticks(house));
+}
+
 void saving(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
@@ -222,6 +268,8 @@ BENCHMARK(residentsWalking)->Name("house/residents walking")->Apply(forEachHouse
 BENCHMARK(idle)->Name("house/idle")->Apply(forEachHouse)->Iterations(200);
 BENCHMARK(depthSorting)->Name("house/depth sort")->Apply(forEachHouse)->Iterations(30);
 BENCHMARK(openingTheShop)->Name("house/opening the shop")->Apply(forEachHouse)->Iterations(5);
+BENCHMARK(draggingTheCards)->Name("house/dragging the cards")->Apply(forEachHouse)->Iterations(150);
+BENCHMARK(flingingTheCards)->Name("house/flinging the cards")->Apply(forEachHouse)->Iterations(150);
 BENCHMARK(saving)->Name("house/saving")->Apply(forEachHouse)->Iterations(10);
 
 }  // namespace
