@@ -59,7 +59,7 @@ TEST_F(RoomsTest, ARoomIsBuiltForCoinsAndFinishedEarlyForCash) {
   EXPECT_EQ(player().cash(), 24);
   EXPECT_EQ(player().homeValue(), homeValue + 10);
   EXPECT_EQ(findAll<NPCAvatar>().size(), 2U);
-  EXPECT_EQ(spendLog().back(), "202:1");
+  EXPECT_THAT(spendLog(), ElementsAre("102:1500", "202:1"));
   const Json room = saved()["houses"]["beijing"]["rooms"]["r3"];
   EXPECT_EQ(room["status"], 0);
   EXPECT_EQ(room["buildIndex"], 3);

@@ -146,9 +146,33 @@ TEST_F(ShoppingTest, ATableIsStoredAndSoldWithWhatStandsOnIt) {
   confirm();
   EXPECT_EQ(player().coin(), coin + 18 + 12);
   EXPECT_EQ(valueGained(), -valueOf("1310") - valueOf("2160"));
+  EXPECT_EQ(player().experience(), 0);
+  EXPECT_THAT(spendLog(), IsEmpty());
   restart();
   EXPECT_TRUE(savedItem(TABLE).is_null() && savedItem(TULIPS).is_null());
   EXPECT_THAT(storedGids(), ElementsAre("2160"));
+}
+
+TEST_F(ShoppingTest, ARiderStoredOnItsWayArrivesWhenItIsPutDownAgain) {
+  begin([](Json& save) {
+    save["items"]["15"].update({{"gid", "2590"}, {"deliveryStatus", 1}, {"createTime", START_TIME}});
+  });
+  openShop();
+  tapItem(item(TABLE));
+  tapMenu("retrieve");
+  pickFromStorage("1310");
+  tap(pointOf({12, 12}));
+  pickFromStorage("2590");
+  tap(pointOf({14, 14}, 3));
+  EXPECT_NE(findNamed("ClockBigIcon"), nullptr);
+  EXPECT_EQ(valueGained(), -valueOf("2160"));
+
+  skipSeconds(10 * 60);
+  EXPECT_EQ(savedItem(TULIPS)["deliveryStatus"], 2);
+  tapItem(item(TULIPS));
+  EXPECT_EQ(valueGained(), valueOf("2590") - valueOf("2160"));
+  EXPECT_EQ(player().experience(), 40);
+  EXPECT_THAT(spendLog(), IsEmpty());
 }
 
 TEST_F(ShoppingTest, TheDeliveryPanelGoesWithAnItemThatIsSoldOnItsTable) {
@@ -192,6 +216,7 @@ TEST_F(ShoppingTest, FloorsAndPapersSwapThroughTheStorageAndSellOnce) {
   EXPECT_EQ(player().coin(), START_COIN - 120 - 80);
   EXPECT_EQ(valueGained(), valueOf(FLOOR) + valueOf(PAPER));
   EXPECT_THAT(storedGids(), ElementsAre("5001", "5023"));
+  const std::vector<std::string> purchases{"101:120", "301:5210:120", "101:80", "301:5110:80"};
 
   // Out and back in twice, then out for good: the paper must still be one thing.
   for (const std::string& gid : {std::string("5001"), PAPER, std::string("5001")}) {
@@ -206,6 +231,9 @@ TEST_F(ShoppingTest, FloorsAndPapersSwapThroughTheStorageAndSellOnce) {
   confirm();
   EXPECT_THAT(storedGids(), ElementsAre("5023"));
   EXPECT_EQ(player().coin(), START_COIN - 120 - 80 + 8);
+  // Floors and papers bring no experience, and swapping or selling them is not a purchase.
+  EXPECT_EQ(player().experience(), 0);
+  EXPECT_EQ(spendLog(), purchases);
 
   restart();
   EXPECT_EQ(papers(), 0);
@@ -264,6 +292,7 @@ TEST_F(ShoppingTest, ABedIsBuiltFromOwnedAndBoughtParts) {
   EXPECT_EQ(valueGained(), 0);
   tapItem(item(id));
   EXPECT_EQ(valueGained(), valueOf(PARTS_BED));
+  EXPECT_EQ(player().experience(), 24);
 }
 
 TEST_F(ShoppingTest, TheStripPagesFlingsLocksAndUnfoldsColours) {
