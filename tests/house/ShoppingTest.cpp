@@ -141,6 +141,16 @@ TEST_F(ShoppingTest, ATableIsStoredAndSoldWithWhatStandsOnIt) {
   EXPECT_NE(findNamed("SignForIcon"), nullptr);
   EXPECT_EQ(valueGained(), -valueOf("2160"));
 
+  dragItem(item(TABLE), {11, 6});
+  tapMenu("rotate");
+  closeShop();
+  restart();
+  EXPECT_EQ(item(TABLE).tilePos(), (CellPoint{11, 6}));
+  EXPECT_EQ(item(TULIPS).tilePos(), (CellPoint{13, 8}));
+  EXPECT_EQ(item(TABLE).itemData().o, Direction::WEST);
+  EXPECT_EQ(item(TULIPS).itemData().o, Direction::WEST);
+
+  openShop();
   tapItem(item(TABLE));
   tapMenu("sell");
   confirm();
