@@ -67,9 +67,11 @@ struct PaymentTest : EconomyTest {
 };
 
 TEST_F(PaymentTest, APackIsCreditedReportedAndConsumed) {
+  editConfig([](Json& data) { data["payment"]["base64PublicKey"] = "MIIBIjANBgkq"; });
   begin(1);
   tapText("3,000");
   settle();
+  EXPECT_EQ(store().publicKey(), "MIIBIjANBgkq");
   EXPECT_THAT(texts(pack(GEMS)), testing::IsSupersetOf({"60", "6", "Free"}));
   std::vector<Ref<StatusEvent>> answers;
   store().addEventListener(StatusEvent::STATUS, {UNOWNED, [&](StatusEvent& answer) { answers.emplace_back(&answer); }});

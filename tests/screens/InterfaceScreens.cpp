@@ -13,6 +13,7 @@
 #include "ui/popup/DailyRewardPopup.h"
 #include "ui/popup/LevelUpPopup.h"
 #include "ui/popup/LoadingPopup.h"
+#include "ui/popup/MessagePopup.h"
 #include "ui/popup/NPCMessagePopup.h"
 #include "ui/popup/NewItemsPopup.h"
 #include "ui/popup/ResetGamePopup.h"
@@ -119,6 +120,8 @@ TEST_P(InterfaceScreens, HeadUpDisplay) {
 
 TEST_P(InterfaceScreens, CommonPopups) {
   onEachDevice([&] {
+    take("message", make<MessagePopup>(Lang::getWord("friendslist", "friendslist_disable"),
+                                       MessageOptions{.hasCancel = false, .width = 550}));
     take("loading", make<LoadingPopup>(Lang::getWord("popup", "wait_popup_content")));
     take("loading-closable", make<LoadingPopup>(Lang::getWord("popup", "wait_popup_content"), 0, true));
     take("cost-error", make<CostErrorPopup>());
@@ -140,6 +143,7 @@ TEST_P(InterfaceScreens, RewardPopups) {
                                      Reward{.coin = 1250, .exp = 15, .cash = 5, .gid = "1010"}));
     take("daily-reward", make<DailyRewardPopup>());
     take("room-unlocked", make<CongratulateNoticePopup>("RoomUnlockNotice"));
+    take("mission-complete", make<CongratulateNoticePopup>("MissionCompleteNotice"));
     take("level-up-plain", make<LevelUpPopup>(12));
     act([&] { model<EffectManager>().show(make<FireworkEffect>()); });
     take("level-up", make<LevelUpPopup>(4, std::vector<std::string>{"1010", "1310", "2010", "1530"}));

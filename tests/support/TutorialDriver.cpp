@@ -150,6 +150,8 @@ void TutorialDriver::obey(const std::string& key) {
     tap(get<LabelButton>(text));
   } else if ((key == "v2-4" || key == "3-3") && !hurries) {
     skipSeconds(WAIT_SECONDS);
+  } else if (arrow != nullptr && key == "1-6-2" && control().stuffPanelItem() != nullptr) {
+    tap(arrow->pointsAt());
   } else if (arrow != nullptr) {
     tapInSight(targetOf(*arrow));
   } else if (key == "3-2" || key == "3-3") {

@@ -203,6 +203,25 @@ TEST_F(InfoPartTest, TheSocialBarIsEmptyAtLevelZeroAndListensOnlyDuringAVisit) {
   EXPECT_EQ(findNamed("HomeIcon"), nullptr);
 }
 
+TEST_F(InfoPartTest, TheJobsButtonKeepsOneSetOfListenersThroughTheShopAndRingsOnEachReturnHome) {
+  givenSave([&](Json& save) {
+    save["job"] = {{"jobType", 1}, {"startTime", wallSeconds() - 50}, {"status", "doingJob"}};
+  });
+  play();
+  const auto visitShop = [&] {
+    act([&] { hud().openStuffPanel(); });
+    act([&] { hud().closeStuffPanel(); });
+  };
+  const auto rings = [&] { return std::ranges::count(soundsPlayed(), "JOB_OVER"); };
+  for (int round = 0; round < 3; ++round) visitShop();
+  skipSeconds(2);
+  EXPECT_THAT(texts(hud().jobsArea), ElementsAre(testing::MatchesRegex("00:00:0[6-9]")));
+  skipSeconds(10);
+  EXPECT_EQ(rings(), 1);
+  visitShop();
+  EXPECT_EQ(rings(), 2);
+}
+
 TEST_F(InfoPartTest, BubblesFromOnePointStackUntilTheyHaveRisen) {
   playAs();
   const auto startOfNextBubble = [&](Point point) {

@@ -3,6 +3,8 @@
 #include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "support/GameDriver.h"
+#include "ui/asset/Asset.h"
+#include "ui/button/ButtonBase.h"
 #include "ui/info/InfoPartEvent.h"
 #include "ui/popup/CongratulateNoticePopup.h"
 #include "ui/popup/CostErrorPopup.h"
@@ -52,6 +54,51 @@ TEST_F(PopupTest, MessageBoxesPopInStackAndClose) {
   tapText("Yes");
   EXPECT_THAT(heard, ElementsAre("shown", "upper closed", "lower confirmed"));
   EXPECT_EQ(find<MessagePopup>(), nullptr);
+}
+
+/// Shows what a framed popup keeps to itself.
+struct FramedPopup : NormalPopup {
+  using NormalPopup::backGround;
+  using NormalPopup::buttonsContainer;
+  using NormalPopup::contentHeight;
+  using NormalPopup::NormalPopup;
+};
+
+TEST_F(PopupTest, TheFrameFitsItsPanelAndButtonRowToTheSizeAndTheTitle) {
+  struct Case {
+    int width;
+    int height;
+    std::string title;
+    std::string_view back;
+    Rect front;
+    int contentHeight;
+    Point buttonRow;
+  };
+  const Case cases[] = {
+      {750, 450, "Title", "Popup_back", {20, 80, 710, 290}, 350, {375, 408}},
+      {566, 373, "", "Popup_back", {20, 20, 526, 273}, 273, {283, 331}},
+      {300, 270, "", "Popup_back", {20, 20, 260, 170}, 170, {150, 228}},
+      {300, 269, "", "Popup_min_back", {20, 20, 260, 169}, 169, {150, 227}},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.height);
+    const auto popup = make<FramedPopup>(given.width, given.height, given.title);
+    popup->setButtonMode("Yes");
+    popup->setButtonMode("Again", {}, "No");
+    const NineSliceBitmap& front = *popup->backGround->front();
+    EXPECT_EQ((Rect{front.x(), front.y(), front.width(), front.height()}), given.front);
+    EXPECT_EQ(popup->contentHeight, given.contentHeight);
+    EXPECT_EQ(popup->backGround->back()->getSourcePicture(), Asset::getBMD(given.back));
+    const Point rowMiddle = popup->buttonsContainer->boundsIn(popup).center();
+    EXPECT_NEAR(rowMiddle.x, given.buttonRow.x, 0.5);
+    EXPECT_NEAR(rowMiddle.y, given.buttonRow.y, 0.5);
+    EXPECT_THAT(texts(popup->buttonsContainer), ElementsAre("Yes"));
+  }
+
+  const auto waiting = make<LoadingPopup>("Wait");
+  const NineSliceBitmap& front = *get<MiniPopupBG>(waiting).front();
+  EXPECT_EQ((Rect{front.x(), front.y(), front.width(), front.height()}), (Rect{15, 15, 470, 89}));
+  EXPECT_EQ(find<ButtonBase>(waiting), nullptr);
 }
 
 TEST_F(PopupTest, APopupReplacedWhileItPopsInNeverReportsItsDisplay) {

@@ -1,5 +1,7 @@
 #include "houseview/input/MapController.h"
 
+#include <cmath>
+
 #include "houseview/MapEvents.h"
 #include "houseview/input/RotateItemProxy.h"
 #include "houseview/item/CareTip.h"
@@ -10,6 +12,7 @@
 #include "houseview/map/RoomManager.h"
 #include "houseview/map/isomap/ScreenUtil.h"
 #include "platform/display/Bitmap.h"
+#include "shell/config/RoomVO.h"
 
 namespace velmora {
 namespace {
@@ -215,6 +218,30 @@ void MapController::previewWallpaperAt(Point point) {
   _stuffPanelItem->itemData().roomId = wall->itemData().roomId;
   map->roomManager().previewWallpaper(wall, _stuffPanelItem->itemData().gid());
   map->addItemMenuAtPos(_stuffPanelItem, point, getItemMenuMode(*_stuffPanelItem));
+}
+
+std::optional<IsoPoint> MapController::freeSpotFor(Item& item, const RoomVO& room) const {
+  const IsoPoint before = item.mapPosition();
+  const Footprint size = item.footprint();
+  const double middleX = room.x() + (room.xSize() - size.xSize) / 2.0;
+  const double middleY = room.y() + (room.ySize() - size.ySize) / 2.0;
+  // Nearer a back wall first, then nearer the middle.
+  const auto rank = [&](int x, int y) {
+    return std::pair(std::min(x - room.x(), y - room.y()), std::hypot(x - middleX, y - middleY));
+  };
+  std::optional<IsoPoint> best;
+  std::pair<int, double> bestRank;
+  for (int x = room.x(); x + size.xSize <= room.x() + room.xSize(); ++x) {
+    for (int y = room.y(); y + size.ySize <= room.y() + room.ySize(); ++y) {
+      if (best && rank(x, y) >= bestRank) continue;
+      item.setPosition(ScreenUtil::tileToWorld({x, y}));
+      if (!canPlace(item)) continue;
+      best = item.mapPosition();
+      bestRank = rank(x, y);
+    }
+  }
+  item.setPosition(before);
+  return best;
 }
 
 void MapController::putDownFurniture(Item& item, Point point) {

@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class RoomVO;
+
 class MapController final : public MapControlBase {
  public:
   enum class Mode {
@@ -49,6 +51,9 @@ class MapController final : public MapControlBase {
   void unlockItem() { locked = false; }
 
   bool canPlace(Item& item) const { return mover.getCanPlaced(item); }
+  /// A cell of the room on which the item, turned as it is, could be put down: against a back wall where it can be, and
+  /// then as near the middle as it can be. The item stays where it is.
+  std::optional<IsoPoint> freeSpotFor(Item& item, const RoomVO& room) const;
   /// Puts the focus down where it is, or back at its undo point when it may not stand there.
   void placeItem();
   void rotateItem(Item& item);

@@ -27,9 +27,13 @@ Arrow::Arrow(Aligns align) {
 }
 
 ArrowMotion::ArrowMotion(Sprite* container, const DisplayObject* target, Aligns align, int offset)
+    : ArrowMotion(container, DisplayUtil::getRelativePosition(target, align, offset), align) {}
+
+ArrowMotion::ArrowMotion(Sprite* container, Point globalPoint, Aligns align)
     : arrow(container->addNew<Arrow>(align)),
-      endPoint(container->globalToLocal(DisplayUtil::getRelativePosition(target, align, offset))),
+      endPoint(container->globalToLocal(globalPoint)),
       startPoint(endPoint + retreatOf(align)) {
+  arrow->setPointsAt(globalPoint);
   arrow->moveTo(startPoint);
 }
 

@@ -11,6 +11,13 @@ namespace velmora {
 class Arrow final : public Sprite {
  public:
   explicit Arrow(Aligns align = Aligns::TOP);
+
+  /// Where its point comes to rest, on the screen.
+  Point pointsAt() const { return _pointsAt; }
+  void setPointsAt(Point globalPoint) { _pointsAt = globalPoint; }
+
+ private:
+  Point _pointsAt;
 };
 
 /// Moves an arrow to and fro until it is stopped or taken off its layer. It does not follow a target that moves.
@@ -21,6 +28,8 @@ class ArrowMotion final : public Object {
   static constexpr double ARROW_MOTION_CORNER_DISTANCE = 42;
 
   ArrowMotion(Sprite* container, const DisplayObject* target, Aligns align = Aligns::TOP, int offset = 0);
+  /// At a point of the screen, such as a spot on the floor, rather than at a control.
+  ArrowMotion(Sprite* container, Point globalPoint, Aligns align = Aligns::TOP);
 
   void stop();
 

@@ -29,6 +29,7 @@ LocalBilling::LocalBilling() {
 const Json::array_t& LocalBilling::unconsumed() const { return json::elements(json::at(store().data(), "unconsumed")); }
 
 void LocalBilling::startSetup(const Json& arguments) {
+  _publicKey = json::toText(json::at(arguments, 0));
   answer(setup, json::at(arguments, 1), {{"result", setup == Behaviour::SUCCEED}});
 }
 

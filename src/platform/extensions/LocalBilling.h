@@ -2,6 +2,8 @@
 // is consumed.
 #pragma once
 
+#include <string>
+
 #include "platform/extensions/ExtensionContext.h"
 
 namespace velmora {
@@ -21,6 +23,8 @@ class LocalBilling final : public ExtensionContext {
 
   /// The purchases that have not been consumed, the oldest first.
   const Json::array_t& unconsumed() const;
+  /// What the game set the store up with. A real store checks its signatures with that key; this one needs none.
+  const std::string& publicKey() const { return _publicKey; }
 
  private:
   void startSetup(const Json& arguments);
@@ -28,6 +32,8 @@ class LocalBilling final : public ExtensionContext {
   void launchPurchaseFlow(const Json& arguments);
   void consumePurchase(const Json& arguments);
   void answer(Behaviour behaviour, const Json& callbackName, const Json& data);
+
+  std::string _publicKey;
 };
 
 }  // namespace velmora

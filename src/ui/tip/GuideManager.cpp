@@ -13,6 +13,10 @@ Ref<ArrowMotion> GuideManager::arrowTip(Aligns align, const DisplayObject* targe
   return make<ArrowMotion>(&*container, target, align, offset);
 }
 
+Ref<ArrowMotion> GuideManager::arrowTip(Aligns align, Point globalPoint) {
+  return make<ArrowMotion>(&*container, globalPoint, align);
+}
+
 void GuideManager::addGuidePopup(DisplayObject* view, double x, double y) {
   DisplayUtil::add(view, &*container, std::trunc(x), std::trunc(y));
 }

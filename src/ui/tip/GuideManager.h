@@ -3,6 +3,7 @@
 
 #include "base/layout/Aligns.h"
 #include "platform/core/Object.h"
+#include "platform/display/Geometry.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ class GuideManager : public Object {
 
   /// The arrow moves until the caller stops it.
   Ref<ArrowMotion> arrowTip(Aligns align, const DisplayObject* target, int offset = 10);
+  Ref<ArrowMotion> arrowTip(Aligns align, Point globalPoint);
   /// On whole pixels.
   void addGuidePopup(DisplayObject* view, double x, double y);
   /// Removes everything from the layer.

@@ -120,6 +120,10 @@ void GuideMissionMonitor::pointAt(const DisplayObject* target, Aligns side, int 
   scene.atEnd([arrow = noticeManager->arrowTip(side, target, offset)] { arrow->stop(); });
 }
 
+void GuideMissionMonitor::pointAt(Point globalPoint, Subscriptions& until) {
+  until.atEnd([arrow = noticeManager->arrowTip(Aligns::TOP, globalPoint)] { arrow->stop(); });
+}
+
 void GuideMissionMonitor::focusOn(Sprite* control, Aligns side) {
   closeShop();
   infoPart->closeFriendsPanel();

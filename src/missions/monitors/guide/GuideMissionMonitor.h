@@ -8,6 +8,7 @@
 
 #include "base/layout/Aligns.h"
 #include "missions/monitors/MissionMonitorBase.h"
+#include "platform/display/Geometry.h"
 
 namespace velmora {
 
@@ -79,6 +80,8 @@ class GuideMissionMonitor : public SingleMissionMonitor {
   /// Makes the popup part of the scene, however it is shown.
   void adopt(PopupBase* popup, const Callback<>& onClosed = {});
   void pointAt(const DisplayObject* target, Aligns side, int offset = 10);
+  /// Points at a place of the screen, such as a spot on the floor, until `until` ends.
+  void pointAt(Point globalPoint, Subscriptions& until);
   /// Dims the rest of the head-up display, and closes any panel that would hide the control.
   void focusOn(Sprite* control, Aligns side);
   /// The step with which several guides end.

@@ -4,8 +4,11 @@
 #include "house/panel/ItemUnit.h"
 #include "house/panel/StuffPanel.h"
 #include "houseview/MapEvents.h"
+#include "houseview/input/MapController.h"
 #include "houseview/item/Item.h"
+#include "houseview/map/HouseModelBase.h"
 #include "houseview/map/Map.h"
+#include "houseview/map/isomap/ScreenUtil.h"
 #include "houseview/world/WorldPart.h"
 #include "missions/MissionGuideMessage.h"
 #include "missions/guides/GuidePopups.h"
@@ -79,8 +82,39 @@ void WelcomeGuideMonitor::putDown() {
   panel().setPanelMinimizeEnabled(true);
   panel().minimizePanel();
   prompt("1-6-2", Place::TOP);
-  scene.on(worldPart, MapItemEvent::PLACE_ITEM_FROM_SHOP, {this, &WelcomeGuideMonitor::endPrompt});
+  showFreeSpot();
+  scene.atEnd([this] { spotting.clear(); });
+  scene.on(&panel(), ItemUnitEvent::SELECTED, {this, &WelcomeGuideMonitor::showFreeSpot});
+  scene.on(worldPart, MapItemEvent::PLACE_ITEM_FROM_SHOP, {this, &WelcomeGuideMonitor::onPutDown});
   awaitPurchase();
+}
+
+void WelcomeGuideMonitor::onPutDown() {
+  spotting.clear();
+  endPrompt();
+}
+
+// Once the panel has slid down out of the way.
+void WelcomeGuideMonitor::showFreeSpot() {
+  spotting.clear();
+  spotting.after(SLIDE_DELAY, {this, &WelcomeGuideMonitor::pointAtFreeSpot});
+}
+
+// A sofa is long, and a tap where it does not fit does nothing at all, which leaves a newcomer lost.
+void WelcomeGuideMonitor::pointAtFreeSpot() {
+  MapController& control = worldPart->mapControl();
+  auto* item = dynamic_cast<Item*>(control.stuffPanelItem());
+  if (item == nullptr || control.status() != MapController::BUY_MODE) return;
+  // Cancelled, put back or left for the design mode.
+  spotting.on(control.statusChanged, {this, [this] { spotting.clear(); }});
+  for (const RoomData* room : worldPart->currentMap().houseModel().roomsArray()) {
+    if (room->status != RoomStatus::ENABLE) continue;
+    const auto spot = control.freeSpotFor(*item, room->vo);
+    if (!spot) continue;
+    // A tap puts the item's back corner on the cell tapped.
+    const IsoPoint cellMiddle{spot->x + CELL_SIZE / 2, spot->y + CELL_SIZE / 2, 0};
+    return pointAt(worldPart->currentMap().isoToScreen(cellMiddle), spotting);
+  }
 }
 
 void WelcomeGuideMonitor::awaitPurchase() {

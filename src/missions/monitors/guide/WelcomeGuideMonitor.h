@@ -24,6 +24,9 @@ class WelcomeGuideMonitor final : public GuideMissionMonitor {
   void leadToSofas();
   void pickCard();
   void putDown();
+  void showFreeSpot();
+  void pointAtFreeSpot();
+  void onPutDown();
   void awaitDelivery();
   void awaitSigning();
 
@@ -38,6 +41,8 @@ class WelcomeGuideMonitor final : public GuideMissionMonitor {
   void lockOnto(const Item* item);
 
   Inject<ItemsModel> itemsModel{this};
+  /// The arrow at a free spot for the item in hand, which goes with the item.
+  Subscriptions spotting;
 };
 
 }  // namespace velmora
