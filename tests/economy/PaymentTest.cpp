@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/extensions/LocalBilling.h"
 #include "platform/extensions/LocalNetwork.h"
+#include "ui/popup/CostErrorPopup.h"
 
 namespace velmora {
 namespace {
@@ -157,6 +158,17 @@ TEST_F(PaymentTest, APackWithoutABonusIsNotDoubled) {
   buyPack(COINS);
   EXPECT_EQ(player().coin(), START_COIN + 5000);
   EXPECT_EQ(saved()["user"]["firstPay"], 0);
+}
+
+// The popup's message carries no payload, and the packs open all the same.
+TEST_F(PaymentTest, TheShortOfMoneyPopupLeadsToThePacks) {
+  begin(1);
+  act([] { Game::popupManager().popup(make<CostErrorPopup>()); });
+  settle();
+  tapText("Get more");
+  settle();
+  EXPECT_EQ(find<CostErrorPopup>(), nullptr);
+  EXPECT_THAT(texts(pack(GEMS)), Contains("60"));
 }
 
 TEST_F(PaymentTest, AStoreThatFailsCostsNothingAndCanBeTriedAgain) {

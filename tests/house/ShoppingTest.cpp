@@ -371,6 +371,17 @@ TEST_F(ShoppingTest, DiscountsAndLaterItemsComeWithTheLogin) {
   EXPECT_EQ(coinOf(SOFA), 360);
   EXPECT_EQ(savedFlag("itemTimeMap"), firstSeen);
   EXPECT_EQ(Config::ITEMS().getItemVO("1770")->status(), ItemVOStatus::ACTIVE_LATER);
+
+  reply(CallName::LOGIN, {{"ucode", "1234"}});
+  leaveAndReturn(5);
+  EXPECT_EQ(coinOf(SOFA), 360) << "The discounts held stay";
+}
+
+TEST_F(ShoppingTest, TheLoginsDiscountsReplaceThoseOfTheCatalogue) {
+  editConfig([](Json& data) { data["items"]["1010"]["coinDiscount"] = 0.5; });
+  reply(CallName::LOGIN, {{"ucode", "1234"}});
+  begin();
+  EXPECT_EQ(Config::ITEMS().getItemVO("1010")->coinDiscount(), 1);
 }
 
 TEST_F(ShoppingTest, AResetUnderTheOpenPanelLeavesNothingOfTheOldHouse) {

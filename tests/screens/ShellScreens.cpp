@@ -1,4 +1,6 @@
+#include "base/loading/PreloaderUI.h"
 #include "shell/account/AccountPopups.h"
+#include "shell/app/LoadingScene.h"
 #include "shell/settings/SettingPopup.h"
 #include "support/ScreenTest.h"
 
@@ -12,6 +14,10 @@ TEST_P(ShellScreens, Loading) {
   givenSave();
   http.hold(std::string(CallName::LOGIN));
   launch();
+  // The bundles load too fast to be seen, so the preloader is put back over the loading scene.
+  act([this] { get<LoadingScene>().parent()->addNew<PreloaderUI>()->showProgress(0.42); });
+  shoot("preloader");
+  act([this] { get<PreloaderUI>().removeFromParent(); });
   shoot("loading");
 
   editConfig([](Json& data) { data.erase("items"); });

@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Effects.h"
 #include "platform/display/TextField.h"
 
 namespace velmora {
@@ -14,6 +15,8 @@ namespace {
 constexpr int LAST_PERCENT = 95;
 constexpr double FIELD_WIDTH = 640;
 constexpr Rgb INK = 0x5B3A24;
+// The figure stands on a busy picture, so a light rim keeps it readable.
+constexpr GlowFilter RIM{.color = 0xFFF8EC, .blur = 8, .strength = 6};
 
 }  // namespace
 
@@ -26,6 +29,7 @@ PreloaderUI::PreloaderUI() {
   field->setWidth(FIELD_WIDTH);
   field->setWordWrap(true);
   field->setAutoSize(TextField::AutoSize::LEFT);
+  field->setFilters({RIM});
   showProgress(0);
   DisplayUtil::center(field, width / 2, height / 2);
 }

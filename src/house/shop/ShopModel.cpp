@@ -68,7 +68,9 @@ void ShopModel::fillDiscount(const Json& discounts) {
   all = read("all");
   cate = forAll ? Discount() : read("cate");
   good = forAll ? Discount() : read("good");
+}
 
+void ShopModel::applyDiscount() const {
   for (ItemVO* vo : Config::ITEMS().itemList()) {
     const auto factor = [&](double Discount::*ratio) {
       return all.*ratio * (isDiscountCate(vo->cate(), vo->subCate()) ? cate.*ratio : 1) *

@@ -28,8 +28,10 @@ class ShopModel final : public Object {
   /// 0 for one that has never been offered later.
   int getItemTime(const std::string& gid) const;
 
-  /// Sets the price factors of every catalogue item.
+  /// Takes the discounts of a login reply; an empty object ends them all.
   void fillDiscount(const Json& discounts);
+  /// Sets the price factors of every catalogue item from the discounts held, which replace those of the catalogue.
+  void applyDiscount() const;
   bool isDiscountCate(const std::string& category, const std::string& subCate = {}) const;
   bool isDiscountGood(const std::string& gid) const { return good.names(gid); }
   const std::vector<std::string>& goodArray() const { return good.items; }

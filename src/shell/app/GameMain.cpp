@@ -41,8 +41,11 @@ bool fits(const std::string& key, const Json& section, const Json& stored) {
 
 /// `repair` is itself a JSON text, whose members replace whole sections.
 void applyRepair(const ReplyEnvelope& reply) {
-  const auto sections = json::parse(json::toText(json::at(reply.data, "repair")));
-  if (!reply.ok() || !sections || !sections->is_object()) return;
+  if (reply.code == ServerCode::PARSE_ERROR) return Tracer::error("The repair reply cannot be read");
+  const Json& repair = json::at(reply.data, "repair");
+  if (!reply.ok() || !json::isTruthy(repair)) return;
+  const auto sections = json::parse(json::toText(repair));
+  if (!sections || !sections->is_object()) return Tracer::error("The repair cannot be read");
   auto& manager = GameDataManager::getInstance();
   Json repaired = manager.getLocalUserData();
   for (const auto& [key, section] : json::members(*sections)) {

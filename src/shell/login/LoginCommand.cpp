@@ -47,6 +47,7 @@ void LoginCommand::onLoggedIn(const ServerCallSignal& reply) {
   shop->fillItemTime(json::at(data, "laterItems"));
   checkDailyReward();
   if (json::has(data, "discounts")) shop->fillDiscount(json::at(data, "discounts"));
+  shop->applyDiscount();
   checkRecoverData(data);
 }
 

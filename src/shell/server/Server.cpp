@@ -7,6 +7,7 @@
 #include "base/utils/HTMLFormatter.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "shell/server/CallEncoder.h"
 #include "shell/server/ServerProcessors.h"
 
@@ -30,7 +31,7 @@ void Server::startNext() {
   const auto next = queue.front();
   queue.pop_front();
   const HttpRequest request = encoder->encode(next->name, next->requestData);
-  consoleEntry = Tracer::add("[Call] " + next->name, "<b>Request:</b> " + request.form->front().second);
+  consoleEntry = Tracer::add("[Call] " + next->name, "<b>Request:</b> " + escapeMarkup(request.form->front().second));
   service<HttpTransport>().send(request, {this, &Server::onResponse});
   inFlight = next;
   next->started.dispatch({});
@@ -49,7 +50,7 @@ void Server::trace(const Response& response, ServerCode code) const {
   const Rgb color = code == ServerCode::SUCCESS ? TracerColors::GREEN : TracerColors::RED;
   if (response.ok()) {
     const auto number = HTMLFormatter::color(std::to_string(static_cast<int>(code)), color);
-    return Tracer::appendTo(consoleEntry, fmt::format("<b>Response:</b> {} {}", number, response.body));
+    return Tracer::appendTo(consoleEntry, fmt::format("<b>Response:</b> {} {}", number, escapeMarkup(response.body)));
   }
   const bool isIO = code == ServerCode::IO_ERROR;
   Tracer::appendTo(consoleEntry, HTMLFormatter::color(isIO ? "IO Error" : "Security Error", color));
