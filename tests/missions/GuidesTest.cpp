@@ -9,6 +9,7 @@
 #include "support/SocialHands.h"
 #include "support/TutorialDriver.h"
 #include "ui/button/SelectButton.h"
+#include "ui/info/JobsArea.h"
 #include "ui/popup/CostErrorPopup.h"
 #include "ui/popup/DailyRewardPopup.h"
 #include "ui/popup/MessagePopup.h"
@@ -29,13 +30,18 @@ struct GuidesTest : SocialHands<TutorialTest> {
   void wait() { advanceMs(1000); }
 };
 
-TEST_F(GuidesTest, ARefusedSofaLeavesTheShopOnOffer) {
+TEST_F(GuidesTest, ARefusedSofaLetsThePlayerGoAndEarnTheCoins) {
   givenGuide(WELCOME, 3, 1, [](Json& save) { save["user"]["coin"] = 10; });
   play();
   followUntil([&] { return find<CostErrorPopup>() != nullptr; });
   dismiss();
   EXPECT_EQ(shownText(), "1-6");
+  closeShop();
+  EXPECT_EQ(shownText(), "");
+  EXPECT_TRUE(hud().jobsArea->inputEnabled());
   act([&] { player().setCoin(1000); });
+  openShop();
+  EXPECT_EQ(shownText(), "1-6");
   finishGuide(WELCOME);
 }
 

@@ -30,6 +30,7 @@ class WelcomeGuideMonitor final : public GuideMissionMonitor {
   StuffPanel& panel() const;
   void holdShopOpen();
   void releaseShop();
+  void letGoOfShop();
   void leaveShop();
   void awaitPurchase();
   void onBuy(const MapItemEvent& event);
@@ -38,6 +39,8 @@ class WelcomeGuideMonitor final : public GuideMissionMonitor {
   void lockOnto(const Item* item);
 
   Inject<ItemsModel> itemsModel{this};
+  /// Whether a purchase was refused in this run.
+  bool wasRefused = false;
 };
 
 }  // namespace velmora
