@@ -170,6 +170,25 @@ TEST_F(GuidesTest, APressBeforeTheArrowLeavesNothingBehind) {
   EXPECT_EQ(shownText(), "");
 }
 
+// The tab, and then the text that it brings, are taken before the arrows that would point at them.
+TEST_F(GuidesTest, APressOnATabBeforeItsArrowLeavesOnlyTheArrowsOfWhatFollows) {
+  const std::tuple<int, const char*, const char*, std::size_t> cases[] = {{0, "10-1", "10-3", 0},
+                                                                          {1, "10-2", "10-5", 1}};
+  for (const auto& [step, prompt, shown, arrows] : cases) {
+    givenConnected(FRIEND_PANEL, step);
+    play();
+    ASSERT_TRUE(advanceUntil([&] { return shownText() == prompt; })) << prompt;
+    tap(step == 0 ? panel().suggestButton() : panel().findFriendButton());
+    if (step == 1) {
+      advanceMs(50);
+      tap(get<LabelButton>(find<GuidePopupBase>()));
+    }
+    wait();
+    EXPECT_EQ(shownText(), shown);
+    EXPECT_EQ(findAll<Arrow>().size(), arrows) << prompt;
+  }
+}
+
 TEST_F(GuidesTest, WithoutAServerTheFriendGuidesLockNothing) {
   givenConnected(HELP_FRIEND, 1);
   givenSave([](Json& save) { save["items"]["16"]["careStatus"] = 1; });
