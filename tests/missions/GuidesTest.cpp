@@ -9,6 +9,7 @@
 #include "support/SocialHands.h"
 #include "support/TutorialDriver.h"
 #include "ui/button/SelectButton.h"
+#include "ui/info/JobsArea.h"
 #include "ui/popup/CostErrorPopup.h"
 #include "ui/popup/DailyRewardPopup.h"
 #include "ui/popup/MessagePopup.h"
@@ -29,13 +30,18 @@ struct GuidesTest : SocialHands<TutorialTest> {
   void wait() { advanceMs(1000); }
 };
 
-TEST_F(GuidesTest, ARefusedSofaLeavesTheShopOnOffer) {
+TEST_F(GuidesTest, ARefusedSofaLetsThePlayerGoAndEarnTheCoins) {
   givenGuide(WELCOME, 3, 1, [](Json& save) { save["user"]["coin"] = 10; });
   play();
   followUntil([&] { return find<CostErrorPopup>() != nullptr; });
   dismiss();
   EXPECT_EQ(shownText(), "1-6");
+  closeShop();
+  EXPECT_EQ(shownText(), "");
+  EXPECT_TRUE(hud().jobsArea->inputEnabled());
   act([&] { player().setCoin(1000); });
+  openShop();
+  EXPECT_EQ(shownText(), "1-6");
   finishGuide(WELCOME);
 }
 
@@ -162,6 +168,25 @@ TEST_F(GuidesTest, APressBeforeTheArrowLeavesNothingBehind) {
   confirm();
   EXPECT_TRUE(isFree());
   EXPECT_EQ(shownText(), "");
+}
+
+// The tab, and then the text that it brings, are taken before the arrows that would point at them.
+TEST_F(GuidesTest, APressOnATabBeforeItsArrowLeavesOnlyTheArrowsOfWhatFollows) {
+  const std::tuple<int, const char*, const char*, std::size_t> cases[] = {{0, "10-1", "10-3", 0},
+                                                                          {1, "10-2", "10-5", 1}};
+  for (const auto& [step, prompt, shown, arrows] : cases) {
+    givenConnected(FRIEND_PANEL, step);
+    play();
+    ASSERT_TRUE(advanceUntil([&] { return shownText() == prompt; })) << prompt;
+    tap(step == 0 ? panel().suggestButton() : panel().findFriendButton());
+    if (step == 1) {
+      advanceMs(50);
+      tap(get<LabelButton>(find<GuidePopupBase>()));
+    }
+    wait();
+    EXPECT_EQ(shownText(), shown);
+    EXPECT_EQ(findAll<Arrow>().size(), arrows) << prompt;
+  }
 }
 
 TEST_F(GuidesTest, WithoutAServerTheFriendGuidesLockNothing) {

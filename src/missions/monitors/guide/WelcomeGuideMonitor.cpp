@@ -69,7 +69,11 @@ void WelcomeGuideMonitor::pickCard() {
   // A crash right after the purchase keeps the sofa and loses the step.
   if (findItem(DeliveryStatus::IS_DELIVERING) != nullptr || findItem(DeliveryStatus::WAIT_FOR_SIGN) != nullptr)
     return leaveShop();
-  holdShopOpen();
+  if (wasRefused) {
+    letGoOfShop();
+  } else {
+    holdShopOpen();
+  }
   panel().switchTab(FURNITURE, SOFA);
   worldPart->currentMap().hideNPCs();
   prompt("1-6", Place::TOP);
@@ -127,9 +131,21 @@ void WelcomeGuideMonitor::awaitPurchase() {
 }
 
 void WelcomeGuideMonitor::onBuy(const MapItemEvent& event) {
-  const bool wasRefused = event.item->itemData().id == ItemData::NO_ID;
-  if (wasRefused) return repeatStep();
-  leaveShop();
+  if (event.item->itemData().id != ItemData::NO_ID) return leaveShop();
+  wasRefused = true;
+  repeatStep();
+}
+
+// Refused for want of coins: the player may leave the shop to come by them, and finds the sofas again on returning.
+void WelcomeGuideMonitor::letGoOfShop() {
+  releaseShop();
+  infoPart->setEnableAll(true);
+  const auto onClosed = [this] {
+    if (panel().isOpened()) return;
+    newScene();
+    scene.on(panel().maxPanelSignal, {this, &WelcomeGuideMonitor::repeatStep});
+  };
+  eachFrame({this, onClosed});
 }
 
 void WelcomeGuideMonitor::leaveShop() {

@@ -33,6 +33,7 @@ class WelcomeGuideMonitor final : public GuideMissionMonitor {
   StuffPanel& panel() const;
   void holdShopOpen();
   void releaseShop();
+  void letGoOfShop();
   void leaveShop();
   void awaitPurchase();
   void onBuy(const MapItemEvent& event);
@@ -43,6 +44,8 @@ class WelcomeGuideMonitor final : public GuideMissionMonitor {
   Inject<ItemsModel> itemsModel{this};
   /// The arrow at a free spot for the item in hand, which goes with the item.
   Subscriptions spotting;
+  /// Whether a purchase was refused in this run.
+  bool wasRefused = false;
 };
 
 }  // namespace velmora
