@@ -13,6 +13,11 @@ TEST_P(HouseScreens, Showpiece) {
   play();
   shoot("house-start");
   act([&] {
+    map().zoomIn(1 / map().getCurrentZoom());
+    map().focusRoom("r1");
+  });
+  shoot("house-zoom-1");
+  act([&] {
     map().zoomIn(10);
     map().focusRoom("r9");
   });
