@@ -1,4 +1,5 @@
 #include "houseview/map/RoomManager.h"
+#include "houseview/npc/NPCAvatar.h"
 #include "shell/manager/FlagDataName.h"
 #include "support/ScreenTest.h"
 
@@ -54,6 +55,8 @@ TEST_P(HouseScreens, Markers) {
   shoot("house-markers");
   tapItem(item(50));
   shoot("house-delivery");
+  tap(get<NPCAvatar>());
+  shoot("house-resident-name");
 }
 
 TEST_P(HouseScreens, Shop) {
