@@ -4,6 +4,8 @@
 #include "houseview/map/RoomManager.h"
 #include "houseview/npc/NPCAvatar.h"
 #include "houseview/panels/StatusPopups.h"
+#include "shell/account/AccountEvents.h"
+#include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
 #include "ui/button/LabelButton.h"
 #include "ui/popup/CostErrorPopup.h"
@@ -78,6 +80,25 @@ TEST_F(RoomsTest, ARoomFinishesOnlyInTheForeground) {
   skipSeconds(1);
   EXPECT_TRUE(home().isRoomEnable("r1"));
   EXPECT_EQ(find<BuildRoomStatusPopup>(), nullptr);
+}
+
+TEST_F(RoomsTest, ReplacedDataLeavesNoSignOrCountdownOfTheEarlierRooms) {
+  givenSave([](Json& save) {
+    save["houses"]["beijing"]["rooms"].update(
+        {{"r1", {{"status", 3}}}, {"r3", {{"status", 2}, {"buildIndex", 2}, {"createTime", START_TIME}}}});
+  });
+  play();
+  ASSERT_NE(findNamed("build r1"), nullptr);
+  ASSERT_NE(find<BuildRoomStatusPopup>(), nullptr);
+
+  Json data = saved();
+  data["houses"]["beijing"]["rooms"].update(
+      {{"r1", {{"status", 0}, {"buildIndex", 2}}}, {"r3", {{"status", 0}, {"buildIndex", 3}}}});
+  send(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(data));
+  settle();
+  EXPECT_EQ(findNamed("build r1"), nullptr);
+  EXPECT_EQ(find<BuildRoomStatusPopup>(), nullptr);
+  EXPECT_TRUE(home().isRoomEnable("r1") && home().isRoomEnable("r3"));
 }
 
 TEST_F(RoomsTest, ASaveIsRepairedAtTheStart) {

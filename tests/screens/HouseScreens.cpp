@@ -1,4 +1,5 @@
 #include "houseview/map/RoomManager.h"
+#include "houseview/npc/NPCAvatar.h"
 #include "shell/manager/FlagDataName.h"
 #include "support/ScreenTest.h"
 
@@ -12,6 +13,11 @@ TEST_P(HouseScreens, Showpiece) {
   givenShowpiece();
   play();
   shoot("house-start");
+  act([&] {
+    map().zoomIn(1 / map().getCurrentZoom());
+    map().focusRoom("r1");
+  });
+  shoot("house-zoom-1");
   act([&] {
     map().zoomIn(10);
     map().focusRoom("r9");
@@ -49,6 +55,8 @@ TEST_P(HouseScreens, Markers) {
   shoot("house-markers");
   tapItem(item(50));
   shoot("house-delivery");
+  tap(get<NPCAvatar>());
+  shoot("house-resident-name");
 }
 
 TEST_P(HouseScreens, Shop) {

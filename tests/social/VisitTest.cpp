@@ -161,6 +161,22 @@ TEST_F(VisitTest, AHostileHouseIsShownAsFarAsItMakesSense) {
   EXPECT_EQ(saved()["items"], before);
 }
 
+TEST_F(VisitTest, ADeliveryThatEndsDuringAVisitWaitsToBeSignedForOnReturn) {
+  givenSave([](Json& save) {
+    addItem(save, 50, "1011", {12, 12}).update({{"deliveryStatus", 1}, {"createTime", START_TIME - 30}});
+  });
+  play();
+  visit("f1");
+  skipSeconds(40);
+  EXPECT_EQ(savedItem(50)["deliveryStatus"], 1);
+  send(CommonMessage::GO_HOME);
+  EXPECT_EQ(item(50).itemData().deliveryStatus, DeliveryStatus::WAIT_FOR_SIGN);
+  EXPECT_EQ(findNamed("ClockBigIcon", &map()), nullptr);
+  EXPECT_EQ(savedItem(50)["deliveryStatus"], 2);
+  tapItem(item(50));
+  EXPECT_EQ(item(50).itemData().deliveryStatus, DeliveryStatus::NORMAL);
+}
+
 TEST_F(VisitTest, AResidentsEndlessNameIsCutShort) {
   replyHouse([](Json& host) {
     for (Json& room : host["residents"]) {

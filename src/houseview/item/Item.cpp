@@ -155,7 +155,8 @@ void Item::placeMarkers() {
 
 // While the home map is off the display nobody would hear of the arrival, so it waits for the player's return.
 void Item::checkArrival() {
-  if (deliverySecondsLeft() > 0 || stage() == nullptr) return;
+  if (_itemData->deliveryStatus != DeliveryStatus::IS_DELIVERING || deliverySecondsLeft() > 0 || stage() == nullptr)
+    return;
   Game::secondTicker().removeMethod({this, &Item::checkArrival});
   emit(MapItemEvent::DELIVERY_COMPLETE, this);
 }

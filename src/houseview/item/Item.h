@@ -51,6 +51,8 @@ class Item final : public MapItemBase {
   void checkDeliveryStatus();
   /// In a friend's house, what is not ready is only darkened.
   void checkFriendStatus();
+  /// Announces an arrival whose time has come, once the item is on the display.
+  void checkArrival();
 
  private:
   void applyDirection();
@@ -58,7 +60,6 @@ class Item final : public MapItemBase {
   void setDarkened(bool darkened);
   void placeMarkers();
   void setTipVisible(bool visible);
-  void checkArrival();
   void onCareCompleted();
 
   Ref<Bitmap> picture;

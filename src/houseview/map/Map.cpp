@@ -61,6 +61,11 @@ void Map::refresh() {
   build();
 }
 
+void Map::finishDueDeliveries() {
+  // Each arrival runs its command, which may change the list.
+  for (const Ref<Item>& item : std::vector<Ref<Item>>(mapItemArray.begin(), mapItemArray.end())) item->checkArrival();
+}
+
 void Map::build() {
   std::vector<Ref<Wall>> walls;
   std::vector<Ref<Item>> floors;

@@ -32,6 +32,8 @@ class Map final : public Sprite {
   /// Builds it anew after the models were filled again.
   void refresh();
   void dispose() { stopMoveNPC(); }
+  /// Announces the deliveries that ended while the map was off the display.
+  void finishDueDeliveries();
 
   bool isAtHome() const { return _isAtHome; }
   HouseModelBase& houseModel() const;

@@ -46,6 +46,8 @@ void WorldPart::switchToFriendHome(Map* map) {
 void WorldPart::goHome() {
   dropFriendMap();
   addChild(homeMap);
+  // Back on the display, the map has its mediator again, so an arrival reaches its command.
+  homeMap->finishDueDeliveries();
 }
 
 void WorldPart::dropFriendMap() {
