@@ -69,6 +69,11 @@ struct UnreliableServerTest : SocialTest, testing::WithParamInterface<Trouble> {
     }
     return topPopup() == nullptr;
   }
+  /// Whether a tap reaches the head-up display, rather than something left over it.
+  bool isFree() const {
+    const Sprite* news = hud().newsArea;
+    return news->contains(stage().targetAt(news->globalBounds().center()));
+  }
   static NewsData message(const char* type) {
     NewsData data;
     data.merge(messageRecord(1, type, "f1"));
@@ -151,7 +156,7 @@ TEST_P(UnreliableServerTest, EveryStepLeavesAWayOutAndCostsNothing) {
     step();
     settle();
     skipSeconds(20);
-    EXPECT_TRUE(escape());
+    EXPECT_TRUE(escape() && isFree());
     EXPECT_TRUE(belongings().noneLessThan(before));
   }
 
@@ -161,7 +166,7 @@ TEST_P(UnreliableServerTest, EveryStepLeavesAWayOutAndCostsNothing) {
   }
   settle();
   skipSeconds(20);
-  EXPECT_TRUE(escape());
+  EXPECT_TRUE(escape() && isFree());
   EXPECT_TRUE(belongings().noneLessThan(before));
   EXPECT_TRUE(Game::isAtHome() && map().stage() != nullptr);
   for (const auto path : SOCIAL_CALLS) EXPECT_FALSE(calls(path).empty()) << path;
