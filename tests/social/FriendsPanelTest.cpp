@@ -4,6 +4,7 @@
 #include "social/LoadingClip.h"
 #include "social/friendslist/Avatar.h"
 #include "social/friendslist/FBPlatformPanel.h"
+#include "social/gifts/OptionGiftPopup.h"
 #include "support/SocialHands.h"
 #include "ui/popup/LoadingPopup.h"
 
@@ -79,6 +80,9 @@ TEST_F(FriendsPanelTest, CardsAreSortedMarkedAndHarmless) {
   EXPECT_EQ(marks("rogue"), "---R");
   closeFriends();
   EXPECT_THAT(texts(), Contains(hostile)) << "on the visited player's card";
+  act([] { Game::popupManager().popup(make<OptionGiftPopup>("9001")); });
+  settle();
+  EXPECT_THAT(texts(topPopup()), Contains(hostile)) << "among the friends to ask for a part";
 }
 
 TEST_F(FriendsPanelTest, TheStripPagesAndDragsWithoutVisiting) {

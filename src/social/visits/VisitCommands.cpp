@@ -172,8 +172,10 @@ void VisitFriendCommand::stopHelpChecks() { Game::secondTicker().removeMethod({t
 
 void VisitFriendCommand::checkHelp() {
   if (!friends->checkIfCanCare(uid())) return;
+  // The kind after the drawn one is tried first, then the others in their order.
   auto types = FriendsModel::CARE_TYPE_PRIORITY;
-  std::ranges::rotate(types, types.begin() + service<Random>().below(static_cast<int>(types.size())));
+  const int drawn = service<Random>().below(static_cast<int>(types.size()));
+  std::ranges::rotate(types, types.begin() + (drawn + 1) % std::ssize(types));
   for (const ItemCareType type : types) {
     if (!items->checkCareTypeAvailable(type) || !mark(type)) continue;
     friends->addCareItem(uid(), type);
