@@ -65,7 +65,7 @@ class FurnishedHouse : public HouseDriver {
 
   void chooseThings(const Json& catalogue) {
     for (const auto& [gid, entry] : json::members(catalogue)) {
-      const auto size = [&](const char* key) { return json::toInt(json::at(entry, key)); };
+      const auto size = [&entry = entry](const char* key) { return json::toInt(json::at(entry, key)); };
       if (size("status") == 1 && size("zSize") > 0 && !json::has(entry, "canPutOnWall") &&
           !json::has(entry, "isWall") && std::max(size("xSize"), size("ySize")) <= SPOT_CELLS) {
         gids.push_back(gid);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "economy/care/CareItemModel.h"
 #include "economy/jobs/JobsModel.h"
 #include "house/panel/StuffPanel.h"
@@ -177,7 +179,7 @@ TEST_F(GuidesTest, APressOnATabBeforeItsArrowLeavesOnlyTheArrowsOfWhatFollows) {
   for (const auto& [step, prompt, shown, arrows] : cases) {
     givenConnected(FRIEND_PANEL, step);
     play();
-    ASSERT_TRUE(advanceUntil([&] { return shownText() == prompt; })) << prompt;
+    ASSERT_TRUE(advanceUntil([&, &prompt = prompt] { return shownText() == prompt; })) << prompt;
     tap(step == 0 ? panel().suggestButton() : panel().findFriendButton());
     if (step == 1) {
       advanceMs(50);

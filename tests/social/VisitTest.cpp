@@ -58,7 +58,7 @@ TEST_F(VisitTest, TheRewardGoesByTheWholeDateOfTheLastVisitAndByVIP) {
                                                            {0, true, 1, 750, 75},
                                                            {A_MONTH_AGO, false, 1, 100, 10},
                                                            {START_TIME, true, 0, 150, 15}}) {
-    act([&] {
+    act([&, &isVIP = isVIP, &lastVisit = lastVisit] {
       player().setVipStatus(isVIP ? VIPStatus::IS_VIP : VIPStatus::IS_NOT_VIP);
       friends().fillFriendsList(Json::array({friendRecord("f1", {{"lastVisit", lastVisit}})}));
     });
