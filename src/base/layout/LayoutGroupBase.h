@@ -42,14 +42,15 @@ class LayoutGroupBase : public ILayoutElement {
   std::vector<DisplayObject*> targets() const;
 
   /// Takes display objects, which also join the container, layout elements, and lists of either.
+  // The calls name `this` so that clang, too, sees the capture used before the overload is chosen.
   template <class... Items>
   void add(const Items&... items) {
-    (forEach(items, [this](auto* item) { addOne(item); }), ...);
+    (forEach(items, [this](auto* item) { this->addOne(item); }), ...);
     checkLayoutAfterChange();
   }
   template <class... Items>
   void remove(const Items&... items) {
-    (forEach(items, [this](auto* item) { removeOne(item); }), ...);
+    (forEach(items, [this](auto* item) { this->removeOne(item); }), ...);
     checkLayoutAfterChange();
   }
   /// Forgets the elements; the group is no longer laid out.
