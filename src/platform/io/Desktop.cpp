@@ -22,6 +22,7 @@ void SystemDesktop::start(std::vector<std::string> command) {
   std::erase_if(children, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
 
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (auto& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;

@@ -115,6 +115,7 @@ bool IsoScene::reinsert(IsoSprite& sprite) {
 
 void IsoScene::sortAll() {
   std::vector<IsoSprite*> sprites;
+  sprites.reserve(numChildren());
   for (int index = 0; index < numChildren(); ++index) sprites.push_back(&spriteAt(index));
   std::ranges::stable_sort(sprites, {}, [](const IsoSprite* sprite) { return roughDepth(*sprite); });
 
