@@ -1,4 +1,5 @@
 // Signals, the bus and the tick engines each have their own rule for changes during a delivery.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/common/IllegalOperationError.h"

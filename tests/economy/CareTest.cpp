@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "economy/EconomyTest.h"
 #include "economy/care/CareItemModel.h"
 #include "houseview/item/CareTip.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "economy/EconomyTest.h"
 #include "house/rooms/WorldModel.h"
 #include "shell/app/GameView.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "house/rooms/WallComputation.h"
 #include "house/rooms/WorldModel.h"
 #include "houseview/item/Wall.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/lang/Lang.h"
 #include "house/items/ItemsModel.h"
 #include "house/parts/ItemPartsPopup.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "social/gifts/OptionGiftPopup.h"
 #include "support/ScreenTest.h"
 #include "support/SocialHands.h"

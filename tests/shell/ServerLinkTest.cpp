@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "platform/core/Text.h"
 #include "platform/extensions/LocalNetwork.h"
 #include "shell/manager/LogManager.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/io/Files.h"
 #include "soak/Monkey.h"
 #include "soak/Mutation.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "house/items/ItemsModel.h"
 #include "soak/Monkey.h"
 #include "soak/Soak.h"

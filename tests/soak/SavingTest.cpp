@@ -1,6 +1,7 @@
 #include <csignal>
 #include <thread>
 
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "house/items/ItemsModel.h"
 #include "house/parts/PartsModel.h"
 #include "platform/core/Clock.h"

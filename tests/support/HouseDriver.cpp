@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "base/lang/Lang.h"
 #include "house/items/ItemsModel.h"
 #include "house/panel/StuffPanel.h"

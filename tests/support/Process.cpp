@@ -1,5 +1,6 @@
 #include "support/Process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>

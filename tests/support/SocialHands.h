@@ -1,6 +1,8 @@
 // Adds to a house driver a player's hands for the friends panel, the news and visits, and the replies to script them.
 #pragma once
 
+#include <fmt/format.h>
+
 #include "houseview/item/CareTip.h"
 #include "shell/messages/Messages.h"
 #include "social/friends/FriendEvents.h"

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "base/common/AssetSymbol.h"
 #include "support/GameDriver.h"
 #include "support/Paths.h"

@@ -1,5 +1,7 @@
 #include "economy/care/CareCommands.h"
 
+#include <fmt/format.h>
+
 #include "base/message/MessageBus.h"
 #include "economy/care/CareItemModel.h"
 #include "houseview/MapEvents.h"

@@ -1,5 +1,7 @@
 #include "economy/payment/PaymentCommands.h"
 
+#include <fmt/format.h>
+
 #include "base/lang/Lang.h"
 #include "base/tracer/Tracer.h"
 #include "economy/Connection.h"

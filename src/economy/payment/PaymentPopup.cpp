@@ -1,5 +1,7 @@
 #include "economy/payment/PaymentPopup.h"
 
+#include <fmt/format.h>
+
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
 #include "economy/payment/PaymentBar.h"

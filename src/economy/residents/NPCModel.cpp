@@ -1,5 +1,7 @@
 #include "economy/residents/NPCModel.h"
 
+#include <fmt/format.h>
+
 #include "shell/config/Config.h"
 #include "social/friends/FriendData.h"
 

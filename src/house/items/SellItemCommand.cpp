@@ -1,5 +1,7 @@
 #include "house/items/SellItemCommand.h"
 
+#include <fmt/format.h>
+
 #include "base/controls/SoundManager.h"
 #include "base/lang/Lang.h"
 #include "base/popup/PopupManager.h"

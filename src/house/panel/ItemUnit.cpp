@@ -1,5 +1,7 @@
 #include "house/panel/ItemUnit.h"
 
+#include <fmt/format.h>
+
 #include "base/controls/Icon.h"
 #include "base/utils/CurrencyFormatter.h"
 #include "base/utils/DateFormatter.h"

@@ -1,5 +1,7 @@
 #include "house/parts/ItemPartsPopup.h"
 
+#include <fmt/format.h>
+
 #include "base/lang/Lang.h"
 #include "base/layout/LineLayout.h"
 #include "base/popup/PopupManager.h"

@@ -1,5 +1,7 @@
 #include "houseview/item/WallFactory.h"
 
+#include <fmt/format.h>
+
 #include "houseview/item/Wall.h"
 #include "houseview/map/isomap/ScreenUtil.h"
 #include "platform/display/Bitmap.h"

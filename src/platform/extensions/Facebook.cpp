@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "platform/core/EventLoop.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Runtime.h"

@@ -1,5 +1,7 @@
 #include "platform/extensions/LocalToolkit.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Runtime.h"

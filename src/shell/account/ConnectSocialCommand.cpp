@@ -1,5 +1,7 @@
 #include "shell/account/ConnectSocialCommand.h"
 
+#include <fmt/format.h>
+
 #include "base/lang/Lang.h"
 #include "base/tracer/Tracer.h"
 #include "platform/extensions/Facebook.h"
