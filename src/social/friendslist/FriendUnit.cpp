@@ -24,6 +24,8 @@ constexpr double FIGURES_MIDDLE = 181;
 constexpr double HOME_VALUE_WIDTH = 62;
 constexpr Point GIFT_BUTTON{FriendUnit::WIDTH - 10, 50};
 constexpr Point INVITE_BUTTON{131, 37};
+/// How far a button under the card reaches up over its bottom edge.
+constexpr double BUTTON_OVERLAP = 4;
 
 Bitmap* addPicture(Sprite* card, const std::string& symbol, Point at = {}, Aligns align = Aligns::TOP_LEFT) {
   const auto picture = Asset::getBitmap(symbol);
@@ -124,7 +126,7 @@ Sprite* FriendUnit::createButton(std::string_view labelKey, Point size) {
   button->back->setSize(size.x, size.y);
   DisplayUtil::restrain(button->label, size.x - 10, size.y - 8);
   DisplayUtil::center(button->label, size.x / 2, size.y / 2 - 1);
-  DisplayUtil::add(button, this, WIDTH / 2.0, content->height(), Aligns::TOP);
+  DisplayUtil::add(button, this, WIDTH / 2.0, content->height() - BUTTON_OVERLAP, Aligns::TOP);
   return button;
 }
 

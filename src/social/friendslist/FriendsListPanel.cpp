@@ -16,8 +16,8 @@ namespace {
 constexpr double PITCH = FriendUnit::WIDTH + FriendsList::UNIT_GAP;
 constexpr double SIDE_MARGINS = 25;
 constexpr double LIST_Y = 11;
-constexpr double LIST_Y_BELOW_TITLE = 28;
-constexpr double TITLE_MIDDLE = 16;
+constexpr double LIST_Y_BELOW_TITLE = 22;
+constexpr double TITLE_MIDDLE = 13;
 
 }  // namespace
 
