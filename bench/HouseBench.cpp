@@ -95,12 +95,18 @@ std::vector<Yardstick> frameYardsticks(FurnishedHouse& house) {
   return {plainCairoBlits(house.stage()), sdlSoftwareRenderer(house.stage())};
 }
 
+/// Frames in which a finger, held down on the grip until the press has become a hold, circles round it.
+void measureSwinging(benchmark::State& state, FurnishedHouse& house, Point grip) {
+  house.press(grip);
+  house.settle();
+  compare(
+      state, [&] { house.swing(grip); }, frameYardsticks(house));
+}
+
 void panning(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
-  house.press(MIDDLE);
-  compare(
-      state, [&] { house.swing(MIDDLE); }, frameYardsticks(house));
+  measureSwinging(state, house, MIDDLE);
 }
 
 void dragging(benchmark::State& state) {
@@ -109,10 +115,7 @@ void dragging(benchmark::State& state) {
   house.openShop();
   Point grip = MIDDLE - Point{0, 150};
   while (house.map().getMapItemAtPoint(house.map().globalToLocal(grip)) == nullptr) grip.x += 8;
-  house.press(grip);
-  house.settle();
-  compare(
-      state, [&] { house.swing(grip); }, frameYardsticks(house));
+  measureSwinging(state, house, grip);
 }
 
 // As in a pinch, no two frames have the same zoom.
@@ -189,10 +192,7 @@ Point openLargestTab(FurnishedHouse& house, benchmark::State& state) {
 void draggingTheCards(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
-  const Point grip = openLargestTab(house, state);
-  house.press(grip);
-  compare(
-      state, [&] { house.swing(grip); }, frameYardsticks(house));
+  measureSwinging(state, house, openLargestTab(house, state));
 }
 
 // One frame of a slide after a fling; whenever the row has come to rest it is flung the other way.
