@@ -43,6 +43,7 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
   const Json goodSave = saved();
 
   const int total = countOf(48, 5000);
+  int keptAside = 0;
   for (int round = 0; round < total && !HasFailure(); ++round) {
     Json file = Json::parse(good);
     mutateValues(file[random.below(6) == 0 ? "FlagData" : "UserData"], random);
@@ -50,15 +51,19 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
     SCOPED_TRACE(Json::diff(Json::parse(good), file).dump());
     replaceFile(std::filesystem::path(saveFile()).replace_extension(".previous"), good);
     replaceFile(saveFile(), damaged);
+    const auto asideBefore = setAside().size();
     play();
-    if (!json::parse(damaged)) {
+    const bool wasSetAside = setAside().size() > asideBefore;
+    keptAside += wasSetAside ? 1 : 0;
+    if (!json::parse(damaged) || wasSetAside) {
       EXPECT_EQ(saved()["items"].size(), goodSave["items"].size());
+      EXPECT_EQ(player().uid(), goodSave["user"]["uid"]);
     }
     steps(8);
     if (round % 8 == 0) screen();
     quit();
   }
-  fmt::print("soak: {} damaged saves\n", total);
+  fmt::print("soak: {} damaged saves, {} of them set aside for the one before\n", total, keptAside);
 }
 
 TEST_P(DamageTest, EachKindOfStructuralDamageGivesWayToTheLastGoodSaveAndIsSetAside) {
