@@ -53,8 +53,9 @@ void damageStructure(Json& userData, StructuralDamage kind, Random& random) {
       const char* key = anyOf(SECTIONS, random);
       while (!userData.contains(key)) key = anyOf(SECTIONS, random);
       Json& section = userData[key];
-      const std::array<Json, 4> others = {"text", 17, section.is_array() ? Json::object() : Json::array(),
-                                          Json::array({section})};
+      const bool isList = section.is_array();
+      const std::array<Json, 4> others = {"text", 17, isList ? Json::object() : Json::array(),
+                                          isList ? Json({{"0", section}}) : Json::array({section})};
       section = anyOf(others, random);
       break;
     }
