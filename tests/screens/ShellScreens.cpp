@@ -1,30 +1,17 @@
-#include <cerrno>
-
 #include <fmt/format.h>
 
 #include "base/loading/PreloaderUI.h"
-#include "platform/io/Stores.h"
 #include "shell/account/AccountPopups.h"
 #include "shell/app/LoadingScene.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/settings/SettingPopup.h"
+#include "support/RefusingDisk.h"
 #include "support/ScreenTest.h"
 
 namespace velmora {
 namespace {
 
 struct ShellScreens : ScreenTest {};
-
-/// A disk on which every write fails, for the same reason each time.
-class RefusingDisk final : public DataDisk {
- public:
-  std::error_code replace(const std::filesystem::path& file, std::string_view bytes,
-                          const std::filesystem::path& previous) override {
-    return error ? error : DataDisk::replace(file, bytes, previous);
-  }
-
-  std::error_code error;
-};
 INSTANTIATE_TEST_SUITE_P(, ShellScreens, ScreenTest::LOCALES);
 
 TEST_P(ShellScreens, Loading) {
@@ -54,20 +41,21 @@ TEST_P(ShellScreens, Settings) {
 TEST_P(ShellScreens, SavingNotices) {
   givenSave();
   const auto disk = std::make_shared<RefusingDisk>();
-  beforeLaunch = [disk] { Runtime::current().install<DataDisk>(disk); };
+  beforeLaunch = [disk] { disk->install(); };
   for (const auto& [width, height] : {std::pair(1280, 720), std::pair(800, 480)}) {
     options.width = width;
     options.height = height;
     const auto size = fmt::format("{}x{}", width, height);
-    for (const auto& [problem, name] : {std::pair(ENOSPC, "full"), std::pair(EROFS, "locked")}) {
-      disk->error.clear();
+    for (const auto& [problem, name] :
+         {std::pair(std::errc::no_space_on_device, "full"), std::pair(std::errc::read_only_file_system, "locked")}) {
+      disk->accept();
       play();
-      disk->error = std::error_code(problem, std::generic_category());
+      disk->refuse(problem);
       leaveAndReturn();
       shoot(fmt::format("saving-{}-{}", name, size));
       act([] { Game::popupManager().removeAll(); });
     }
-    disk->error.clear();
+    disk->accept();
     advanceMs(GameDataManager::RETRY_DELAY);
     shoot("saving-resumed-" + size);
     quit();

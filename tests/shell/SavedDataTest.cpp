@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "base/lang/Lang.h"
 #include "platform/io/Files.h"
 #include "shell/manager/UserDataCheck.h"
 #include "support/GameDriver.h"
+#include "support/RefusingDisk.h"
 
 namespace velmora {
 namespace {
@@ -72,6 +74,16 @@ TEST_F(SavedDataTest, AmountsOutOfRangeAreBroughtIntoItWhenNoEarlierSaveIsSound)
   EXPECT_THAT(analytics(), Contains(HasSubstr(R"("homeValue" was "-1", and is now 0)")));
   EXPECT_TRUE(setAside().empty());
   EXPECT_EQ(saved()["user"]["cash"], MAX_AMOUNT);
+}
+
+TEST_F(SavedDataTest, ANewPlayerInAFolderThatMayNotBeWrittenIsToldWhy) {
+  const auto disk = std::make_shared<RefusingDisk>();
+  beforeLaunch = [disk] { disk->install(); };
+  disk->refuse(std::errc::read_only_file_system);
+  play();
+  settle();
+  EXPECT_NE(findText(Lang::getWord("popup", "save_error_locked")), nullptr);
+  EXPECT_FALSE(fs::exists(file("UserData.json")));
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include "base/lang/Lang.h"
 #include "platform/core/Random.h"
 #include "platform/io/Files.h"
-#include "platform/io/Stores.h"
 #include "shell/manager/GameDataManager.h"
 #include "soak/Soak.h"
 #include "support/HouseDriver.h"
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
+#include "support/RefusingDisk.h"
 #include "ui/popup/MessagePopup.h"
 
 namespace velmora::soak {
@@ -86,21 +86,9 @@ TEST_P(KillTest, TheSaveAlwaysLoadsAndHoldsEveryCompletedWrite) {
   fmt::print("soak: {} kills, {} of them before the write was complete\n", total, cutShort);
 }
 
-/// A disk that can fill up: while it is full, every write fails as on a real one, and the files stay as they were.
-class FillingDisk final : public DataDisk {
- public:
-  std::error_code replace(const std::filesystem::path& file, std::string_view bytes,
-                          const std::filesystem::path& previous) override {
-    if (full) return std::make_error_code(std::errc::no_space_on_device);
-    return DataDisk::replace(file, bytes, previous);
-  }
-
-  bool full = false;
-};
-
 struct FullDiskTest : HouseTest {
   FullDiskTest() {
-    beforeLaunch = [disk = disk] { Runtime::current().install<DataDisk>(disk); };
+    beforeLaunch = [disk = disk] { disk->install(); };
   }
 
   int noticesShown(const char* word) const {
@@ -116,7 +104,7 @@ struct FullDiskTest : HouseTest {
     }
   }
 
-  std::shared_ptr<FillingDisk> disk = std::make_shared<FillingDisk>();
+  std::shared_ptr<RefusingDisk> disk = std::make_shared<RefusingDisk>();
   std::vector<std::string> shownNotices;
 };
 
@@ -125,7 +113,7 @@ TEST_F(FullDiskTest, TellsThePlayerLosesNoEarlierSaveAndCatchesUpWhenThereIsRoom
   play();
   const Json before = saved();
 
-  disk->full = true;
+  disk->refuse(std::errc::no_space_on_device);
   leaveAndReturn();
   readNotices();
   buy("1010", {10, 3});
@@ -134,7 +122,7 @@ TEST_F(FullDiskTest, TellsThePlayerLosesNoEarlierSaveAndCatchesUpWhenThereIsRoom
   EXPECT_EQ(noticesShown("save_error_full"), 1) << "once, and not at every write";
   EXPECT_EQ(storeFile("UserData")["UserData"], before) << "what was saved before stays";
 
-  disk->full = false;
+  disk->accept();
   advanceMs(GameDataManager::RETRY_DELAY);
   readNotices();
   EXPECT_EQ(noticesShown("save_resumed"), 1);

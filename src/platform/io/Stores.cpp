@@ -1,5 +1,7 @@
 #include "platform/io/Stores.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "platform/core/EventLoop.h"
