@@ -4,6 +4,7 @@
 #include <openssl/crypto.h>
 
 #include "platform/io/Encoding.h"
+#include "platform/io/Files.h"
 #include "server/Friends.h"
 #include "server/Gifts.h"
 #include "server/InviteCodes.h"
@@ -65,6 +66,18 @@ constexpr Route ROUTES[] = {
     {"/api/mail/open", mails::open},
 };
 
+/// A damaged file is set aside, so that the server goes on with a new one and the players only lose their friends.
+Database openDatabase(const std::filesystem::path& file) {
+  std::error_code missing;
+  if (std::filesystem::exists(file, missing)) {
+    if (Database existing(file); existing.isSound()) return existing;
+    setAside(file, "velmora-server", "is damaged and a new database is started");
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+      std::filesystem::remove(std::filesystem::path(file) += suffix, missing);
+  }
+  return Database(file);
+}
+
 bool equalInConstantTime(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -72,7 +85,7 @@ bool equalInConstantTime(std::string_view a, std::string_view b) {
 }  // namespace
 
 Api::Api(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir, std::string signingSecret)
-    : secret(std::move(signingSecret)), seed(contentDir), db(privateFolder(dataDir) / "velmora.db") {
+    : secret(std::move(signingSecret)), seed(contentDir), db(openDatabase(privateFolder(dataDir) / "velmora.db")) {
   db.transact([&] {
     db.runScript(SCHEMA);
     for (const Neighbour& neighbour : seed.neighbours) enrol(db, neighbour.uid, neighbour.ucode);

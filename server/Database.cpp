@@ -1,6 +1,7 @@
 #include "server/Database.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -31,6 +32,17 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, &sql
   connection.reset(opened);
   check(result);
   sqlite3_busy_timeout(opened, LOCK_PATIENCE_MS);
+}
+
+bool Database::isSound() {
+  std::string verdict;
+  const auto note = [](void* text, int columns, char** values, char**) {
+    if (columns > 0 && values[0] != nullptr) *static_cast<std::string*>(text) = values[0];
+    return 0;
+  };
+  const int result = sqlite3_exec(connection.get(), "PRAGMA quick_check", note, &verdict, nullptr);
+  // Another server that holds the lock for longer than the patience is busy, not damaged.
+  return result == SQLITE_BUSY || (result == SQLITE_OK && verdict == "ok");
 }
 
 void Database::runScript(const char* sql) { check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }

@@ -21,6 +21,9 @@ class Database {
   /// Other processes may have the same file open. Every failure throws.
   explicit Database(const std::filesystem::path& file);
 
+  /// False when the file is not a database, or some of its pages are damaged.
+  bool isSound();
+
   void runScript(const char* sql);
   std::vector<Json> rows(const char* sql, Parameters parameters);
   /// The first column of the first row; null without a row.

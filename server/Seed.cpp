@@ -41,6 +41,9 @@ void readRules(Seed& seed) {
     if (json::toInt(json::at(item, "status")) == RELEASED_LATER) seed.laterItems.push_back(gid);
   }
 
+  for (const auto& [level, threshold] : json::members(json::at(config, "userLevels")))
+    seed.maxLevel = std::max(seed.maxLevel, json::toInt(Json(level)));
+
   const Json& tables = json::at(config, "configMap");
   for (const Json& offer : json::elements(json::at(tables, "vipPrices")))
     seed.vipDays.insert(json::toInt(json::at(offer, 0)));

@@ -55,6 +55,8 @@ struct Seed {
   int cashPerInvitedPlayer = 0;
 
   std::string appVersion;
+  /// The highest level of the level table.
+  int maxLevel = 0;
   Json initialUserData;
   std::vector<std::string> laterItems;
   std::set<std::string> parts;

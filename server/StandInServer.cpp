@@ -11,7 +11,10 @@
 namespace velmora::server {
 namespace {
 
-constexpr std::size_t WORKER_THREADS = 4;
+// Each connection holds a worker until it is answered or times out: enough of them that a few slow or idle callers
+// leave room for the game.
+constexpr std::size_t WORKER_THREADS = 32;
+constexpr time_t READ_TIMEOUT_SECONDS = 2;
 constexpr int NOT_FOUND = 404;
 constexpr int METHOD_NOT_ALLOWED = 405;
 
@@ -93,6 +96,7 @@ class StandInServer::Listener {
     http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
     // An idle connection would hold a worker, and with it the end of the game.
     http.set_keep_alive_max_count(1).set_payload_max_length(MAX_BODY_BYTES);
+    http.set_read_timeout(READ_TIMEOUT_SECONDS, 0).set_keep_alive_timeout(READ_TIMEOUT_SECONDS);
     http.set_pre_routing_handler(refuseOtherMethods);
     http.Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
       response.set_content(json::dump(replyTo(request, read)), "application/json");

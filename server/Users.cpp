@@ -1,5 +1,7 @@
 #include "server/Users.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "platform/core/Clock.h"
@@ -13,8 +15,24 @@ namespace {
 constexpr std::int64_t DAY_SECONDS = 86'400;
 constexpr int MAX_DEVICES = 5;
 
+constexpr const char* AMOUNTS[] = {"coin",      "cash",        "homeValue", "experience",
+                                   "socialExp", "socialLevel", "loginDays", "loginTimes"};
+
+bool isWholeNumber(const Json& value, std::int64_t lowest, std::int64_t highest) {
+  return value.is_number_integer() && value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
+}
+
+/// A record with a level that is no number of the table would refuse every later save of its player.
+void requirePlayable(const Call& call, const Json& record) {
+  require(record.is_object() && isWholeNumber(json::at(record, "level"), 1, call.seed.maxLevel), Code::MALFORMED);
+  for (const char* amount : AMOUNTS) {
+    const Json& value = json::at(record, amount);
+    require(value.is_null() || isWholeNumber(value, 0, std::numeric_limits<int>::max()), Code::MALFORMED);
+  }
+}
+
 void remember(const Call& call, const Json& record) {
-  require(record.is_object(), Code::MALFORMED);
+  requirePlayable(call, record);
   call.db.change("UPDATE accounts SET record = ?2, seen = ?3 WHERE uid = ?1",
                  {call.me.uid, json::dump(record), call.now});
 }

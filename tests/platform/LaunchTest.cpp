@@ -39,5 +39,19 @@ TEST(LaunchTest, AProfileIsPlayedByOneGameAtATime) {
   EXPECT_NO_THROW(ProfileLock{ann});
 }
 
+TEST(LaunchTest, AProfileFolderThatCannotBeMadeIsRefusedForTheRightReason) {
+  // No one may make folders here, whatever the system says about why.
+  const Profile locked{.dataDir = "/sys/velmora", .name = "ann"};
+  std::error_code why;
+  std::filesystem::create_directories(locked.folder(), why);
+  ASSERT_TRUE(why);
+  try {
+    const ProfileLock lock(locked);
+    ADD_FAILURE() << "the lock was taken";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::EndsWith(why.message()));
+  }
+}
+
 }  // namespace
 }  // namespace velmora

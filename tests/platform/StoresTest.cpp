@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "platform/io/Files.h"
@@ -48,6 +50,47 @@ TEST_F(StoresTest, AnUnreadableFileIsSetAsideAndThePreviousOneLoaded) {
     EXPECT_EQ(store().data()["coins"], 1);
     save(1);
     EXPECT_EQ(readFile(options.profile.folder() / aside), damage);
+  }
+}
+
+TEST_F(StoresTest, AFileThatNeedsMendingGivesWayOnlyToASoundOne) {
+  // Coins are mended when negative, and a file without them cannot be used.
+  const StoreCheck check = [](Json& data) -> StoreReading {
+    if (!data.contains("coins")) return {.unusable = "has no coins"};
+    if (data["coins"].get<int>() >= 0) return {};
+    data["coins"] = 0;
+    return {.mended = {"coins were negative"}};
+  };
+  struct Case {
+    std::optional<std::string> current, previous;
+    int loaded;
+    std::size_t setAside;
+    /// Each file set aside and each value mended.
+    std::size_t problems;
+  };
+  const Case cases[] = {
+      {R"({"coins":-5})", R"({"coins":4})", 4, 1, 1},
+      {R"({"coins":-5})", std::nullopt, 0, 0, 1},
+      {R"({"coins":-5})", R"({})", 0, 1, 2},
+      {R"({})", R"({"coins":-5})", 0, 1, 2},
+      {R"({})", R"({})", -1, 2, 2},
+  };
+  quit();
+  for (const auto& [current, previous, loaded, setAside, problems] : cases) {
+    SCOPED_TRACE(current.value_or("") + " " + previous.value_or(""));
+    fs::remove_all(options.profile.folder());
+    for (const auto& [bytes, extension] : {std::pair(current, "json"), std::pair(previous, "previous")})
+      if (bytes) replaceFile(file(extension), *bytes);
+    start();
+    Store* opened = nullptr;
+    act([&] { opened = &service<Stores>().open("Game", check); });
+    EXPECT_EQ(json::toInt(opened->data()["coins"], -1), loaded);
+    EXPECT_EQ(opened->readingProblems().size(), problems);
+    const auto asideFiles =
+        std::ranges::count_if(fs::directory_iterator(options.profile.folder()),
+                              [](const auto& entry) { return entry.path().extension() == ".unreadable"; });
+    EXPECT_EQ(static_cast<std::size_t>(asideFiles), setAside);
+    quit();
   }
 }
 

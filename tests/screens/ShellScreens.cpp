@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include "base/loading/PreloaderUI.h"
 #include "shell/account/AccountPopups.h"
 #include "shell/app/LoadingScene.h"
+#include "shell/manager/GameDataManager.h"
 #include "shell/settings/SettingPopup.h"
+#include "support/RefusingDisk.h"
 #include "support/ScreenTest.h"
 
 namespace velmora {
@@ -32,6 +36,30 @@ TEST_P(ShellScreens, Settings) {
   shoot("settings");
   show(make<ContactUsPopup>());
   shoot("settings-contact");
+}
+
+TEST_P(ShellScreens, SavingNotices) {
+  givenSave();
+  const auto disk = std::make_shared<RefusingDisk>();
+  beforeLaunch = [disk] { disk->install(); };
+  for (const auto& [width, height] : {std::pair(1280, 720), std::pair(800, 480)}) {
+    options.width = width;
+    options.height = height;
+    const auto size = fmt::format("{}x{}", width, height);
+    for (const auto& [problem, name] :
+         {std::pair(std::errc::no_space_on_device, "full"), std::pair(std::errc::read_only_file_system, "locked")}) {
+      disk->accept();
+      play();
+      disk->refuse(problem);
+      leaveAndReturn();
+      shoot(fmt::format("saving-{}-{}", name, size));
+      act([] { Game::popupManager().removeAll(); });
+    }
+    disk->accept();
+    advanceMs(GameDataManager::RETRY_DELAY);
+    shoot("saving-resumed-" + size);
+    quit();
+  }
 }
 
 TEST_P(ShellScreens, Accounts) {

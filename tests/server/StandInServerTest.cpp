@@ -2,9 +2,13 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
@@ -250,6 +254,11 @@ TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing) {
   const std::vector<std::tuple<std::string_view, Json, int>> calls = {
       {"/api/admin", {}, 404},
       {SAVE_DATA, {{"items", 1}}, 400},
+      {SAVE_DATA, {{"user", {{"level", "999"}}}}, 400},
+      {SAVE_DATA, {{"user", {{"level", 1e300}}}}, 400},
+      {SAVE_DATA, {{"user", {{"level", 0}}}}, 400},
+      {SAVE_DATA, {{"user", {{"level", 5}, {"coin", -5000}}}}, 400},
+      {LOGIN, {{"user", {{"level", 3}, {"cash", "abc"}}}}, 400},
       {LOGIN, "text", 400},
       {VIP, {{"days", 9999}}, 400},
       {ADD_NEW_FRIEND, {{"ucode", "' OR 1=1 --"}}, 100},
@@ -279,6 +288,62 @@ TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing) {
   EXPECT_EQ(post(server->url(), SAVE_DATA, "", "multipart/form-data; boundary=x")["code"], 400);
   EXPECT_EQ(httplib::Client(server->url()).Get("/../seed.json")->status, 404);
   EXPECT_TRUE(readFile(database) == before);
+}
+
+/// A connection that sends the start of a request, and then a header line now and then, so that it is never done.
+class SlowCaller {
+ public:
+  explicit SlowCaller(const std::string& url) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  }
+  SlowCaller(const SlowCaller&) = delete;
+  SlowCaller& operator=(const SlowCaller&) = delete;
+  ~SlowCaller() { close(descriptor); }
+
+  void send(std::string_view bytes) const { ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+ private:
+  int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST_F(StandInServerTest, IdleAndSlowCallersDoNotHoldUpALogin) {
+  login("ann");
+  std::vector<std::unique_ptr<SlowCaller>> callers;
+  for (int count = 0; count < 8; ++count) callers.push_back(std::make_unique<SlowCaller>(server->url()));
+  for (std::size_t index = 0; index < callers.size(); index += 2)
+    callers[index]->send("POST /api/user/login HTTP/1.1\r\n");
+  std::atomic<bool> done = false;
+  const std::jthread dripping([&] {
+    while (!done) {
+      for (std::size_t index = 0; index < callers.size(); index += 2) callers[index]->send("X-Slow: 1\r\n");
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+  });
+
+  // Far more than a login takes, and far less than the time the slow callers hold their connections.
+  httplib::Client client(server->url());
+  client.set_read_timeout(std::chrono::seconds(5));
+  const auto result = client.Post(std::string(LOGIN), signedForm("ann", LOGIN, {{"user", {{"level", 3}}}}), FORM);
+  done = true;
+  ASSERT_TRUE(result);
+  EXPECT_EQ(json::parse(result->body).value_or(Json())["code"], 0);
+}
+
+TEST_F(StandInServerTest, ADamagedDatabaseIsSetAsideAndANewOneServes) {
+  join("ann");
+  server.reset();
+  const auto database = privateFolder(folder.path()) / "velmora.db";
+  replaceFile(database, std::string(5000, 'x'));
+
+  testing::internal::CaptureStderr();
+  server = start();
+  EXPECT_EQ(login("ann")["user"], Json()) << "a new database knows no save";
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, testing::HasSubstr(database.string()));
+  EXPECT_EQ(readFile(fs::path(database).replace_extension(".unreadable")), std::string(5000, 'x'));
+  EXPECT_THAT(friendsOf("ann"), ElementsAre(DEFAULT_FRIEND));
 }
 
 TEST_F(StandInServerTest, ServersOnOneFolderPayOnceBetweenThem) {
@@ -328,11 +393,11 @@ TEST_F(EmbeddedServerTest, AnswersTheFirstLoginAndKeepsItsSecretPrivate) {
   EXPECT_EQ(readFile(file), secret);
 }
 
-TEST_F(EmbeddedServerTest, ARuinedDatabaseLeavesTheGamePlayableOffline) {
+TEST_F(EmbeddedServerTest, ARuinedDatabaseGivesWayToANewOneAndTheGameGoesOnline) {
   useStandInServer();
   replaceFile(privateFolder(options.profile.dataDir) / "velmora.db", std::string(5000, 'x'));
   play();
-  EXPECT_TRUE(Config::HOST().ucode().empty());
+  EXPECT_FALSE(Config::HOST().ucode().empty());
   EXPECT_EQ(player().level(), 1);
 }
 

@@ -72,7 +72,7 @@ TEST_F(PlayerTest, AFailedWriteIsReportedToAnalytics) {
 TEST_F(PlayerTest, ARecordIsReadLenientlyAndWrittenWithThisDevicesFacts) {
   givenSave([](Json& save) {
     save["user"].update(
-        Json::parse(R"({"coin": "12", "cash": [], "level": 1.9, "hat": 1, "locale": "fr", "version": "0.1",
+        Json::parse(R"({"coin": "12", "cash": -3, "level": 1.9, "hat": 1, "locale": "fr", "version": "0.1",
                                         "rawdata": {"resetTimes": 9}, "connectData": 5})"));
   });
   play();

@@ -20,6 +20,16 @@ struct DamageTest : testing::TestWithParam<int>, Monkey {
   }
 
   std::filesystem::path saveFile() const { return options.profile.folder() / "UserData.json"; }
+  /// The files set aside so far, in the order of their numbers.
+  std::vector<std::filesystem::path> setAside() const {
+    std::vector<std::filesystem::path> found;
+    for (int number = 1;; ++number) {
+      const auto name =
+          number == 1 ? std::string("UserData.unreadable") : fmt::format("UserData-{}.unreadable", number);
+      if (!std::filesystem::exists(options.profile.folder() / name)) return found;
+      found.push_back(options.profile.folder() / name);
+    }
+  }
 };
 INSTANTIATE_TEST_SUITE_P(, DamageTest, EACH_SHARE);
 
@@ -33,6 +43,7 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
   const Json goodSave = saved();
 
   const int total = countOf(48, 5000);
+  int keptAside = 0;
   for (int round = 0; round < total && !HasFailure(); ++round) {
     Json file = Json::parse(good);
     mutateValues(file[random.below(6) == 0 ? "FlagData" : "UserData"], random);
@@ -40,15 +51,63 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
     SCOPED_TRACE(Json::diff(Json::parse(good), file).dump());
     replaceFile(std::filesystem::path(saveFile()).replace_extension(".previous"), good);
     replaceFile(saveFile(), damaged);
+    const auto asideBefore = setAside().size();
     play();
-    if (!json::parse(damaged)) {
+    const bool wasSetAside = setAside().size() > asideBefore;
+    keptAside += wasSetAside ? 1 : 0;
+    if (!json::parse(damaged) || wasSetAside) {
       EXPECT_EQ(saved()["items"].size(), goodSave["items"].size());
+      EXPECT_EQ(player().uid(), goodSave["user"]["uid"]);
     }
     steps(8);
     if (round % 8 == 0) screen();
     quit();
   }
-  fmt::print("soak: {} damaged saves\n", total);
+  fmt::print("soak: {} damaged saves, {} of them set aside for the one before\n", total, keptAside);
+}
+
+TEST_P(DamageTest, EachKindOfStructuralDamageGivesWayToTheLastGoodSaveAndIsSetAside) {
+  if (GetParam() % 2 == 0) givenAdvancedSave();
+  play();
+  steps(100);
+  quit();
+  const std::string good = *readFile(saveFile());
+  const Json goodUser = saved()["user"];
+  const auto previousFile = std::filesystem::path(saveFile()).replace_extension(".previous");
+
+  std::map<StructuralDamage, int> recovered;
+  const int total = countOf(48, 5000);
+  for (int round = 0; round < total && !HasFailure(); ++round) {
+    const auto kind = ALL_STRUCTURAL_DAMAGE.at(static_cast<std::size_t>(round) % ALL_STRUCTURAL_DAMAGE.size());
+    Json file = Json::parse(good);
+    damageStructure(file["UserData"], kind, random);
+    if (file["UserData"].is_null()) file.erase("UserData");
+    const std::string damaged = json::dump(file);
+    SCOPED_TRACE(fmt::format("{}: {}", nameOf(kind), Json::diff(Json::parse(good), file).dump()));
+    replaceFile(previousFile, good);
+    replaceFile(saveFile(), damaged);
+    const auto setAsideBefore = setAside();
+    play();
+
+    const bool lastGoodLoaded = player().uid() == goodUser["uid"] && player().level() == goodUser["level"] &&
+                                player().coin() == goodUser["coin"] && player().cash() == goodUser["cash"];
+    const auto aside = setAside();
+    const bool keptAside = aside.size() == setAsideBefore.size() + 1 && readFile(aside.back()) == damaged;
+    EXPECT_TRUE(lastGoodLoaded);
+    EXPECT_TRUE(keptAside);
+    recovered[kind] += lastGoodLoaded && keptAside ? 1 : 0;
+    steps(4);
+    quit();
+    const Json previous = json::parse(readFile(previousFile).value_or("")).value_or(Json());
+    EXPECT_EQ(json::at(json::at(json::at(previous, "UserData"), "user"), "uid"), goodUser["uid"])
+        << "the good earlier file was overwritten";
+  }
+  std::string figures;
+  for (const auto kind : ALL_STRUCTURAL_DAMAGE) figures += fmt::format(", {} {}", nameOf(kind), recovered[kind]);
+  fmt::print(
+      "soak: {} structurally damaged saves, each kind ending with the last good player loaded and the file set "
+      "aside{}\n",
+      total, figures);
 }
 
 TEST_P(DamageTest, DamagedRepliesLeaveThePlayerAndTheHouseInTheSave) {

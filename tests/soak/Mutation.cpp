@@ -20,7 +20,64 @@ void mutateOne(Json& value, Random& random) {
   }
 }
 
+template <class T, std::size_t N>
+const T& anyOf(const std::array<T, N>& choices, Random& random) {
+  return choices[static_cast<std::size_t>(random.below(static_cast<int>(N)))];
+}
+
+const std::array<const char*, 3> NEEDED_SECTIONS = {"user", "items", "houses"};
+const std::array<const char*, 6> SECTIONS = {"user", "items", "houses", "residents", "careItem", "missions"};
+const std::array<const char*, 7> AMOUNTS = {"coin",      "cash",       "homeValue", "experience",
+                                            "socialExp", "loginTimes", "loginDays"};
+
 }  // namespace
+
+std::string_view nameOf(StructuralDamage kind) {
+  constexpr std::array<std::string_view, ALL_STRUCTURAL_DAMAGE.size()> NAMES = {
+      "a section removed", "a section of another kind", "the uid emptied", "an amount negative", "an amount huge",
+      "an amount text"};
+  return NAMES.at(static_cast<std::size_t>(kind));
+}
+
+void damageStructure(Json& userData, StructuralDamage kind, Random& random) {
+  Json& user = userData["user"];
+  switch (kind) {
+    case StructuralDamage::SECTION_REMOVED:
+      if (random.below(8) == 0) {
+        userData = Json();
+      } else {
+        userData.erase(anyOf(NEEDED_SECTIONS, random));
+      }
+      break;
+    case StructuralDamage::SECTION_OF_ANOTHER_KIND: {
+      const char* key = anyOf(SECTIONS, random);
+      while (!userData.contains(key)) key = anyOf(SECTIONS, random);
+      Json& section = userData[key];
+      const bool isList = section.is_array();
+      const std::array<Json, 4> others = {"text", 17, isList ? Json::object() : Json::array(),
+                                          isList ? Json({{"0", section}}) : Json::array({section})};
+      section = anyOf(others, random);
+      break;
+    }
+    case StructuralDamage::UID_EMPTIED:
+      if (random.below(2) == 0) {
+        user.erase("uid");
+      } else {
+        user["uid"] = random.below(2) == 0 ? Json("") : Json(0);
+      }
+      break;
+    case StructuralDamage::AMOUNT_NEGATIVE:
+      user[anyOf(AMOUNTS, random)] = -1 - random.below(100000);
+      break;
+    case StructuralDamage::AMOUNT_HUGE:
+      user[anyOf(AMOUNTS, random)] = anyOf(std::array<Json, 3>{1e300, 4294967296, 2147483647}, random);
+      break;
+    case StructuralDamage::AMOUNT_TEXT:
+      user[random.below(4) == 0 ? "level" : anyOf(AMOUNTS, random)] =
+          anyOf(std::array<Json, 3>{"abc", "x", ""}, random);
+      break;
+  }
+}
 
 void mutateValues(Json& value, Random& random) {
   for (int count = 1 + random.below(6); count > 0 && value.is_structured() && !value.empty(); --count) {

@@ -1,10 +1,29 @@
 // Damage of the kinds that a save or a reply may come with.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "platform/core/Json.h"
 #include "platform/core/Random.h"
 
 namespace velmora::soak {
+
+/// Damage to the shape of a user data that leaves it good JSON.
+enum class StructuralDamage {
+  SECTION_REMOVED,
+  SECTION_OF_ANOTHER_KIND,
+  UID_EMPTIED,
+  AMOUNT_NEGATIVE,
+  AMOUNT_HUGE,
+  AMOUNT_TEXT
+};
+inline constexpr std::array ALL_STRUCTURAL_DAMAGE = {
+    StructuralDamage::SECTION_REMOVED, StructuralDamage::SECTION_OF_ANOTHER_KIND,
+    StructuralDamage::UID_EMPTIED,     StructuralDamage::AMOUNT_NEGATIVE,
+    StructuralDamage::AMOUNT_HUGE,     StructuralDamage::AMOUNT_TEXT};
+std::string_view nameOf(StructuralDamage kind);
+void damageStructure(Json& userData, StructuralDamage kind, Random& random);
 
 /// Replaces or removes a few values somewhere inside.
 void mutateValues(Json& value, Random& random);

@@ -4,14 +4,18 @@
 #include <fmt/format.h>
 #include <poll.h>
 #include <sys/inotify.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "base/lang/Lang.h"
 #include "platform/core/Random.h"
+#include "platform/io/Files.h"
+#include "shell/manager/GameDataManager.h"
 #include "soak/Soak.h"
 #include "support/HouseDriver.h"
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
+#include "support/RefusingDisk.h"
+#include "ui/popup/MessagePopup.h"
 
 namespace velmora::soak {
 namespace {
@@ -82,26 +86,53 @@ TEST_P(KillTest, TheSaveAlwaysLoadsAndHoldsEveryCompletedWrite) {
   fmt::print("soak: {} kills, {} of them before the write was complete\n", total, cutShort);
 }
 
-struct FullDiskTest : HouseTest {};
+struct FullDiskTest : HouseTest {
+  FullDiskTest() {
+    beforeLaunch = [disk = disk] { disk->install(); };
+  }
 
-TEST_F(FullDiskTest, LosesNoEarlierSaveAndCatchesUpWhenThereIsRoomAgain) {
+  int noticesShown(const char* word) const {
+    return static_cast<int>(std::ranges::count(shownNotices, Lang::getWord("popup", word)));
+  }
+  /// Reads and closes the notices on the screen.
+  void readNotices() {
+    settle();
+    while (auto* notice = find<MessagePopup>()) {
+      for (const auto& text : texts(notice)) shownNotices.push_back(text);
+      tapText(Lang::getWord("button", "confirm"), notice);
+      settle();
+    }
+  }
+
+  std::shared_ptr<RefusingDisk> disk = std::make_shared<RefusingDisk>();
+  std::vector<std::string> shownNotices;
+};
+
+TEST_F(FullDiskTest, TellsThePlayerLosesNoEarlierSaveAndCatchesUpWhenThereIsRoomAgain) {
   givenSave();
   play();
   const Json before = saved();
 
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit full{.rlim_cur = 1000, .rlim_max = limit.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
+  disk->refuse(std::errc::no_space_on_device);
+  leaveAndReturn();
+  readNotices();
   buy("1010", {10, 3});
-  const Json meanwhile = saved();
-  setrlimit(RLIMIT_FSIZE, &limit);
-  EXPECT_EQ(meanwhile, before);
+  advanceMs(GameDataManager::RETRY_DELAY * 2);
+  readNotices();
+  EXPECT_EQ(noticesShown("save_error_full"), 1) << "once, and not at every write";
+  EXPECT_EQ(storeFile("UserData")["UserData"], before) << "what was saved before stays";
+
+  disk->accept();
+  advanceMs(GameDataManager::RETRY_DELAY);
+  readNotices();
+  EXPECT_EQ(noticesShown("save_resumed"), 1);
+  const Json after = saved();
+  EXPECT_EQ(after["items"].size(), before["items"].size() + 1);
+  EXPECT_EQ(after["user"]["coin"], before["user"]["coin"].get<int>() - 400);
 
   restart();
-  EXPECT_EQ(saved()["items"].size(), before["items"].size() + 1);
   EXPECT_EQ(player().coin(), before["user"]["coin"].get<int>() - 400);
+  EXPECT_EQ(noticesShown("save_error_full"), 1);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ ProfileLock::ProfileLock(const Profile& profile) {
   std::filesystem::create_directories(profile.folder(), seenBelow);
   descriptor = open(profile.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {
-    throw std::runtime_error(
-        fmt::format("cannot use the folder {}: {}", profile.folder().string(), std::strerror(errno)));
+    // A folder that could not be made is missing, but the reason is why it could not be made.
+    const std::string reason = seenBelow ? seenBelow.message() : std::strerror(errno);
+    throw std::runtime_error(fmt::format("cannot use the folder {}: {}", profile.folder().string(), reason));
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor);

@@ -98,6 +98,16 @@ std::error_code appendLine(const fs::path& file, std::string_view line, std::uin
   return output.isOpen() ? output.write(fmt::format("{}\n", line)) : lastError();
 }
 
+std::optional<fs::path> setAside(const fs::path& file, std::string_view program, std::string_view problem) {
+  const auto aside = unusedPath(fs::path(file).replace_extension(".unreadable"));
+  std::error_code error;
+  fs::rename(file, aside, error);
+  fmt::print(stderr, "{}: {} {}; {}\n", program, file.string(), problem,
+             error ? error.message() : "it is kept as " + aside.filename().string());
+  if (error) return std::nullopt;
+  return aside;
+}
+
 fs::path unusedPath(const fs::path& wanted) {
   auto candidate = wanted;
   std::error_code error;

@@ -20,6 +20,11 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
 /// Adds a line to a log. A log that would grow past `maxBytes` first takes the place of `<file>.old`.
 std::error_code appendLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t maxBytes);
 
+/// Renames a file that cannot be used to the first free `<stem>.unreadable`, keeping it for inspection, and says so on
+/// standard error under the name of `program`. Answers the new name, or nothing when the file could not be moved.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& file, std::string_view program,
+                                              std::string_view problem);
+
 /// The first of `name.ext`, `name-2.ext`, `name-3.ext`, ... that does not exist yet.
 std::filesystem::path unusedPath(const std::filesystem::path& wanted);
 

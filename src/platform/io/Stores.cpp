@@ -1,5 +1,7 @@
 #include "platform/io/Stores.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "platform/core/EventLoop.h"
@@ -9,24 +11,45 @@
 
 namespace velmora {
 namespace fs = std::filesystem;
-namespace {
 
-void setAside(const fs::path& file) {
-  const auto aside = unusedPath(fs::path(file).replace_extension(".unreadable"));
-  std::error_code error;
-  fs::rename(file, aside, error);
-  fmt::print(stderr, "velmora: {} cannot be read; {}\n", file.string(),
-             error ? error.message() : "it is kept as " + aside.filename().string());
+std::error_code DataDisk::replace(const fs::path& file, std::string_view bytes, const fs::path& previous) {
+  return replaceFile(file, bytes, previous);
 }
 
-}  // namespace
+struct Store::Candidate {
+  fs::path file;
+  /// Nothing when the file does not exist.
+  std::optional<Json> data;
+  StoreReading reading;
 
-Store::Store(fs::path file) : file(std::move(file)) {
-  if (!load(this->file)) load(previousFile());
+  bool usable() const { return data && reading.unusable.empty(); }
+  bool sound() const { return usable() && reading.mended.empty(); }
+};
+
+Store::Store(fs::path file, StoreCheck check)
+    : file(std::move(file)), check(std::move(check)), disk(service<DataDisk>()) {
+  auto current = read(this->file);
+  if (current.sound()) {
+    use(current);
+    return;
+  }
+  auto earlier = read(previousFile());
+  if (earlier.sound() || (!current.usable() && earlier.usable())) {
+    setAside(current, current.usable() ? "holds values out of their range" : current.reading.unusable);
+    use(earlier);
+    return;
+  }
+  if (!earlier.usable()) setAside(earlier, earlier.reading.unusable);
+  if (current.usable()) {
+    use(current);
+  } else {
+    setAside(current, current.reading.unusable);
+  }
 }
 
-Store::~Store() {
+void Store::close() {
   if (unwritten) write();
+  unwritten = false;
 }
 
 void Store::flush() {
@@ -34,35 +57,63 @@ void Store::flush() {
   service<EventLoop>().afterEvent({this, &Store::finishFlush});
 }
 
-bool Store::load(const fs::path& source) {
-  std::error_code error;
-  if (!fs::exists(source, error)) return false;
-  auto parsed = json::parse(readFile(source).value_or(""));
-  if (!parsed || !parsed->is_object()) {
-    setAside(source);
-    return false;
+Store::Candidate Store::read(const fs::path& source) const {
+  Candidate found{.file = source};
+  std::error_code missing;
+  if (!fs::exists(source, missing)) return found;
+  found.data = json::parse(readFile(source).value_or("")).value_or(Json());
+  if (!found.data->is_object()) {
+    found.reading.unusable = "cannot be read";
+  } else if (check) {
+    found.reading = check(*found.data);
   }
-  _data = std::move(*parsed);
-  return true;
+  return found;
+}
+
+void Store::use(Candidate& candidate) {
+  _data = std::move(*candidate.data);
+  for (const auto& change : candidate.reading.mended) {
+    fmt::print(stderr, "velmora: {}: {}\n", candidate.file.string(), change);
+    problems.push_back(fmt::format("{}: {}", candidate.file.filename().string(), change));
+  }
+}
+
+void Store::setAside(const Candidate& candidate, std::string_view problem) {
+  if (!candidate.data) return;
+  problems.push_back(fmt::format("{} {}", candidate.file.filename().string(), problem));
+  const bool moved = velmora::setAside(candidate.file, "velmora", problem).has_value();
+  fileIsDamaged = fileIsDamaged || (!moved && candidate.file == file);
 }
 
 void Store::finishFlush() {
-  if (const auto failure = write()) onFailure(*failure);
+  const bool failedBefore = failing;
+  if (const auto error = write()) return onFailure(error);
+  if (failedBefore) onRecovery();
 }
 
-std::optional<std::string> Store::write() {
-  const auto error = replaceFile(file, json::dump(_data), previousFile());
-  unwritten = static_cast<bool>(error);
-  if (!error) return std::nullopt;
+std::error_code Store::write() {
+  const auto error = disk.replace(file, json::dump(_data), fileIsDamaged ? fs::path() : previousFile());
+  unwritten = failing = static_cast<bool>(error);
+  if (!error) {
+    fileIsDamaged = false;
+    return {};
+  }
   fmt::print(stderr, "velmora: {} cannot be written: {}\n", file.string(), error.message());
-  return error.message();
+  return error;
 }
 
 fs::path Store::previousFile() const { return fs::path(file).replace_extension(".previous"); }
 
-Store& Stores::open(std::string_view name) {
+// The disk is made first, so that it outlives the stores, which write what they hold when they end.
+Stores::Stores() { service<DataDisk>(); }
+
+Stores::~Stores() {
+  for (auto& [name, store] : opened) store->close();
+}
+
+Store& Stores::open(std::string_view name, const StoreCheck& check) {
   auto& store = opened[std::string(name)];
-  if (!store) store = make<Store>(service<Profile>().folder() / fmt::format("{}.json", name));
+  if (!store) store = make<Store>(service<Profile>().folder() / fmt::format("{}.json", name), check);
   return *store;
 }
 

@@ -2,46 +2,92 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "platform/core/Callback.h"
 #include "platform/core/Json.h"
 
 namespace velmora {
 
+/// Where the stores' files are written (`service<DataDisk>()`). A test puts one in its place that can fill up.
+class DataDisk {
+ public:
+  virtual ~DataDisk() = default;
+  /// As `replaceFile`.
+  virtual std::error_code replace(const std::filesystem::path& file, std::string_view bytes,
+                                  const std::filesystem::path& previous);
+};
+
+/// What a store's owner makes of the data of a file as it is read.
+struct StoreReading {
+  /// Why the data cannot be used at all; empty when it can.
+  std::string unusable;
+  /// The values that were brought into their range, each in a few words.
+  std::vector<std::string> mended;
+};
+/// May change the data it is given, and then names each change.
+using StoreCheck = std::function<StoreReading(Json& data)>;
+
 class Store final : public Object {
  public:
-  /// Loads the file. One that cannot be read is set aside, and the one written before it is loaded instead.
-  explicit Store(std::filesystem::path file);
-  ~Store() override;
+  /// Loads the file. One that cannot be read, or that `check` finds unusable, is set aside, and the one written before
+  /// it is loaded instead. One that needed mending gives way to a sound earlier one as well.
+  explicit Store(std::filesystem::path file, StoreCheck check = {});
+
+  /// Writes what is not written yet, at once.
+  void close();
 
   /// An object of the store's keys.
   Json& data() { return _data; }
+  /// What was wrong with the files as they were read: each file set aside and each value mended.
+  const std::vector<std::string>& readingProblems() const { return problems; }
 
   /// Makes the data durable before the next event; all flushes of one event become one write.
   void flush();
   /// Hears why a write failed. The old file is then still in place, and the next flush tries again.
-  void setFailureListener(const Callback<const std::string&>& listener) { onFailure = listener; }
+  void setFailureListener(const Callback<const std::error_code&>& listener) { onFailure = listener; }
+  /// Hears of the first write that works after a failed one.
+  void setRecoveryListener(const Callback<>& listener) { onRecovery = listener; }
 
  private:
-  bool load(const std::filesystem::path& source);
+  struct Candidate;
+
+  Candidate read(const std::filesystem::path& source) const;
+  void use(Candidate& candidate);
+  void setAside(const Candidate& candidate, std::string_view problem);
   void finishFlush();
-  /// The reason of a failure, which has also gone to standard error.
-  std::optional<std::string> write();
+  /// Also says on standard error what went wrong.
+  std::error_code write();
   std::filesystem::path previousFile() const;
 
   std::filesystem::path file;
+  StoreCheck check;
+  DataDisk& disk;
   Json _data = Json::object();
+  std::vector<std::string> problems;
   bool unwritten = false;
-  Callback<const std::string&> onFailure;
+  bool failing = false;
+  /// A damaged file that could not be set aside must not become the previous one.
+  bool fileIsDamaged = false;
+  Callback<const std::error_code&> onFailure;
+  Callback<> onRecovery;
 };
 
 class Stores {
  public:
-  /// The store `<profile>/<name>.json`; the same object on every call.
-  Store& open(std::string_view name);
+  Stores();
+  /// The stores write what they hold.
+  ~Stores();
+  Stores(const Stores&) = delete;
+  Stores& operator=(const Stores&) = delete;
+
+  /// The store `<profile>/<name>.json`; the same object on every call. `check` is used by the first.
+  Store& open(std::string_view name, const StoreCheck& check = {});
 
  private:
   std::map<std::string, Ref<Store>, std::less<>> opened;

@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/io/Stores.h"
 #include "shell/manager/BaseMonitorModel.h"
+#include "shell/manager/UserDataCheck.h"
 #include "shell/native/GAUtil.h"
 #include "shell/server/CallEncoder.h"
 #include "shell/server/CallName.h"
@@ -33,8 +34,25 @@ Json& objectAt(Json& parent, const char* key) {
 
 GameDataManager& GameDataManager::getInstance() { return service<GameDataManager>(); }
 
-GameDataManager::GameDataManager() : store(&service<Stores>().open(USER_DATA)) {
-  store->setFailureListener({this, [](const std::string& reason) { report("[GameDataManager/flush]", reason); }});
+GameDataManager::GameDataManager() : store(&service<Stores>().open(USER_DATA, checkStoredUserData)) {
+  for (const auto& problem : store->readingProblems()) report("[GameDataManager/load]", problem);
+  store->setFailureListener({this, &GameDataManager::onWriteFailed});
+  store->setRecoveryListener({this, &GameDataManager::onWriteRecovered});
+}
+
+void GameDataManager::onWriteFailed(const std::error_code& error) {
+  report("[GameDataManager/flush]", error.message());
+  // The store keeps what it could not write, and writes it with the next flush, whoever makes it.
+  retryTimer.once(RETRY_DELAY, {store.get(), &Store::flush});
+  const bool wasSaving = !_savingProblem;
+  _savingProblem = error;
+  if (wasSaving) savingChanged.dispatch();
+}
+
+void GameDataManager::onWriteRecovered() {
+  retryTimer.stop();
+  _savingProblem.clear();
+  savingChanged.dispatch();
 }
 
 const Json& GameDataManager::getLocalUserData() const { return json::at(store->data(), USER_DATA); }

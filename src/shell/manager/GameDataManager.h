@@ -2,9 +2,11 @@
 // keeps; and the flags, which never leave the device.
 #pragma once
 
+#include <system_error>
 #include <vector>
 
 #include "base/framework/Inject.h"
+#include "base/signals/Signal.h"
 #include "platform/core/Json.h"
 #include "platform/core/Timer.h"
 #include "platform/io/Http.h"
@@ -19,6 +21,8 @@ class Store;
 class GameDataManager final : public Object, public Injectable {
  public:
   static constexpr int SAVE_DELAY = 1000;
+  /// How often a save that failed is tried again while nothing else writes.
+  static constexpr int RETRY_DELAY = 10'000;
 
   static GameDataManager& getInstance();
   GameDataManager();
@@ -45,14 +49,23 @@ class GameDataManager final : public Object, public Injectable {
   /// Null when never set.
   Json getFlag(std::string_view name) const;
 
+  /// Why the last write failed; empty while saving works.
+  std::error_code savingProblem() const { return _savingProblem; }
+  /// Saving has stopped working, or works again.
+  Signal savingChanged{this};
+
  private:
   bool hasUserData() const { return getLocalUserData().is_object(); }
   Json& userData();
+  void onWriteFailed(const std::error_code& error);
+  void onWriteRecovered();
 
   Inject<ServerEncryptor> serverEncryptor{this};
   Ref<Store> store;
   std::vector<Weak<BaseMonitorModel>> markedModels;
   Timer saveTimer;
+  Timer retryTimer;
+  std::error_code _savingProblem;
 };
 
 }  // namespace velmora

@@ -10,6 +10,8 @@
 #include "shell/lifecycle/AppDeactiveCommand.h"
 #include "shell/lifecycle/InitGameCommand.h"
 #include "shell/login/LoginCommand.h"
+#include "shell/manager/GameDataManager.h"
+#include "shell/manager/SavingNoticeCommand.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/settings/SettingPopup.h"
 #include "shell/settings/SettingPopupMediator.h"
@@ -29,6 +31,11 @@ void setUpShell(const Composition& game) {
   game.commands.map<ConnectSocialCommand>(CommonMessage::CONNECT_PLATFORM);
   game.commands.map<SelectAccountCommand>(CommonMessage::SELECT_ACCOUNT);
   game.commands.map<CancelConnectCommand>(CommonMessage::CANCEL_CONNECT);
+
+  auto& gameData = GameDataManager::getInstance();
+  game.commands.mapSignal<SavingNoticeCommand>(gameData.savingChanged);
+  // A write may have failed already, while the new player was made.
+  if (gameData.savingProblem()) gameData.savingChanged.dispatch();
 
   game.mediators.mapView<SettingPopup, SettingPopupMediator>();
   game.mediators.mapView<ConnectSocialPopup, ConnectSocialPopupMediator>();
