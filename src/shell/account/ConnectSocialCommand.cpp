@@ -18,12 +18,11 @@ namespace velmora {
 namespace {
 
 constexpr int REWARD_CASH = 5;
-constexpr int ERROR_WIDTH = 400;
 constexpr auto PLATFORM_FB = "fb";
 
 void showError(std::string_view key) {
-  Game::popupManager().popup(make<MessagePopup>(Lang::getWord("social_connect", key),
-                                                MessageOptions{.hasCancel = false, .width = ERROR_WIDTH}));
+  Game::popupManager().popup(
+      make<MessagePopup>(Lang::getWord("social_connect", key), MessageOptions{.hasCancel = false}));
 }
 
 }  // namespace
