@@ -197,6 +197,7 @@ TEST_F(MissionsTest, AVisitCountsOnceInEachMissionAndHelpOnceForEver) {
   reply(CallName::VISIT_FRIEND, visitReply());
   const auto arrive = [&](const char* uid) { send(CommonMessage::VISIT_FRIEND_SUCCESSED, uid); };
   play();
+  EXPECT_EQ(savedFlag("visitFriendLog"), Json::array());
   arrive("f1");
   restart();
   arrive("f1");

@@ -1,5 +1,7 @@
 #include "missions/popups/MissionNote.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/lang/Lang.h"
@@ -33,7 +35,10 @@ constexpr double CONDITION_WIDTH = 506;
 /// The last condition keeps clear of the prizes.
 constexpr double LAST_CONDITION_WIDTH = 335;
 constexpr double MARK_WIDTH = 32;
-constexpr double LINE_GAP = 10;
+/// From the top of one condition to the next, unless the first wraps.
+constexpr double LINE_STEP = 26;
+/// Kept free under the conditions; the prizes stand in it, beside the last condition.
+constexpr double PRIZE_SPACE_HEIGHT = 80;
 constexpr int PRIZE_ICON_SIZE = 32;
 constexpr double PRIZE_GAP = 10;
 
@@ -48,12 +53,12 @@ MissionNoteEvent::MissionNoteEvent(EventType<MissionNoteEvent> type, MissionItem
 
 MissionNote::MissionNote(MissionItem* mission) : mission(mission) {
   setName(fmt::format("mission {}", mission->mid()));
-  const double conditionsEnd = addConditions(addHeading() + GAP);
+  const double conditionsEnd = addConditions(addHeading() + GAP) + PRIZE_SPACE_HEIGHT;
   if (!mission->room().empty()) addSearchIcon();
 
   const auto prizes = createPrizeBlock();
-  DisplayUtil::add(prizes, this, WIDTH - MARGIN.x, conditionsEnd, Aligns::TOP_RIGHT);
-  drawPaper(DisplayUtil::bottom(prizes) + MARGIN.y);
+  DisplayUtil::add(prizes, this, WIDTH - MARGIN.x, conditionsEnd, Aligns::BOTTOM_RIGHT);
+  drawPaper(std::max(conditionsEnd, DisplayUtil::bottom(prizes)) + MARGIN.y);
 }
 
 void MissionNote::drawPaper(double height) {
@@ -79,7 +84,8 @@ double MissionNote::addHeading() {
 double MissionNote::addConditions(double top) {
   for (MissionCondition* condition : mission->conditions()) {
     const bool isLast = condition == mission->conditions().back();
-    top = addCondition(*condition, top, isLast ? LAST_CONDITION_WIDTH : CONDITION_WIDTH) + (isLast ? 0 : LINE_GAP);
+    // A condition that wraps pushes the next one down rather than under it.
+    top = std::max(top + LINE_STEP, addCondition(*condition, top, isLast ? LAST_CONDITION_WIDTH : CONDITION_WIDTH));
   }
   return top;
 }
