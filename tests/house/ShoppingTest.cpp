@@ -347,6 +347,11 @@ TEST_F(ShoppingTest, ColoursOfTheLastCardButOneCanAllBeReached) {
   ASSERT_GT(row.cards().size(), cards.size());
   tapNamed("ArrowRight");
   EXPECT_EQ(stage().targetAt(row.cards().back()->globalBounds().center()), row.cards().back());
+
+  const auto unfolded = row.cards().size();
+  closeShop();
+  openShop();
+  EXPECT_EQ(get<StuffUnitLayout>().cards().size(), unfolded) << "Opening the panel again keeps the colours open";
 }
 
 TEST_F(ShoppingTest, DiscountsAndLaterItemsComeWithTheLogin) {
