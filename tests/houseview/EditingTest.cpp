@@ -263,6 +263,7 @@ TEST_F(EditingTest, ResidentsWalkAmongTheFurnitureAndTellTheirNames) {
 
   tap(resident);
   EXPECT_THAT(texts(&get<NPCNameBar>()), testing::ElementsAre("<b>Mo"));
+  EXPECT_EQ(get<NPCNameBar>().width(), get<TextField>(&get<NPCNameBar>()).width() + 10);
   tap(Point{30, 400});
   EXPECT_EQ(find<NPCNameBar>(), nullptr);
 }
