@@ -84,8 +84,7 @@ double MissionNote::addHeading() {
 double MissionNote::addConditions(double top) {
   for (MissionCondition* condition : mission->conditions()) {
     const bool isLast = condition == mission->conditions().back();
-    // A condition that wraps pushes the next one down rather than under it.
-    top = std::max(top + LINE_STEP, addCondition(*condition, top, isLast ? LAST_CONDITION_WIDTH : CONDITION_WIDTH));
+    top += addCondition(*condition, top, isLast ? LAST_CONDITION_WIDTH : CONDITION_WIDTH);
   }
   return top;
 }
@@ -95,16 +94,20 @@ double MissionNote::addCondition(MissionCondition& condition, double top, double
   const auto text = GameTextField::createParagraph(
       LangUtils::fillArgs(condition.desc, LangUtils::argumentTexts(condition.value, condition.count)),
       Config::STYLE().normalField().withColor(done ? DONE_COLOR : OPEN_COLOR), textWidth);
+  text->setName("condition");
   DisplayUtil::add(text, this, MARGIN.x + MARK_WIDTH, top);
 
-  const double middle = top + text->lineMetrics(0).box.center().y;
+  const Rect firstLine = text->lineMetrics(0).box;
+  const double middle = top + firstLine.center().y;
   DisplayUtil::add(Asset::getBitmap(done ? "CheckIcon" : "DotIcon"), this, MARGIN.x + MARK_WIDTH / 2, middle,
                    Aligns::CENTER);
+  // A condition that wraps, or whose control is taller than the step, pushes the next one down rather than under it.
+  double extent = text->lineMetrics(text->numLines() - 1).box.bottom() - firstLine.y;
   if (const auto control = createControl(condition)) {
     DisplayUtil::add(control, this, text->x() + text->textWidth() + 2 * GAP, middle, Aligns::LEFT);
-    return std::max(DisplayUtil::bottom(text), DisplayUtil::bottom(control));
+    extent = std::max(extent, control->height());
   }
-  return DisplayUtil::bottom(text);
+  return std::max(LINE_STEP, extent);
 }
 
 Ref<Sprite> MissionNote::createControl(MissionCondition& condition) {
@@ -133,6 +136,7 @@ void MissionNote::addSearchIcon() {
 
 Ref<Sprite> MissionNote::createPrizeBlock() {
   auto block = make<Sprite>();
+  block->setName("prizes");
   const TextStyle style = Config::STYLE().normalField();
   Ref<DisplayObject> last = GameTextField::createLabel(Lang::getWord("mission", "reward"), style);
   DisplayUtil::add(last, block, 0, PRIZE_ICON_SIZE / 2.0, Aligns::LEFT);
