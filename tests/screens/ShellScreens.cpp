@@ -14,8 +14,8 @@ TEST_P(ShellScreens, Loading) {
   givenSave();
   http.hold(std::string(CallName::LOGIN));
   launch();
-  shoot("preloader");
-  frames(1);
+  // The first frame, drawn before any bundle opens.
+  saveScreenshot("preloader-" + options.locale);
   shoot("loading");
 
   editConfig([](Json& data) { data.erase("items"); });
