@@ -137,11 +137,11 @@ TEST_F(GuidesTest, ATextClosedWhileItPopsInStillMovesTheGuideOn) {
     givenGuide(mid, 0, level, [](Json& save) { save["items"]["16"]["careStatus"] = 1; });
     launch();
     ASSERT_TRUE(advanceUntil([&] { return find<GuidePopupBase>() != nullptr; }));
-    const Ref<GuidePopupBase> text(&get<GuidePopupBase>());
     ASSERT_EQ(shownText(), first);
+    const Weak<GuidePopupBase> text(&get<GuidePopupBase>());
     ASSERT_LT(text->scaleX(), 1) << "It pops in still";
     tap(get<LabelButton>(text.get()));
-    ASSERT_TRUE(text->isClosed());
+    ASSERT_TRUE(!text || text->isClosed());
     followUntilText(next);
     quit();
   }
