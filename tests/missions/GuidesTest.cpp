@@ -147,6 +147,19 @@ TEST_F(GuidesTest, ATextClosedWhileItPopsInStillMovesTheGuideOn) {
   }
 }
 
+TEST_F(GuidesTest, TheCareIconStartsWhereTheLastLineEndsAndHangsBelowIt) {
+  givenGuide(CLEAN, 0, 5, [](Json& save) { save["items"]["16"]["careStatus"] = 1; });
+  play();
+  followUntilText("4-1-2");
+  auto& box = get<TextGuidePopup>();
+  const auto& field = get<GameTextField>(&box);
+  const Rect line = field.lineMetrics(field.numLines() - 1).box;
+  const DisplayObject& icon = *box.children().back();
+  EXPECT_EQ(icon.x(), field.x() + line.right());
+  EXPECT_EQ(icon.y(), field.y() + field.height() - line.height);
+  EXPECT_EQ(icon.height(), line.height + 20);
+}
+
 TEST_F(GuidesTest, AMarkerInFrontOfAnUnbuiltBedCanBeTapped) {
   givenGuide(FIX, 0, 5, [](Json& save) {
     addItem(save, 50, "1530", {14, 1})["deliveryStatus"] = 3;
