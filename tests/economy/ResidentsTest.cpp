@@ -78,6 +78,9 @@ TEST_F(ResidentsTest, RoomsStandInTheOrderOfBuildingAndANameStaysWithItsRoom) {
   begin(3, addBedroom);
   openResidents();
   ASSERT_EQ(roomUnits().size(), 2U);
+  EXPECT_THAT(texts(&get<NPCSettingPopup>()),
+              testing::UnorderedElementsAre("Residents", "Living Room", "Mia", "Bedroom", "Ted", "Mia"))
+      << "The title, the rooms with their residents, and the name being edited";
   EXPECT_EQ(roomUnits().front()->roomId(), "r2");
   retype("");
   tap(roomUnits().back());

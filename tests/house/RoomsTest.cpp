@@ -3,10 +3,12 @@
 #include "house/rooms/WallComputation.h"
 #include "house/rooms/WorldModel.h"
 #include "houseview/item/Wall.h"
+#include "houseview/item/WallFactory.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/npc/NPCAvatar.h"
 #include "houseview/panels/StatusPopups.h"
 #include "shell/account/AccountEvents.h"
+#include "shell/config/RoomVO.h"
 #include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
 #include "ui/button/LabelButton.h"
@@ -186,6 +188,32 @@ TEST_F(RoomsTest, APaperSurvivesTheOpeningOfTheRoomBehindIt) {
   WallComputation::Walls papered = map().roomManager().wallList();
   std::erase_if(papered, [](const Wall* wall) { return wall->itemData().gid() != "5110"; });
   EXPECT_THAT(describe(papered), ElementsAre("28|28|40|28|1r9", "48|28|56|28|1r9"));
+}
+
+// A save cannot hold walls that its rooms do not make, so this lays the edge against walls made here.
+TEST_F(RoomsTest, APaperIsKeptOnlyForWhatIsLaidWithinItsWall) {
+  givenSave([](Json& save) {
+    save["houses"]["beijing"]["rooms"].update(
+        {{"r3", {{"status", 0}, {"buildIndex", 2}}}, {"r9", {{"status", 0}, {"buildIndex", 3}}}});
+  });
+  play();
+  act([&] { home().instantOpenRoom("r1"); });
+  const RoomVO& room = home().getRoom("r1")->vo;
+  const Line edge{{28, 28}, {56, 28}};
+  const Direction side = *std::ranges::find(ROOM_SIDES, edge, [&](Direction each) { return room.edge(each); });
+  const std::pair<Line, std::vector<std::string>> cases[] = {
+      {edge, {"28|28|40|28|1r9 5110", "48|28|56|28|1r9 5110"}},
+      {{{28, 28}, {36, 28}}, {"28|28|40|28|1r9 5001", "48|28|56|28|1r9 5001"}},
+  };
+  for (const auto& [paperedLine, laid] : cases) {
+    const auto papered = WallFactory::createWall(paperedLine, "r9");
+    papered->itemData().setGid("5110");
+    WallComputation::Walls walls{papered};
+    std::vector<std::string> texts;
+    for (const Wall* wall : WallComputation::layEdge(home(), room, side, walls).laid)
+      texts.push_back(wall->itemData().wallData + wall->itemData().roomId + " " + wall->itemData().gid());
+    EXPECT_EQ(texts, laid) << paperedLine.end.x;
+  }
 }
 
 }  // namespace

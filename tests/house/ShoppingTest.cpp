@@ -7,8 +7,10 @@
 #include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
+#include "ui/asset/ItemIcon.h"
 #include "ui/button/LabelButton.h"
 #include "ui/popup/CostErrorPopup.h"
+#include "ui/text/IconLabel.h"
 
 namespace velmora {
 namespace {
@@ -310,6 +312,13 @@ TEST_F(ShoppingTest, TheStripPagesFlingsLocksAndUnfoldsColours) {
   openTab("building", "wall");
   openTab("furniture", "chair");
   const auto& row = get<StuffUnitLayout>();
+  for (ItemUnit* card : {row.cards().front().get(), row.cards().back().get()}) {
+    EXPECT_EQ(get<ItemIcon>(card).boundsIn(card).center().y, 100) << "Locked or not, the picture keeps its place";
+  }
+  const auto times = findAll<IconLabel>(row.cards().front().get());
+  const auto time = std::ranges::find_if(times, [](const IconLabel* label) { return label->text() == "0s"; });
+  ASSERT_NE(time, times.end());
+  EXPECT_EQ(get<Icon>(*time).width(), 26);
   const double start = row.x();
   tapNamed("ArrowRight");
   EXPECT_EQ(row.x(), std::max(start - 735, row.mask()->rect.right() - row.rowWidth()));
@@ -347,6 +356,11 @@ TEST_F(ShoppingTest, ColoursOfTheLastCardButOneCanAllBeReached) {
   ASSERT_GT(row.cards().size(), cards.size());
   tapNamed("ArrowRight");
   EXPECT_EQ(stage().targetAt(row.cards().back()->globalBounds().center()), row.cards().back());
+
+  const auto unfolded = row.cards().size();
+  closeShop();
+  openShop();
+  EXPECT_EQ(get<StuffUnitLayout>().cards().size(), unfolded) << "Opening the panel again keeps the colours open";
 }
 
 TEST_F(ShoppingTest, DiscountsAndLaterItemsComeWithTheLogin) {

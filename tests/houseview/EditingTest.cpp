@@ -1,5 +1,6 @@
 #include "economy/residents/NPCModel.h"
 #include "house/items/ItemsModel.h"
+#include "houseview/MapEvents.h"
 #include "houseview/item/Wall.h"
 #include "houseview/map/HouseModelBase.h"
 #include "houseview/map/RoomManager.h"
@@ -61,6 +62,8 @@ TEST_F(EditingTest, APressPicksByPixelAndTheFrontmost) {
   EXPECT_EQ(control().focusItem(), &item(TULIPS));
   EXPECT_TRUE(item(ARMCHAIR).isDark());
   EXPECT_FALSE(item(TABLE).isDark() || item(RUG).isDark());
+  act([&] { map().emit(CheckPlaceAreaEvent::SHOW_CANPLACE_AREA, &item(BOOKCASE)); });
+  EXPECT_TRUE(item(ARMCHAIR).isDark()) << "Only what may stand on others shows where it may go";
   closeShop();
   EXPECT_FALSE(item(ARMCHAIR).isDark());
 }
@@ -263,6 +266,7 @@ TEST_F(EditingTest, ResidentsWalkAmongTheFurnitureAndTellTheirNames) {
 
   tap(resident);
   EXPECT_THAT(texts(&get<NPCNameBar>()), testing::ElementsAre("<b>Mo"));
+  EXPECT_EQ(get<NPCNameBar>().width(), get<TextField>(&get<NPCNameBar>()).width() + 10);
   tap(Point{30, 400});
   EXPECT_EQ(find<NPCNameBar>(), nullptr);
 }

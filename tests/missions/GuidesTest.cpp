@@ -127,6 +127,39 @@ TEST_F(GuidesTest, ACareLessonWaitsForTheShopAndForOtherGuides) {
   EXPECT_EQ(shownText(), "4-1-1");
 }
 
+// Next can be tapped while the text still pops in, before it says that it has finished opening.
+TEST_F(GuidesTest, ATextClosedWhileItPopsInStillMovesTheGuideOn) {
+  const std::tuple<int, int, const char*, const char*> cases[] = {{BUILD_ROOM, 2, "3-1", "3-2"},
+                                                                  {CLEAN, 5, "4-1-1", "4-1-2"}};
+  for (const auto& [mid, level, first, next] : cases) {
+    options.profile.name = first;
+    std::filesystem::create_directories(options.profile.folder());
+    givenGuide(mid, 0, level, [](Json& save) { save["items"]["16"]["careStatus"] = 1; });
+    launch();
+    ASSERT_TRUE(advanceUntil([&] { return find<GuidePopupBase>() != nullptr; }));
+    ASSERT_EQ(shownText(), first);
+    const Weak<GuidePopupBase> text(&get<GuidePopupBase>());
+    ASSERT_LT(text->scaleX(), 1) << "It pops in still";
+    tap(get<LabelButton>(text.get()));
+    ASSERT_TRUE(!text || text->isClosed());
+    followUntilText(next);
+    quit();
+  }
+}
+
+TEST_F(GuidesTest, TheCareIconStartsWhereTheLastLineEndsAndHangsBelowIt) {
+  givenGuide(CLEAN, 0, 5, [](Json& save) { save["items"]["16"]["careStatus"] = 1; });
+  play();
+  followUntilText("4-1-2");
+  auto& box = get<TextGuidePopup>();
+  const auto& field = get<GameTextField>(&box);
+  const Rect line = field.lineMetrics(field.numLines() - 1).box;
+  const DisplayObject& icon = *box.children().back();
+  EXPECT_EQ(icon.x(), field.x() + line.right());
+  EXPECT_EQ(icon.y(), field.y() + field.height() - line.height);
+  EXPECT_EQ(icon.height(), line.height + 20);
+}
+
 TEST_F(GuidesTest, AMarkerInFrontOfAnUnbuiltBedCanBeTapped) {
   givenGuide(FIX, 0, 5, [](Json& save) {
     addItem(save, 50, "1530", {14, 1})["deliveryStatus"] = 3;

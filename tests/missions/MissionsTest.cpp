@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "base/utils/DisplayUtil.h"
 #include "house/panel/StuffPanel.h"
 #include "house/rooms/HouseModel.h"
 #include "house/rooms/WorldModel.h"
@@ -197,6 +198,7 @@ TEST_F(MissionsTest, AVisitCountsOnceInEachMissionAndHelpOnceForEver) {
   reply(CallName::VISIT_FRIEND, visitReply());
   const auto arrive = [&](const char* uid) { send(CommonMessage::VISIT_FRIEND_SUCCESSED, uid); };
   play();
+  EXPECT_EQ(savedFlag("visitFriendLog"), Json::array());
   arrive("f1");
   restart();
   arrive("f1");
@@ -265,6 +267,24 @@ TEST_F(MissionsTest, TheListLeadsToTheRoomAndTheShop) {
   EXPECT_EQ(get<StuffPanel>().currentSubCate(), "plant");
   for (const char* control : {"task", "roomGuide", "itemGuide"})
     EXPECT_THAT(analytics(), Contains(fmt::format("click type:{}", control)));
+}
+
+TEST_F(MissionsTest, ANoteStepsItsConditionsAndKeepsRoomForThePrizesUnderThem) {
+  givenSave([](Json& save) {
+    Json& states = save["missions"];
+    states.erase(std::ranges::find(states, Json(103), [](const Json& state) { return state["mid"]; }));
+  });
+  play();
+  openList();
+  MissionNote& note = get<MissionNote>();
+  EXPECT_EQ(note.width(), 641) << "As wide as the list's window, so that its right edge shows";
+  std::vector<double> tops;
+  for (DisplayObject* line : note.children()) {
+    if (line->name() == "condition") tops.push_back(line->y());
+  }
+  ASSERT_EQ(tops.size(), 2U);
+  EXPECT_EQ(tops[1] - tops[0], 26);
+  EXPECT_EQ(DisplayUtil::bottom(findNamed("prizes", &note)), tops[1] + 26 + 80);
 }
 
 TEST_F(MissionsTest, ReplacedDataBringsItsOwnMissions) {

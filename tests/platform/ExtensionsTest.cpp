@@ -54,6 +54,9 @@ TEST_F(ExtensionsTest, ASnapshotReachesTheAlbumAndTheOutbox) {
   }
   EXPECT_EQ(profileFile("album/Snapshots.png"), "first");
   EXPECT_EQ(profileFile("album/Snapshots-2.png"), "second");
+  const auto earlier = ImageInfo::writeSnapshot("earlier");
+  ImageInfo::writeSnapshot("later");
+  EXPECT_EQ(ImageInfo::read(earlier).value().bytes, "earlier") << "A new photo leaves the earlier ones alone";
   EXPECT_FALSE(ImageInfo::read("../album/Snapshots.png|temporary|image/png|Snapshots.png"));
 
   const Json mail = {{"subject", "我的家"}, {"attachmentsData", ImageInfo::writeSnapshot("third")}};

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/host/LaunchOptions.h"
@@ -31,9 +34,18 @@ TEST(LaunchTest, BadOptionsAreRefused) {
 TEST(LaunchTest, AProfileIsPlayedByOneGameAtATime) {
   const TemporaryFolder folder;
   const Profile ann{.dataDir = folder.path(), .name = "ann"};
+  const auto photo = ann.temporaryFolder() / "shot" / "Snapshots.png";
+  const auto takePhoto = [&] {
+    std::filesystem::create_directories(photo.parent_path());
+    std::ofstream(photo) << "png";
+  };
+  takePhoto();
   {
     const ProfileLock first(ann);
+    EXPECT_FALSE(std::filesystem::exists(photo)) << "The temporary storage starts empty";
+    takePhoto();
     EXPECT_THROW(ProfileLock{ann}, std::runtime_error);
+    EXPECT_TRUE(std::filesystem::exists(photo)) << "A game turned away leaves the photos of the one playing";
     EXPECT_NO_THROW(ProfileLock({.dataDir = folder.path(), .name = "bo"}));
   }
   EXPECT_NO_THROW(ProfileLock{ann});

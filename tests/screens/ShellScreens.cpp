@@ -18,10 +18,8 @@ TEST_P(ShellScreens, Loading) {
   givenSave();
   http.hold(std::string(CallName::LOGIN));
   launch();
-  // The bundles load too fast to be seen, so the preloader is put back over the loading scene.
-  act([this] { get<LoadingScene>().parent()->addNew<PreloaderUI>()->showProgress(0.42); });
-  shoot("preloader");
-  act([this] { get<PreloaderUI>().removeFromParent(); });
+  // The first frame, drawn before any bundle opens.
+  saveScreenshot("preloader-" + options.locale);
   shoot("loading");
 
   editConfig([](Json& data) { data.erase("items"); });

@@ -3,6 +3,7 @@
 #include "support/GameDriver.h"
 #include "ui/info/DesignArea.h"
 #include "ui/popup/LoadingPopup.h"
+#include "ui/popup/MessagePopup.h"
 #include "ui/popup/RewardPopup.h"
 
 namespace velmora {
@@ -66,6 +67,7 @@ TEST_F(AccountTest, AConnectionThatDoesNotComeAboutPaysNothing) {
     ServerCode code;
     std::string message;
   };
+  std::map<std::string, std::vector<double>> widths;
   for (const auto& [login, name, code, message] : {Case{CANCEL, "Ann", ServerCode::SUCCESS, ""},
                                                    {FAIL, "Ann", ServerCode::SUCCESS, "could not connect"},
                                                    {SUCCEED, "", ServerCode::SUCCESS, "could not connect"},
@@ -77,8 +79,11 @@ TEST_F(AccountTest, AConnectionThatDoesNotComeAboutPaysNothing) {
     connect();
     EXPECT_EQ(findAll<PopupBase>().size(), message.empty() ? 0 : 1) << message;
     EXPECT_TRUE(message.empty() || findText(message) != nullptr) << message;
+    if (!message.empty()) widths[message].push_back(get<MessagePopup>().width());
     EXPECT_FALSE(player().hasConnected());
   }
+  ASSERT_THAT(widths["could not connect"], testing::SizeIs(2));
+  EXPECT_LT(widths["could not connect"][0], widths["too many devices"].at(0)) << "Only that one is wider than usual";
 }
 
 TEST_F(AccountTest, TakingTheOtherAccountReplacesTheDataButNotTheIdentity) {

@@ -13,6 +13,7 @@
 namespace velmora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 struct ServerLinkTest : GameTest {
@@ -110,6 +111,22 @@ TEST_F(ServerLinkTest, TheQueueOutlivesFailuresThrowingHandlersAndReplacedCalls)
   EXPECT_THAT(heard, ElementsAre("/held 0", "/same 0", "/last -1"));
   EXPECT_THAT(calls("/same"), ElementsAre(2));
   EXPECT_EQ(problems().size(), 1);
+}
+
+TEST_F(ServerLinkTest, ACallIsAnnouncedBeforeItIsSent) {
+  play();
+  for (const auto* path : {"/first", "/second"}) reply(path);
+  http.hold("/first");
+  std::vector<std::vector<std::string>> sentWhenStarted;
+  act([&] {
+    call("/first");
+    model<IServer>().call("/second")->started.add({UNOWNED, [&] { sentWhenStarted.push_back(callNames()); }});
+  });
+  http.release("/first");
+  settle();
+  ASSERT_EQ(sentWhenStarted.size(), 1U);
+  EXPECT_THAT(sentWhenStarted[0], Contains("/first"));
+  EXPECT_THAT(sentWhenStarted[0], testing::Not(Contains("/second")));
 }
 
 TEST_F(ServerLinkTest, WatchersSeeTheDataOfSuccessesAfterTheCaller) {

@@ -44,7 +44,7 @@ TEST_F(SettingsTest, ShowsTheServersCodeAsPlainTextAndLeadsToTheContactPopup) {
   givenSave([](Json& save) { save["user"]["ucode"] = "<b>7</b>"; });
   play();
   openSettings();
-  EXPECT_NE(findText("<b>7</b>"), nullptr);
+  EXPECT_THAT(texts(&get<SettingPopup>()), testing::Contains("Player ID:<b>7</b>"));
   tapText("Contact Us");
   settle();
   EXPECT_NE(find<ContactUsPopup>(), nullptr);

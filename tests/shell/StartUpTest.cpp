@@ -1,4 +1,11 @@
+#include <filesystem>
+
+#include "base/loading/LoaderGroup.h"
+#include "base/loading/PreloaderUI.h"
+#include "base/net/LoaderBase.h"
+#include "platform/core/Profile.h"
 #include "platform/extensions/LocalNetwork.h"
+#include "platform/io/Assets.h"
 #include "platform/io/Files.h"
 #include "shell/app/LoadingScene.h"
 #include "shell/config/Config.h"
@@ -39,6 +46,26 @@ TEST_F(StartUpTest, MakesANewPlayerAndFindsThemAgain) {
   EXPECT_EQ(player().loginTimes(), 2);
   EXPECT_FALSE(player().isFirstEnterGame());
   EXPECT_THAT(analytics(), Contains("end newuser minutes:0"));
+}
+
+TEST_F(StartUpTest, TheLoadingScreenIsUpBeforeTheFirstBundleAndCountsItsBytes) {
+  launch();
+  EXPECT_THAT(texts(&get<PreloaderUI>()), testing::ElementsAre("0%"));
+  EXPECT_FALSE(service<Assets>().has("CoinIcon"));
+
+  std::vector<double> fractions;
+  const auto group = make<LoaderGroup>(4);
+  act([&] {
+    for (const auto& file : std::filesystem::directory_iterator(service<Profile>().contentDir / "asset"))
+      group->addURL("asset/" + file.path().filename().string());
+    group->progressed.add({UNOWNED, [&](const ProgressSignal& progress) { fractions.push_back(progress.value()); }});
+    group->load();
+  });
+  settle();
+  ASSERT_FALSE(fractions.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(fractions));
+  EXPECT_EQ(fractions.back(), 1);
+  EXPECT_LT(fractions.front(), 1.0 / 16) << "The first figure comes before the first bundle is whole";
 }
 
 TEST_F(StartUpTest, WithoutExtensionsItBehavesAsOnADesktop) {

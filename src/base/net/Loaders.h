@@ -1,6 +1,9 @@
 // The loaders of single files, by what the file holds. A URL is a web address or a path below the content folder.
 #pragma once
 
+#include <fstream>
+#include <memory>
+
 #include "base/net/LoaderBase.h"
 #include "platform/core/Json.h"
 
@@ -67,9 +70,15 @@ class DisplayLoader final : public LoaderItemBase {
 
  private:
   void receive(const std::string& body) override;
+  void startBundle();
+  void readBundleSlice();
   void openBundle();
 
   Ref<Picture> _content;
+  /// A bundle is read through a slice at a time, an event each, so that its progress shows while it loads.
+  std::unique_ptr<std::ifstream> bundleFile;
+  double bundleBytes = 0;
+  double bundleBytesRead = 0;
 };
 
 }  // namespace velmora

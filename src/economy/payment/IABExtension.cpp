@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/tracer/Tracer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -50,10 +51,18 @@ std::string IABExtension::await(const Answer& answer) {
 bool IABExtension::translate(const StatusEvent& status) {
   const auto entry = waiting.extract(status.code);
   if (!entry) return true;
-  const auto data = json::parse(status.level);
-  if (!data && !status.level.empty()) fmt::print(stderr, "ERROR: the store's answer is not JSON\n");
-  entry.mapped()(data.value_or(Json()));
+  entry.mapped()(readAnswer(status.level));
   return true;
+}
+
+Json IABExtension::readAnswer(const std::string& level) {
+  if (level.empty()) return {};
+  try {
+    return Json::parse(level);
+  } catch (const Json::parse_error& error) {
+    Tracer::add(std::string("ERROR: ") + error.what());
+    return {};
+  }
 }
 
 }  // namespace velmora

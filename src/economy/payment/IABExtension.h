@@ -36,6 +36,8 @@ class IABExtension final : public ExtensionWrapper {
   /// Answers the new name under which the callback waits.
   std::string await(const Answer& answer);
   bool translate(const StatusEvent& status) override;
+  /// Null when there is no answer, or it is not JSON; the console is told why.
+  static Json readAnswer(const std::string& level);
 
   std::map<std::string, Answer> waiting;
 };

@@ -10,7 +10,6 @@
 #include "shell/config/Config.h"
 #include "shell/native/GAUtil.h"
 #include "ui/asset/Asset.h"
-#include "ui/asset/Palette.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/text/GameTextField.h"
 
@@ -34,7 +33,6 @@ constexpr double NAME_PLATE_BOTTOM = BLOCK.bottom() - 10;
 constexpr double NAME_PLATE_PADDING = 15;
 constexpr double TILES_X = BLOCK.right() + 24;
 constexpr double TILE_STEP = NPCUnit::SIZE + 14;
-constexpr double HINT_TOP = BLOCK.y + NPCUnit::SIZE + 22;
 
 }  // namespace
 
@@ -80,10 +78,6 @@ void NPCSettingPopup::createTiles() {
     tile->moveTo(std::exchange(x, x + TILE_STEP), BLOCK.y);
     tile->addEventListener(PointerEvent::PRESS, {this, &NPCSettingPopup::onTilePressed});
   }
-  const auto hint = GameTextField::createParagraph(Lang::getWord("npc", "hint"),
-                                                   Config::STYLE().normalField().withColor(Palette::WALNUT),
-                                                   PANEL.width - BLOCK.x - TILES_X);
-  DisplayUtil::add(hint, contentContainer, TILES_X, HINT_TOP);
 }
 
 void NPCSettingPopup::animateDisplay() {

@@ -5,15 +5,23 @@
 #include "houseview/item/Item.h"
 
 namespace velmora {
+namespace {
+
+/// Tables and rugs can have the small item, and what is still on its way has a darkness of its own.
+bool isInTheWay(const Item& item) {
+  return !item.canPutOn() && !item.canPass() && item.itemData().deliveryStatus == DeliveryStatus::NORMAL;
+}
+
+}  // namespace
 
 void CheckPlaceAreaCommand::execute() {
-  const bool shows =
-      triggerEvent->type() == CheckPlaceAreaEvent::SHOW_CANPLACE_AREA && triggerEvent->item->canBePutOn();
+  const bool shows = triggerEvent->type() == CheckPlaceAreaEvent::SHOW_CANPLACE_AREA;
+  if (shows && (triggerEvent->item == nullptr || !triggerEvent->item->canBePutOn())) return;
   for (MapItemBase* thing : itemsModel->placedItems()) {
     auto* item = dynamic_cast<Item*>(thing);
-    if (item == nullptr) continue;
-    item->setIsDark(shows && item != triggerEvent->item && !item->canPutOn() && !item->canPass() &&
-                    item->itemData().deliveryStatus == DeliveryStatus::NORMAL);
+    if (item == nullptr || (shows && item == triggerEvent->item) || !isInTheWay(*item) || item->isDark() == shows)
+      continue;
+    item->setIsDark(shows);
   }
 }
 

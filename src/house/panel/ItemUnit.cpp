@@ -26,12 +26,12 @@ constexpr double NAME_HEIGHT = 40;
 constexpr double NAME_MIDDLE = 23;
 constexpr double PRICE_MIDDLE = 56;
 constexpr double PICTURE_SIZE = 85;
-constexpr double PICTURE_MIDDLE = 111;
+constexpr double PICTURE_MIDDLE = 100;
 constexpr double FOOT_MIDDLE = 169;
 constexpr double MARKS_TOP = 68;
 constexpr double MARKS_BOTTOM = 154;
 constexpr int PRICE_ICON_WIDTH = 26;
-constexpr int CLOCK_ICON_WIDTH = 18;
+constexpr int CLOCK_ICON_WIDTH = 26;
 constexpr int BUILD_ICON_WIDTH = 36;
 constexpr int LOCK_WIDTH = 132;
 constexpr int LOCK_HEIGHT = 36;
@@ -106,7 +106,7 @@ void ItemUnit::show(ItemData* data, bool locked) {
   nameField->setText(vo.name());
   nameField->moveTo(MIDDLE - NAME_WIDTH / 2, NAME_MIDDLE - nameField->textHeight() / 2);
   picture->setGid(data->gid());
-  DisplayUtil::center(picture, MIDDLE, forSale ? PICTURE_MIDDLE : (PRICE_MIDDLE + MARKS_BOTTOM) / 2 - EDGE);
+  DisplayUtil::center(picture, MIDDLE, PICTURE_MIDDLE);
 
   lockStrip->setVisible(locked);
   lockLabel->setText(fmt::format("lv.{}", vo.level()));

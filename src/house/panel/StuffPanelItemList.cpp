@@ -43,14 +43,20 @@ void StuffPanelItemList::setStatus(Status status) {
 
 void StuffPanelItemList::fillItems(std::vector<Ref<ItemData>> items, int level) {
   shownItems = std::move(items);
-  updateLockStatus(level);
+  refill(level);
   scroller->jumpTo(window.x);
 }
 
 void StuffPanelItemList::updateLockStatus(int level) {
+  if (level == filledLevel || shownItems.empty()) return;
+  refill(level);
+  scroller->jumpTo(row->x());
+}
+
+void StuffPanelItemList::refill(int level) {
+  filledLevel = level;
   row->fill(shownItems, level);
   updateBounds();
-  scroller->jumpTo(row->x());
 }
 
 ItemUnit* StuffPanelItemList::moveToBuildItem() {

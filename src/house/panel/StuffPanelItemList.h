@@ -22,7 +22,7 @@ class StuffPanelItemList final : public Sprite {
 
   /// Starts again at the first card.
   void fillItems(std::vector<Ref<ItemData>> items, int level);
-  /// Draws the same cards again, and keeps its place in the row.
+  /// At a new level, folds the variants back and draws the same cards again, keeping its place in the row.
   void updateLockStatus(int level);
   /// Scrolls to the first unlocked card of an item with parts; null when there is none.
   ItemUnit* moveToBuildItem();
@@ -31,6 +31,7 @@ class StuffPanelItemList final : public Sprite {
   void scrollTo(const ItemUnit& card);
 
  private:
+  void refill(int level);
   void updateBounds();
   void updateArrows();
   void turnPage(int direction);
@@ -43,6 +44,7 @@ class StuffPanelItemList final : public Sprite {
   Ref<StuffUnitLayout> row;
   Ref<SwipeScroller> scroller;
   std::vector<Ref<ItemData>> shownItems;
+  int filledLevel = 0;
 };
 
 }  // namespace velmora

@@ -25,21 +25,26 @@ void StuffPanelMediator::onRegister() {
   addEventListener(worldPart, PointerEvent::PRESS, {this, &StuffPanelMediator::onWorldPressed});
   addEventListener(&view->closeButton(), PointerEvent::PRESS,
                    {this, [this] { dispatchMessage(CommonMessage::CLOSE_STUFF_PANEL); }});
-  addSignalListener(view->changed(), {this, &StuffPanelMediator::showItemList});
+  addSignalListener(view->changed(), {this, [this] { showItemList(); }});
   addSignalListener(view->maxPanelSignal,
                     {this, [this] { worldPart->mapControl().setStatus(MapController::EDIT_MODE); }});
   addSignalListener(itemsModel->itemsInStorageChanged, {this, &StuffPanelMediator::onStorageChanged});
   addSignalListener(playerModel->levelChanged, {this, [this] { view->updateLockStatus(playerModel->level()); }});
-  // Discounts, later items and replaced user data arrive while the panel is away.
+  // Discounts and later items arrive with a login, which may come while the panel is away.
   addEventListener(view, Event::ADDED_TO_STAGE, {this, [this] {
-                                                   if (!showsStorage()) view->updateLockStatus(playerModel->level());
+                                                   if (shopModel->offerRevision() != shownOfferRevision)
+                                                     showItemList(true);
                                                  }});
   showItemList();
 }
 
 bool StuffPanelMediator::showsStorage() const { return view->currentCate() == StuffPanel::STORAGE_CATE; }
 
-void StuffPanelMediator::showItemList() {
+void StuffPanelMediator::showItemList(bool force) {
+  auto tab = std::pair(view->currentCate(), view->currentSubCate());
+  if (!force && tab == shownTab) return;
+  shownTab = std::move(tab);
+  shownOfferRevision = shopModel->offerRevision();
   if (!showsStorage()) {
     const std::string& key = view->currentSubCate().empty() ? view->currentCate() : view->currentSubCate();
     return view->fillItems(shopModel->getItems(key), playerModel->level());
@@ -52,7 +57,7 @@ void StuffPanelMediator::showItemList() {
 }
 
 void StuffPanelMediator::onStorageChanged() {
-  if (showsStorage()) showItemList();
+  if (showsStorage()) showItemList(true);
 }
 
 void StuffPanelMediator::onCardPicked(const ItemUnitEvent& event) {

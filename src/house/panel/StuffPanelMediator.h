@@ -1,6 +1,9 @@
 // Fills the stuff panel from the shop and the storage, and hands the picked card to the map.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "base/framework/MediatorBase.h"
 
 namespace velmora {
@@ -24,10 +27,14 @@ class StuffPanelMediator final : public MediatorBase {
 
  private:
   bool showsStorage() const;
-  void showItemList();
+  /// Nothing when the tab's list is shown already, unless forced.
+  void showItemList(bool force = false);
   void onStorageChanged();
   void onCardPicked(const ItemUnitEvent& event);
   void onWorldPressed();
+
+  std::pair<std::string, std::string> shownTab;
+  int shownOfferRevision = -1;
 };
 
 }  // namespace velmora

@@ -53,10 +53,15 @@ Walls walk(const HouseModelBase& house, const Line& edge, int low, int high, con
   return laid;
 }
 
+bool liesWithin(const Line& inner, const Line& outer) {
+  return outer.isOverlay(inner) && startOf(outer) <= startOf(inner) && endOf(inner) <= endOf(outer);
+}
+
+/// A paper bought for a wall stays on what is laid within it; a longer wall was never papered as a whole.
 void keepPapers(const Change& change) {
   for (Wall* wall : change.laid) {
     const auto old = std::ranges::find_if(change.taken, [&](const Wall* taken) {
-      return taken->itemData().roomId == wall->itemData().roomId && taken->line().isOverlay(wall->line());
+      return taken->itemData().roomId == wall->itemData().roomId && liesWithin(wall->line(), taken->line());
     });
     if (old != change.taken.end()) wall->itemData().setGid((*old)->itemData().gid());
   }

@@ -51,6 +51,7 @@ void ShopModel::fillItemTime(const Json& gids) {
     vo->setUpdateTime(firstSeen.try_emplace(vo->gid(), truncateToInt(static_cast<double>(Game::now()))).first->second);
   }
   if (firstSeen.size() > known) GameDataManager::getInstance().setFlag(ITEM_TIME_MAP, json::write(firstSeen));
+  ++_offerRevision;
 }
 
 int ShopModel::getItemTime(const std::string& gid) const {
@@ -70,7 +71,7 @@ void ShopModel::fillDiscount(const Json& discounts) {
   good = forAll ? Discount() : read("good");
 }
 
-void ShopModel::applyDiscount() const {
+void ShopModel::applyDiscount() {
   for (ItemVO* vo : Config::ITEMS().itemList()) {
     const auto factor = [&](double Discount::*ratio) {
       return all.*ratio * (isDiscountCate(vo->cate(), vo->subCate()) ? cate.*ratio : 1) *
@@ -79,6 +80,7 @@ void ShopModel::applyDiscount() const {
     vo->setCoinDiscount(factor(&Discount::ratioCoin));
     vo->setCashDiscount(factor(&Discount::ratioCash));
   }
+  ++_offerRevision;
 }
 
 bool ShopModel::isDiscountCate(const std::string& category, const std::string& subCate) const {

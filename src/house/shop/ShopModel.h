@@ -31,7 +31,7 @@ class ShopModel final : public Object {
   /// Takes the discounts of a login reply; an empty object ends them all.
   void fillDiscount(const Json& discounts);
   /// Sets the price factors of every catalogue item from the discounts held, which replace those of the catalogue.
-  void applyDiscount() const;
+  void applyDiscount();
   bool isDiscountCate(const std::string& category, const std::string& subCate = {}) const;
   bool isDiscountGood(const std::string& gid) const { return good.names(gid); }
   const std::vector<std::string>& goodArray() const { return good.items; }
@@ -41,6 +41,9 @@ class ShopModel final : public Object {
   double cateCashDiscount() const { return cate.ratioCash; }
   double goodCoinDiscount() const { return good.ratioCoin; }
   double goodCashDiscount() const { return good.ratioCash; }
+
+  /// Counts the logins that changed what is offered or its prices, so that a list shown earlier knows it is old.
+  int offerRevision() const { return _offerRevision; }
 
  private:
   struct Discount {
@@ -63,6 +66,7 @@ class ShopModel final : public Object {
   Discount all;
   Discount cate;
   Discount good;
+  int _offerRevision = 0;
 };
 
 }  // namespace velmora

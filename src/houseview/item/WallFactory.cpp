@@ -4,8 +4,8 @@
 
 #include "houseview/item/Wall.h"
 #include "houseview/map/isomap/ScreenUtil.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
-#include "shell/config/Config.h"
 #include "ui/asset/Asset.h"
 
 namespace velmora {
@@ -22,11 +22,13 @@ constexpr int SHORT_ANCHOR_Y = 48;
 constexpr int CELL_RUN = 16;
 constexpr int CELL_FALL = 8;
 
-/// Covers the end of the block with one more cell of its face.
-Ref<Picture> withExtendedFace(const Picture& block) {
+/// Covers the end of the block with one more cell of its face, one cell lower. A mirrored block ends on the left.
+Ref<Picture> withExtendedFace(const Picture& block, bool reversed) {
+  constexpr int STRIP_WIDTH = 17;
   auto picture = block.crop({0, 0, block.width(), block.height() + CELL_FALL});
-  const PixelRect strip{48, 0, 17, block.height()};
-  picture->copyPixels(block, strip, {PIECE_WIDTH - strip.width, CELL_FALL, strip.width, strip.height});
+  const PixelRect strip{reversed ? 16 : 48, 0, STRIP_WIDTH, block.height()};
+  const int target = reversed ? 1 : PIECE_WIDTH - STRIP_WIDTH;
+  picture->copyPixels(block, strip, {target, CELL_FALL, STRIP_WIDTH, strip.height});
   return picture;
 }
 
@@ -55,8 +57,6 @@ void WallFactory::fillWallData(const ItemData& from, ItemData& to) {
 
 Ref<Sprite> WallFactory::createWallContent(const std::string& gid, const WallShape& shape) {
   const bool reversed = shape.axis == Line::Axis::Y;
-  // A paper that the catalogue has dropped would leave a hole in the house.
-  const std::string paper = Config::ITEMS().getItemVO(gid) != nullptr ? gid : DEFAULT_WALL;
   auto drawing = make<Sprite>();
   for (int index = 0; index < shape.pieces; ++index) {
     const int cell = index * PIECE_CELLS;
@@ -66,7 +66,7 @@ Ref<Sprite> WallFactory::createWallContent(const std::string& gid, const WallSha
     const int anchorX = reversed ? PIECE_WIDTH - CELL_RUN : kind == Kind::LEFT ? 0 : CELL_RUN;
     const Point cursor = project(ScreenUtil::tileToWorld(reversed ? CellPoint{0, cell} : CellPoint{cell, 0}));
 
-    auto* bitmap = drawing->addNew<Bitmap>(getWallBmd({paper, kind, tall, reversed}));
+    auto* bitmap = drawing->addNew<Bitmap>(getWallBmd({gid, kind, tall, reversed}));
     bitmap->setScale(SCALE_FACTOR);
     bitmap->moveTo(cursor.x - anchorX, cursor.y - (tall ? TALL_ANCHOR_Y : SHORT_ANCHOR_Y));
   }
@@ -93,8 +93,8 @@ Ref<Picture> WallFactory::cutPiece(const Piece& piece) {
   const PixelRect block{left, piece.tall ? 0 : WALL_T_BMP_HEIGHT, PIECE_WIDTH - left,
                         piece.tall ? WALL_T_BMP_HEIGHT : WALL_S_BMP_HEIGHT};
   Ref<Picture> picture = paper->crop(block);
-  if (piece.kind == Kind::RIGHT) picture = withExtendedFace(*picture);
-  return piece.reversed ? picture->mirrored() : picture;
+  if (piece.reversed) picture = picture->mirrored();
+  return piece.kind == Kind::RIGHT ? withExtendedFace(*picture, piece.reversed) : picture;
 }
 
 }  // namespace velmora

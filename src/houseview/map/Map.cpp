@@ -209,12 +209,8 @@ Item* Map::getMapItemAtPoint(Point mapPoint) const {
 }
 
 Item* Map::getItemUnderTarget(const Item& target) const {
-  // The middle of its first cell: the very corner of a table with rounded edges is empty.
-  const IsoPoint corner = target.mapPosition();
-  const IsoPoint foot{corner.x + CELL_SIZE / 2, corner.y + CELL_SIZE / 2, corner.z};
-  return frontmostItem([&, projected = project(foot), point = isoToScreen(foot)](const Item& item) {
-    return &item != &target && item.isoPosition().z <= 0 && item.pictureBox().contains(projected - item.position()) &&
-           item.hitTest(point);
+  return frontmostItem([&, point = isoToScreen(target.mapPosition())](const Item& item) {
+    return &item != &target && item.isoPosition().z <= 0 && item.hitTest(point);
   });
 }
 

@@ -34,7 +34,7 @@ NPCNameBar::NPCNameBar(const std::string& name) {
   addChild(plate);
   auto* label = addNew<GameTextField>(escapeMarkup(name), Config::STYLE().npcName());
   label->setAutoSize(TextField::AutoSize::LEFT);
-  plate->setSize(label->width() + 4 * NAME_PADDING, label->height() + 2 * NAME_PADDING);
+  plate->setSize(label->width() + 2 * NAME_PADDING, label->height() + 2 * NAME_PADDING);
   for (const auto& part : children()) part->moveTo(-part->width() / 2, -part->height() / 2);
 }
 

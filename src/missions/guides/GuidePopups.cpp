@@ -23,7 +23,6 @@ constexpr Point BUTTON_MARGIN{20, 12};
 constexpr double TOP_Y = 30;
 /// By how much an icon is higher than the line that it ends.
 constexpr double ICON_EXCESS = 20;
-constexpr double ICON_GAP = 6;
 
 constexpr Point NPC_FRONT_POSITION{195, 34};
 constexpr Point NPC_TEXT_SIZE{430, 210};
@@ -53,7 +52,9 @@ TextGuidePopup::TextGuidePopup(const std::string& text, bool withButton, bool on
 void TextGuidePopup::addIcon(DisplayObject* icon) {
   const Rect line = field->lineMetrics(field->numLines() - 1).box;
   icon->setScale((line.height + ICON_EXCESS) / icon->height());
-  DisplayUtil::add(icon, this, field->x() + line.right() + ICON_GAP, field->y() + line.center().y, Aligns::LEFT);
+  // It starts where the last line ends, level with that line's top, and reaches below it.
+  icon->moveTo(field->x() + line.right(), field->y() + field->height() - line.height);
+  addChild(icon);
 }
 
 void TextGuidePopup::addTo(Sprite* container) {

@@ -48,6 +48,8 @@ VisitFriendMissionMonitor::VisitFriendMissionMonitor()
     : FriendLogMonitor(FlagDataName::VISIT_FRIEND_LOG, "VisitFriend") {}
 
 void VisitFriendMissionMonitor::watch() {
+  GameDataManager& saved = GameDataManager::getInstance();
+  if (saved.getFlag(flag).is_null()) saved.setFlag(flag, Json::array());
   subscriptions.on(messageBus, CommonMessage::VISIT_FRIEND_SUCCESSED,
                    {this, [this](const std::string* uid) { countFriend(*uid); }});
   subscriptions.atEnd([this] { GameDataManager::getInstance().setFlag(flag, nullptr); });

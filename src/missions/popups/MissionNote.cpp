@@ -1,5 +1,7 @@
 #include "missions/popups/MissionNote.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/lang/Lang.h"
@@ -33,7 +35,10 @@ constexpr double CONDITION_WIDTH = 506;
 /// The last condition keeps clear of the prizes.
 constexpr double LAST_CONDITION_WIDTH = 335;
 constexpr double MARK_WIDTH = 32;
-constexpr double LINE_GAP = 10;
+/// From the top of one condition to the next, unless the first wraps.
+constexpr double LINE_STEP = 26;
+/// Kept free under the conditions; the prizes stand in it, beside the last condition.
+constexpr double PRIZE_SPACE_HEIGHT = 80;
 constexpr int PRIZE_ICON_SIZE = 32;
 constexpr double PRIZE_GAP = 10;
 
@@ -48,12 +53,12 @@ MissionNoteEvent::MissionNoteEvent(EventType<MissionNoteEvent> type, MissionItem
 
 MissionNote::MissionNote(MissionItem* mission) : mission(mission) {
   setName(fmt::format("mission {}", mission->mid()));
-  const double conditionsEnd = addConditions(addHeading() + GAP);
+  const double conditionsEnd = addConditions(addHeading() + GAP) + PRIZE_SPACE_HEIGHT;
   if (!mission->room().empty()) addSearchIcon();
 
   const auto prizes = createPrizeBlock();
-  DisplayUtil::add(prizes, this, WIDTH - MARGIN.x, conditionsEnd, Aligns::TOP_RIGHT);
-  drawPaper(DisplayUtil::bottom(prizes) + MARGIN.y);
+  DisplayUtil::add(prizes, this, WIDTH - MARGIN.x, conditionsEnd, Aligns::BOTTOM_RIGHT);
+  drawPaper(std::max(conditionsEnd, DisplayUtil::bottom(prizes)) + MARGIN.y);
 }
 
 void MissionNote::drawPaper(double height) {
@@ -79,7 +84,7 @@ double MissionNote::addHeading() {
 double MissionNote::addConditions(double top) {
   for (MissionCondition* condition : mission->conditions()) {
     const bool isLast = condition == mission->conditions().back();
-    top = addCondition(*condition, top, isLast ? LAST_CONDITION_WIDTH : CONDITION_WIDTH) + (isLast ? 0 : LINE_GAP);
+    top += addCondition(*condition, top, isLast ? LAST_CONDITION_WIDTH : CONDITION_WIDTH);
   }
   return top;
 }
@@ -89,16 +94,20 @@ double MissionNote::addCondition(MissionCondition& condition, double top, double
   const auto text = GameTextField::createParagraph(
       LangUtils::fillArgs(condition.desc, LangUtils::argumentTexts(condition.value, condition.count)),
       Config::STYLE().normalField().withColor(done ? DONE_COLOR : OPEN_COLOR), textWidth);
+  text->setName("condition");
   DisplayUtil::add(text, this, MARGIN.x + MARK_WIDTH, top);
 
-  const double middle = top + text->lineMetrics(0).box.center().y;
+  const Rect firstLine = text->lineMetrics(0).box;
+  const double middle = top + firstLine.center().y;
   DisplayUtil::add(Asset::getBitmap(done ? "CheckIcon" : "DotIcon"), this, MARGIN.x + MARK_WIDTH / 2, middle,
                    Aligns::CENTER);
+  // A condition that wraps, or whose control is taller than the step, pushes the next one down rather than under it.
+  double extent = text->lineMetrics(text->numLines() - 1).box.bottom() - firstLine.y;
   if (const auto control = createControl(condition)) {
     DisplayUtil::add(control, this, text->x() + text->textWidth() + 2 * GAP, middle, Aligns::LEFT);
-    return std::max(DisplayUtil::bottom(text), DisplayUtil::bottom(control));
+    extent = std::max(extent, control->height());
   }
-  return DisplayUtil::bottom(text);
+  return std::max(LINE_STEP, extent);
 }
 
 Ref<Sprite> MissionNote::createControl(MissionCondition& condition) {
@@ -127,6 +136,7 @@ void MissionNote::addSearchIcon() {
 
 Ref<Sprite> MissionNote::createPrizeBlock() {
   auto block = make<Sprite>();
+  block->setName("prizes");
   const TextStyle style = Config::STYLE().normalField();
   Ref<DisplayObject> last = GameTextField::createLabel(Lang::getWord("mission", "reward"), style);
   DisplayUtil::add(last, block, 0, PRIZE_ICON_SIZE / 2.0, Aligns::LEFT);

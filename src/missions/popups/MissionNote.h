@@ -32,6 +32,7 @@ class MissionNote final : public Sprite {
   // Each of these three answers the y at which what it added ends.
   double addHeading();
   double addConditions(double top);
+  /// Answers how far down the next condition starts.
   double addCondition(MissionCondition& condition, double top, double textWidth);
   /// Empty when the condition has none.
   Ref<Sprite> createControl(MissionCondition& condition);

@@ -1,5 +1,7 @@
 #include "platform/core/Diagnostics.h"
 
+#include <system_error>
+
 #include <fmt/format.h>
 
 #include "platform/core/Text.h"
@@ -7,7 +9,9 @@
 namespace velmora {
 
 void Diagnostics::uncaught(const std::exception& error) {
-  report({Problem::Kind::UNCAUGHT_ERROR, error.what(), className(typeid(error))});
+  const auto* numbered = dynamic_cast<const std::system_error*>(&error);
+  report(
+      {Problem::Kind::UNCAUGHT_ERROR, error.what(), className(typeid(error)), numbered ? numbered->code().value() : 0});
 }
 
 void Diagnostics::report(const Problem& problem) {

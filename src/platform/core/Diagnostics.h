@@ -16,6 +16,8 @@ struct Problem {
   std::string text;
   /// The class of an uncaught error.
   std::string errorClass;
+  /// The number an uncaught error carries (that of a system error), 0 when it has none.
+  int errorId = 0;
 };
 
 class Diagnostics {

@@ -14,6 +14,8 @@ struct Profile {
   std::filesystem::path contentDir;
 
   std::filesystem::path folder() const { return dataDir / name; }
+  /// The device's temporary storage, which it empties when the game starts.
+  std::filesystem::path temporaryFolder() const { return folder() / "temporary"; }
 };
 
 }  // namespace velmora

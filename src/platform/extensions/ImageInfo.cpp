@@ -9,13 +9,11 @@
 namespace velmora {
 namespace {
 
-std::filesystem::path temporaryArea() { return service<Profile>().folder() / "temporary"; }
+std::filesystem::path temporaryArea() { return service<Profile>().temporaryFolder(); }
 
 }  // namespace
 
 std::string ImageInfo::writeSnapshot(std::string_view png) {
-  std::error_code ignored;
-  std::filesystem::remove_all(temporaryArea(), ignored);
   const auto path = makeUuid() + "/Snapshots.png";
   if (replaceFile(temporaryArea() / path, png)) return {};
   return path + "|temporary|image/png|Snapshots.png";

@@ -9,7 +9,8 @@
 namespace velmora {
 
 struct ImageInfo {
-  /// Writes the PNG into a new temporary folder, in place of earlier ones, and describes it. Empty on failure.
+  /// Writes the PNG into a new temporary folder and describes it. Empty on failure. Earlier pictures stay until the
+  /// temporary area is emptied, at the next start.
   static std::string writeSnapshot(std::string_view png);
   /// Nothing when the text is malformed or the file is gone.
   static std::optional<ImageInfo> read(std::string_view description);

@@ -24,6 +24,8 @@ ProfileLock::ProfileLock(const Profile& profile) {
     throw std::runtime_error(
         fmt::format("the profile \"{}\" is already in use; choose another with --profile", profile.name));
   }
+  // Nothing of an earlier run still reads from it.
+  std::filesystem::remove_all(profile.temporaryFolder(), seenBelow);
 }
 
 ProfileLock::~ProfileLock() { close(descriptor); }

@@ -18,12 +18,12 @@ namespace velmora {
 namespace {
 
 constexpr int REWARD_CASH = 5;
-constexpr int ERROR_WIDTH = 400;
 constexpr auto PLATFORM_FB = "fb";
+constexpr int DEVICE_ERROR_WIDTH = 400;
 
-void showError(std::string_view key) {
-  Game::popupManager().popup(make<MessagePopup>(Lang::getWord("social_connect", key),
-                                                MessageOptions{.hasCancel = false, .width = ERROR_WIDTH}));
+void showError(std::string_view key, MessageOptions options = {}) {
+  options.hasCancel = false;
+  Game::popupManager().popup(make<MessagePopup>(Lang::getWord("social_connect", key), options));
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void ConnectSocialCommand::onConnected(const ServerCallSignal& reply) {
 }
 
 void ConnectSocialCommand::onRefused(const ServerCallSignal& reply) {
-  if (reply.code() == ServerCode::MAX_CONNECT_DEVICE) showError("max_device_error");
+  if (reply.code() == ServerCode::MAX_CONNECT_DEVICE) showError("max_device_error", {.width = DEVICE_ERROR_WIDTH});
 }
 
 void CancelConnectCommand::execute() {

@@ -13,9 +13,9 @@ void GlobalErrorReporter::init() { service<Diagnostics>().listen({this, &GlobalE
 
 void GlobalErrorReporter::onProblem(const Problem& problem) {
   if (problem.kind != Problem::Kind::UNCAUGHT_ERROR) return;
-  Tracer::add("error id:" + problem.errorClass, "message:" + problem.text);
+  Tracer::add("error id:" + std::to_string(problem.errorId), "message:" + problem.text);
   GAUtil::logError(Config::HOST().ucode(), problem.text);
-  emit(GlobalErrorEvent::VELMORA_GLOBAL_ERROR, problem.text);
+  emit(GlobalErrorEvent::VELMORA_GLOBAL_ERROR, problem.errorId, problem.text);
 }
 
 }  // namespace velmora

@@ -13,8 +13,11 @@ class GlobalErrorEvent final : public Event {
  public:
   static constexpr EventType<GlobalErrorEvent> VELMORA_GLOBAL_ERROR{"velmoraGlobalError"};
 
-  GlobalErrorEvent(EventType<GlobalErrorEvent> type, std::string message) : Event(type), message(std::move(message)) {}
+  GlobalErrorEvent(EventType<GlobalErrorEvent> type, int code, std::string message)
+      : Event(type), code(code), message(std::move(message)) {}
 
+  /// 0 when the error has no number.
+  const int code;
   const std::string message;
 };
 

@@ -7,6 +7,8 @@
 #include "base/loading/PreloaderUI.h"
 #include "base/net/Loaders.h"
 #include "base/tracer/Tracer.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/Stage.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +31,12 @@ VelmoraPreloader::VelmoraPreloader() : bundles(make<LoaderGroup>(CONNECTIONS)) {
                                 Tracer::add("[VelmoraPreloader/assetsLoader_completedHandler]");
                                 assetLoadComplete.dispatch();
                               }});
+  // The screen, at 0%, is drawn before the first bundle opens: loading starts with the first frame.
+  service<Stage>().addEventListener(Event::ENTER_FRAME, {this, &VelmoraPreloader::startLoading});
+}
+
+void VelmoraPreloader::startLoading() {
+  service<Stage>().removeEventListener(Event::ENTER_FRAME, {this, &VelmoraPreloader::startLoading});
   bundles->load();
 }
 

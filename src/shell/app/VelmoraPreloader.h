@@ -9,12 +9,14 @@ namespace velmora {
 
 class VelmoraPreloader final : public Sprite {
  public:
-  /// Starts loading at once.
+  /// Starts loading with the next frame.
   VelmoraPreloader();
 
   Signal assetLoadComplete{this};
 
  private:
+  void startLoading();
+
   Ref<LoaderGroup> bundles;
 };
 

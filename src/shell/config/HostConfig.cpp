@@ -1,5 +1,6 @@
 #include "shell/config/HostConfig.h"
 
+#include "base/tracer/Tracer.h"
 #include "shell/config/Config.h"
 #include "shell/config/ConfigNode.h"
 #include "shell/native/toolkit/Toolkit.h"
@@ -30,6 +31,9 @@ void HostConfig::merge(const ConfigNode& init) {
   _inviteCode = init.optional("inviteCode").text();
   if (const auto symbols = init.optional("newItems"); symbols.json().is_array()) {
     for (const auto& symbol : symbols.elements()) _newItems.push_back(symbol.text());
+  } else if (symbols.exists()) {
+    // Every other field takes any value as text; only the list can be given the wrong type.
+    Tracer::add("[HostConfig/merge]", "newItems");
   }
 }
 

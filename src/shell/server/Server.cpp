@@ -30,11 +30,11 @@ void Server::startNext() {
   if (inFlight || queue.empty()) return;
   const auto next = queue.front();
   queue.pop_front();
+  inFlight = next;
+  next->started.dispatch({});
   const HttpRequest request = encoder->encode(next->name, next->requestData);
   consoleEntry = Tracer::add("[Call] " + next->name, "<b>Request:</b> " + escapeMarkup(request.form->front().second));
   service<HttpTransport>().send(request, {this, &Server::onResponse});
-  inFlight = next;
-  next->started.dispatch({});
 }
 
 void Server::onResponse(const Response& response) {

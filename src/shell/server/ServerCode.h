@@ -10,6 +10,9 @@ enum class ServerCode {
   IO_ERROR = -1,
   SECURITY_ERROR = -2,
   PARSE_ERROR = -3,
+  // Named for the server's sake; nothing here makes or handles them.
+  DECRYPT_ERROR = -4,
+  WAIT_TIMEOUT = -20,
 
   USER_NOT_EXIST = 100,
   USER_NOT_INVAILD = 101,
