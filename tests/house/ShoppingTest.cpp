@@ -166,6 +166,29 @@ TEST_F(ShoppingTest, ATableIsStoredAndSoldWithWhatStandsOnIt) {
   EXPECT_THAT(storedGids(), ElementsAre("2160"));
 }
 
+TEST_F(ShoppingTest, AHeldPurchaseShowsAndOutlastsATapOnOtherFurniture) {
+  begin();
+  openShop();
+  pickFromShop(SOFA);
+  const MapItemBase* held = control().stuffPanelItem();
+  ASSERT_NE(held, nullptr);
+  EXPECT_NE(findNamed("HeldMark"), nullptr) << "The panel shows what is held";
+  tapItem(item(ARMCHAIR));
+  EXPECT_EQ(control().focusItem(), &item(ARMCHAIR));
+  EXPECT_EQ(control().stuffPanelItem(), held) << "The purchase is still held";
+  EXPECT_NE(findNamed("HeldMark"), nullptr);
+  tap(pointOf(SOFA_SPOT));
+  EXPECT_EQ(control().focusItem(), held) << "A tap on free floor puts it down";
+  tapMenu("buy");
+  EXPECT_EQ(player().coin(), START_COIN - 400);
+  EXPECT_EQ(findNamed("HeldMark"), nullptr) << "Nothing is held any more";
+
+  pickFromShop(SOFA);
+  closeShop();
+  openShop();
+  EXPECT_EQ(findNamed("HeldMark"), nullptr) << "Closing the shop lets go of what was held";
+}
+
 TEST_F(ShoppingTest, QuickTapsOnAClosingSellQuestionReachNothingBeneath) {
   begin();
   openShop();

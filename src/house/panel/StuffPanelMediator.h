@@ -28,6 +28,7 @@ class StuffPanelMediator final : public MediatorBase {
   void onStorageChanged();
   void onCardPicked(const ItemUnitEvent& event);
   void onWorldPressed();
+  void showHeld();
 };
 
 }  // namespace velmora
