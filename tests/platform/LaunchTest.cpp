@@ -19,6 +19,11 @@ TEST(LaunchTest, OptionsDescribeTheDevice) {
   EXPECT_EQ(std::tie(phone.language, phone.screenWidth), std::tuple("zh-TW", 960));
   const auto desktop = SystemInfo::describe(parse({"--no-extensions"}), 1280, 720, "en_GB");
   EXPECT_EQ(std::tie(desktop.language, desktop.screenWidth), std::tuple("en", 800));
+
+  const auto small = parse({"--no-extensions"});
+  EXPECT_EQ(std::tie(small.width, small.height), std::tuple(800, 480)) << "The window is the size the server hears of";
+  const auto chosen = parse({"--no-extensions", "--size", "1280x720"});
+  EXPECT_EQ(std::tie(chosen.width, chosen.height), std::tuple(1280, 720));
 }
 
 TEST(LaunchTest, BadOptionsAreRefused) {
