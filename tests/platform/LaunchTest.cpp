@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/host/Alerts.h"
 #include "platform/host/LaunchOptions.h"
 #include "platform/host/ProfileLock.h"
 #include "support/TemporaryFolder.h"
@@ -39,6 +40,10 @@ TEST(LaunchTest, AProfileIsPlayedByOneGameAtATime) {
   {
     const ProfileLock first(ann);
     EXPECT_THROW(ProfileLock{ann}, std::runtime_error);
+    // As a second start on the profile does.
+    RecordedAlerts alerts;
+    EXPECT_THROW(alertOnFailure(alerts, [&] { const ProfileLock second(ann); }), std::runtime_error);
+    EXPECT_THAT(alerts.messages, testing::ElementsAre(testing::HasSubstr("already in use")));
     EXPECT_NO_THROW(ProfileLock({.dataDir = folder.path(), .name = "bo"}));
   }
   EXPECT_NO_THROW(ProfileLock{ann});

@@ -1,4 +1,5 @@
 #include "platform/extensions/LocalNetwork.h"
+#include "platform/host/Alerts.h"
 #include "platform/io/Files.h"
 #include "shell/app/LoadingScene.h"
 #include "shell/config/Config.h"
@@ -132,7 +133,14 @@ TEST_F(StartUpTest, AFaultyConfigurationIsNamedAndOverwritesNoSave) {
     EXPECT_THAT(errorsOfAFailedStart(), HasSubstr("config/config.data: " + complaint));
   }
   std::filesystem::remove(options.profile.contentDir / "config/config.data");
-  EXPECT_THAT(errorsOfAFailedStart(), HasSubstr("config/config.data: cannot be read"));
+  testing::internal::CaptureStderr();
+  launch();
+  settle();
+  EXPECT_THAT(dynamic_cast<RecordedAlerts&>(service<Alerts>()).messages,
+              testing::ElementsAre(HasSubstr("config/config.data: cannot be read")))
+      << "The player is told in a message box too";
+  quit();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("config/config.data: cannot be read"));
   EXPECT_EQ(storeFile("UserData"), before);
 }
 

@@ -7,6 +7,8 @@
 #include "base/loading/PreloaderUI.h"
 #include "base/net/Loaders.h"
 #include "base/tracer/Tracer.h"
+#include "platform/core/Runtime.h"
+#include "platform/host/Alerts.h"
 
 namespace velmora {
 namespace {
@@ -23,7 +25,9 @@ VelmoraPreloader::VelmoraPreloader() : bundles(make<LoaderGroup>(CONNECTIONS)) {
   bundles->progressed.add({ui, [ui](const ProgressSignal& progress) { ui->showProgress(progress.value()); }});
   bundles->itemErrored.add({this, [](const LoaderGroupSignal& failure) {
                               Tracer::add("[VelmoraPreloader/assetsLoader_itemErroredHandler]", failure.loader()->id());
-                              fmt::print(stderr, "velmora: {} cannot be read\n", failure.loader()->id());
+                              const std::string message = fmt::format("{} cannot be read", failure.loader()->id());
+                              fmt::print(stderr, "velmora: {}\n", message);
+                              service<Alerts>().show(message);
                             }});
   bundles->completed.addOnce({this, [this] {
                                 Tracer::add("[VelmoraPreloader/assetsLoader_completedHandler]");
