@@ -117,11 +117,11 @@ void StuffPanel::showHeld(const ItemVO* held) {
   if (held == nullptr) return;
   const auto note =
       make<GameTextField>(Lang::getWord("stuffPanel", "held", held->name()), Config::STYLE().unitItemName());
-  note->setWordWrap(true);
+  // One line, as wide as it needs; a long name shrinks the text to fit.
   note->setShrinkToFit(true);
   note->setSize(HELD_TEXT_WIDTH, HELD_ICON_SIZE);
-  // The style centres the text, so the field is made as wide as what it holds.
-  note->setSize(std::min(note->textWidth(), HELD_TEXT_WIDTH) + TextField::GUTTER, HELD_ICON_SIZE);
+  note->setSize(std::min(note->textWidth(), HELD_TEXT_WIDTH) + 2 * TextField::GUTTER,
+                note->textHeight() + 2 * TextField::GUTTER);
   const double width = 3 * HELD_PADDING + HELD_ICON_SIZE + note->width();
   heldMark->addChild(DrawUtil::createAndFillRoundRect(Palette::CREAM, width, HELD_HEIGHT, 1, HELD_HEIGHT / 2));
   const auto frame = make<Shape>();
@@ -130,7 +130,7 @@ void StuffPanel::showHeld(const ItemVO* held) {
   heldMark->addChild(frame);
   DisplayUtil::add(make<ItemIcon>(held->gid(), HELD_ICON_SIZE), heldMark, HELD_PADDING + HELD_ICON_SIZE / 2,
                    HELD_HEIGHT / 2, Aligns::CENTER);
-  DisplayUtil::add(note, heldMark, 2 * HELD_PADDING + HELD_ICON_SIZE, (HELD_HEIGHT - note->textHeight()) / 2);
+  DisplayUtil::add(note, heldMark, 2 * HELD_PADDING + HELD_ICON_SIZE, HELD_HEIGHT / 2, Aligns::LEFT);
   heldMark->moveTo(LIST_POSITION.x, -HELD_HEIGHT - HELD_GAP);
 }
 
