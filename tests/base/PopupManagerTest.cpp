@@ -2,6 +2,7 @@
 
 #include "base/popup/ColorPopupMasker.h"
 #include "base/popup/PopupManager.h"
+#include "base/utils/DrawUtil.h"
 #include "support/Driver.h"
 #include "tests/base/Journal.h"
 
@@ -47,7 +48,7 @@ TEST_F(PopupManagerTest, AnInterruptingPopupWaitsBehindThoseAlreadyQueued) {
     EXPECT_EQ(onScreen(), "#" + popup->name());
     popup->close();
   }
-  EXPECT_EQ(onScreen(), "");
+  EXPECT_EQ(onScreen(), "_");
 }
 
 TEST_F(PopupManagerTest, TheMaskLiesDirectlyBeneathTheTopOfTheStack) {
@@ -71,7 +72,7 @@ TEST_F(PopupManagerTest, AStackClosesBottomFirstAndThenTheQueueMovesOn) {
   EXPECT_EQ(closings.take(), "c a b");
   EXPECT_EQ(onScreen(), "#d");
   manager->removeAll();
-  EXPECT_EQ(onScreen(), "");
+  EXPECT_EQ(onScreen(), "_");
 }
 
 TEST_F(PopupManagerTest, APopupOpenedByAClosingOneIsMaskedAndTracked) {
@@ -125,7 +126,32 @@ TEST_F(PopupManagerTest, WhileDisabledRequestsAreDroppedAndNothingOpens) {
   manager->setEnable(true);
   EXPECT_EQ(onScreen(), "#a");
   a->close();
-  EXPECT_EQ(onScreen(), "");
+  EXPECT_EQ(onScreen(), "_");
+}
+
+TEST_F(PopupManagerTest, InputStaysBlockedUntilTheLastPopupHasGone) {
+  bool pressedBeneath = false;
+  auto* beneath = stage().addNew<Sprite>();
+  stage().setChildIndex(beneath, 0);
+  DrawUtil::fillRect(beneath->graphics(), 0, stage().stageWidth(), stage().stageHeight());
+  beneath->addEventListener(PointerEvent::PRESS, {UNOWNED, [&] { pressedBeneath = true; }});
+  for (const PopupOptions options : {PopupOptions{}, {.mask = false}}) {
+    manager->popup(a, options);
+    a->close();
+    EXPECT_EQ(onScreen(), "_");
+    tap({10, 10});
+    EXPECT_FALSE(pressedBeneath) << "The quick taps after the close are caught";
+    advanceMs(PopupManager::CLOSING_BLOCK_MS - 4 * 17);
+    tap({10, 10});
+    EXPECT_FALSE(pressedBeneath) << "The quick taps after the close are caught";
+    advanceMs(17);
+    EXPECT_EQ(onScreen(), "");
+    tap({10, 10});
+    EXPECT_TRUE(std::exchange(pressedBeneath, false));
+  }
+  manager->popup(b, {.mask = false, .block = false});
+  b->close();
+  EXPECT_EQ(onScreen(), "") << "A popup that blocked nothing leaves nothing behind";
 }
 
 }  // namespace

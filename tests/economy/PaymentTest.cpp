@@ -155,9 +155,11 @@ TEST_F(PaymentTest, TheFirstPurchaseIsDoubledForTwoCalendarDays) {
 
 TEST_F(PaymentTest, APackWithoutABonusIsNotDoubled) {
   begin(1, [](Json& save) { save["user"]["createTime"] = START_TIME; });
+  EXPECT_NE(findNamed("double"), nullptr) << "The offer shows under the gems";
   buyPack(COINS);
   EXPECT_EQ(player().coin(), START_COIN + 5000);
   EXPECT_EQ(saved()["user"]["firstPay"], 0);
+  EXPECT_EQ(findNamed("double"), nullptr) << "Any first pack ends the offer at once";
 }
 
 // The popup's message carries no payload, and the packs open all the same.

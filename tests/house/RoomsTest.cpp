@@ -50,6 +50,7 @@ TEST_F(RoomsTest, ARoomIsBuiltForCoinsAndFinishedEarlyForCash) {
   tap(get<BuildRoomPopup>().button());
   settle();
   tapNamed("CloseButton", &get<CostErrorPopup>());
+  settle();
   EXPECT_TRUE(home().isRoomUnlocked("r3"));
 
   act([&] { player().setCoin(1500); });

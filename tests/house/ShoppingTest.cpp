@@ -1,8 +1,10 @@
+#include "base/lang/Lang.h"
 #include "house/items/ItemsModel.h"
 #include "house/items/StorageFullPopup.h"
 #include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "house/parts/ItemPartsPopup.h"
+#include "houseview/panels/ItemMenu.h"
 #include "houseview/panels/StatusPopups.h"
 #include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
@@ -10,6 +12,7 @@
 #include "ui/asset/ItemIcon.h"
 #include "ui/button/LabelButton.h"
 #include "ui/popup/CostErrorPopup.h"
+#include "ui/popup/MessagePopup.h"
 #include "ui/text/IconLabel.h"
 
 namespace velmora {
@@ -163,6 +166,47 @@ TEST_F(ShoppingTest, ATableIsStoredAndSoldWithWhatStandsOnIt) {
   restart();
   EXPECT_TRUE(savedItem(TABLE).is_null() && savedItem(TULIPS).is_null());
   EXPECT_THAT(storedGids(), ElementsAre("2160"));
+}
+
+TEST_F(ShoppingTest, AHeldPurchaseShowsAndOutlastsATapOnOtherFurniture) {
+  begin();
+  openShop();
+  pickFromShop(SOFA);
+  const MapItemBase* held = control().stuffPanelItem();
+  ASSERT_NE(held, nullptr);
+  EXPECT_NE(findNamed("HeldMark"), nullptr) << "The panel shows what is held";
+  tapItem(item(ARMCHAIR));
+  EXPECT_EQ(control().focusItem(), &item(ARMCHAIR));
+  EXPECT_EQ(control().stuffPanelItem(), held) << "The purchase is still held";
+  EXPECT_NE(findNamed("HeldMark"), nullptr);
+  tap(pointOf(SOFA_SPOT));
+  EXPECT_EQ(control().focusItem(), held) << "A tap on free floor puts it down";
+  tapMenu("buy");
+  EXPECT_EQ(player().coin(), START_COIN - 400);
+  EXPECT_EQ(findNamed("HeldMark"), nullptr) << "Nothing is held any more";
+
+  pickFromShop(SOFA);
+  closeShop();
+  openShop();
+  EXPECT_EQ(findNamed("HeldMark"), nullptr) << "Closing the shop lets go of what was held";
+}
+
+TEST_F(ShoppingTest, QuickTapsOnAClosingSellQuestionReachNothingBeneath) {
+  begin();
+  openShop();
+  tapItem(item(LAMP));
+  tapMenu("sell");
+  const int coin = player().coin();
+  const Point button = findText(Lang::getWord("button", "confirm"), &get<MessagePopup>())->globalBounds().center();
+  act([&] { map().moveToItem(item(RUG)); });
+  ASSERT_EQ(map().getMapItemAtPoint(map().globalToLocal(button)), &item(RUG)) << "The rug lies under the button";
+  for (int count = 0; count < 3; ++count) tap(button);
+  EXPECT_GT(player().coin(), coin);
+  EXPECT_EQ(control().focusItem(), nullptr);
+  EXPECT_EQ(find<ItemMenu>(), nullptr);
+  settle();
+  tap(button);
+  EXPECT_NE(control().focusItem(), nullptr) << "Once the question has gone, the map takes taps again";
 }
 
 TEST_F(ShoppingTest, ARiderStoredOnItsWayArrivesWhenItIsPutDownAgain) {

@@ -98,6 +98,27 @@ TEST_F(EditingTest, ATableMovesAndTurnsWithWhatStandsOnIt) {
   EXPECT_GT(item(TULIPS).depth(), item(TABLE).depth());
 }
 
+TEST_F(EditingTest, ATurnedItemDroppedWhereItMayNotStandComesBackTurned) {
+  design();
+  const auto turnAndDropAway = [&](Item& turned) {
+    const Direction before = turned.itemData().o;
+    tapMenu("rotate");
+    const CellPoint cell = turned.tilePos();
+    const Direction facing = turned.itemData().o;
+    ASSERT_NE(facing, before);
+    for (const CellPoint away : {CellPoint{0, 12}, {40, 40}}) {
+      dragItem(turned, away);
+      EXPECT_EQ(turned.tilePos(), cell);
+      EXPECT_EQ(turned.itemData().o, facing);
+    }
+  };
+  tapItem(item(ARMCHAIR));
+  turnAndDropAway(item(ARMCHAIR));
+  pickFromShop("1110");
+  tap(pointOf({6, 8}));
+  turnAndDropAway(dynamic_cast<Item&>(*control().stuffPanelItem()));
+}
+
 TEST_F(EditingTest, ATurnIntoAWallIsRefused) {
   design();
   dragItem(item(TABLE), {12, 22});

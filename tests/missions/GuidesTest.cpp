@@ -8,6 +8,7 @@
 #include "missions/guides/ArrowMotion.h"
 #include "missions/guides/GuidePopups.h"
 #include "shell/manager/FlagDataName.h"
+#include "social/friendslist/FriendsPanel.h"
 #include "support/SocialHands.h"
 #include "support/TutorialDriver.h"
 #include "ui/button/SelectButton.h"
@@ -189,6 +190,46 @@ TEST_F(GuidesTest, TheDefaultFriendIsOnlyForcedWhileTheCardIsThere) {
   EXPECT_TRUE(Game::isAtHome());
   EXPECT_EQ(shownText(), "8-1");
   followUntilText("8-2");
+}
+
+TEST_F(GuidesTest, EscapeClosesWhatIsOnTopAsItsCloseButtonWouldButNeverAGuide) {
+  givenSave([](Json& save) { save["user"].update({{"level", 5}, {"connectId", "ann"}}); });
+  replyFriends(1);
+  play();
+  openShop();
+  const auto question = make<MessagePopup>("Sure?");
+  act([&] { Game::popupManager().addToStack(question); });
+  settle();
+  key(Key::ESCAPE);
+  EXPECT_TRUE(question->isClosed());
+  EXPECT_NE(find<StuffPanel>(), nullptr) << "One press closes one thing";
+  settle();
+  key(Key::ESCAPE);
+  settle();
+  EXPECT_EQ(find<StuffPanel>(), nullptr);
+
+  openFriends();
+  key(Key::ESCAPE);
+  settle();
+  EXPECT_EQ(find<FriendsPanel>(), nullptr);
+  useNamed("OptionAreaButton");
+  key(Key::ESCAPE);
+  settle();
+  EXPECT_EQ(findNamed("OptionAreaCloseButton"), nullptr);
+  key(Key::ESCAPE);
+  EXPECT_TRUE(isFree()) << "With nothing open it does nothing";
+  quit();
+
+  givenGuide(WELCOME, 0, 1);
+  play();
+  for (const std::string text : {"1-1", "1-4"}) {
+    followUntilText(text);
+    key(Key::ESCAPE);
+    settle();
+    EXPECT_EQ(shownText(), text);
+  }
+  EXPECT_NE(find<StuffPanel>(), nullptr);
+  finishGuide(WELCOME);
 }
 
 TEST_F(GuidesTest, APressBeforeTheArrowLeavesNothingBehind) {

@@ -66,7 +66,7 @@ struct MissionsTest : SocialTest {
   std::vector<int> progress() const { return *missions().allActivedList().at(0)->encode().progress; }
   void mailPhoto() { send(CommonMessage::MAIL_ROOM_PHOTO_SUCCESSED); }
   void awaitNotices() {
-    advanceUntil([] { return topPopup() == nullptr; });
+    advanceUntil([] { return !Game::popupManager().isBlocking(); });
   }
   void openList() {
     awaitNotices();

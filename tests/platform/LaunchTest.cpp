@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/host/Alerts.h"
 #include "platform/host/LaunchOptions.h"
 #include "platform/host/ProfileLock.h"
 #include "support/TemporaryFolder.h"
@@ -22,6 +23,11 @@ TEST(LaunchTest, OptionsDescribeTheDevice) {
   EXPECT_EQ(std::tie(phone.language, phone.screenWidth), std::tuple("zh-TW", 960));
   const auto desktop = SystemInfo::describe(parse({"--no-extensions"}), 1280, 720, "en_GB");
   EXPECT_EQ(std::tie(desktop.language, desktop.screenWidth), std::tuple("en", 800));
+
+  const auto small = parse({"--no-extensions"});
+  EXPECT_EQ(std::tie(small.width, small.height), std::tuple(800, 480)) << "The window is the size the server hears of";
+  const auto chosen = parse({"--no-extensions", "--size", "1280x720"});
+  EXPECT_EQ(std::tie(chosen.width, chosen.height), std::tuple(1280, 720));
 }
 
 TEST(LaunchTest, BadOptionsAreRefused) {
@@ -46,6 +52,10 @@ TEST(LaunchTest, AProfileIsPlayedByOneGameAtATime) {
     takePhoto();
     EXPECT_THROW(ProfileLock{ann}, std::runtime_error);
     EXPECT_TRUE(std::filesystem::exists(photo)) << "A game turned away leaves the photos of the one playing";
+    // As a second start on the profile does.
+    RecordedAlerts alerts;
+    EXPECT_THROW(alertOnFailure(alerts, [&] { const ProfileLock second(ann); }), std::runtime_error);
+    EXPECT_THAT(alerts.messages, testing::ElementsAre(testing::HasSubstr("already in use")));
     EXPECT_NO_THROW(ProfileLock({.dataDir = folder.path(), .name = "bo"}));
   }
   EXPECT_NO_THROW(ProfileLock{ann});

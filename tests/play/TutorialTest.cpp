@@ -1,8 +1,10 @@
 #include <random>
 
 #include "missions/MissionsModel.h"
+#include "missions/guides/ArrowMotion.h"
 #include "shell/config/Config.h"
 #include "support/TutorialDriver.h"
+#include "ui/button/ButtonBase.h"
 
 namespace velmora {
 namespace {
@@ -32,6 +34,67 @@ TEST_P(TutorialOnScreen, ANewPlayerIsLedThroughEveryGuide) {
   EXPECT_EQ(textsRead.size(), 39U) << testing::PrintToString(textsRead);
   EXPECT_EQ(std::ranges::count(analytics(), "finishGuide level:4"), options.extensions ? 1 : 0);
   for (const Json care = saved()["careItem"]; const Json& isOn : care) EXPECT_TRUE(json::isOne(isOn));
+}
+
+/// What is wrong with where an arrow points, if anything.
+struct ArrowAim {
+  static bool isControl(const DisplayObject* object) {
+    return dynamic_cast<const ButtonBase*>(object) != nullptr || object->handCursor();
+  }
+  static bool isWithin(const DisplayObject* inner, const DisplayObject* outer) {
+    for (const DisplayObject* each = inner; each != nullptr; each = each->parent()) {
+      if (each == outer) return true;
+    }
+    return false;
+  }
+
+  static const DisplayObject* otherControlAt(Point point, const DisplayObject* target,
+                                             const std::vector<DisplayObject*>& shown) {
+    for (const DisplayObject* other : shown) {
+      if (isControl(other) && !isWithin(other, target) && !isWithin(target, other) &&
+          other->globalBounds().contains(point))
+        return other;
+    }
+    return nullptr;
+  }
+
+  /// The arrow's point comes to rest inside its target, and nowhere on its swing does it lie on another control.
+  static std::string problemOf(const Arrow& arrow, const std::vector<DisplayObject*>& shown) {
+    const DisplayObject* target = arrow.target();
+    if (target == nullptr) return {};
+    constexpr int SAMPLES = 10;
+    for (int step = 0; step <= SAMPLES; ++step) {
+      const Point tip = arrow.pointsAt() + (arrow.swingsFrom() - arrow.pointsAt()) * (1.0 * step / SAMPLES);
+      if (const DisplayObject* other = otherControlAt(tip, target, shown))
+        return "its point swings over " + describe(other);
+    }
+    if (!target->globalBounds().contains(arrow.pointsAt())) return "its point misses its target";
+    return {};
+  }
+
+  static std::string describe(const DisplayObject* object) {
+    return object->name().empty() ? typeid(*object).name() : object->name();
+  }
+};
+
+struct ArrowsOnScreen : WholeTutorial, testing::WithParamInterface<std::pair<int, int>> {};
+INSTANTIATE_TEST_SUITE_P(, ArrowsOnScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(960, 640), std::pair(1024, 768),
+                                         std::pair(2400, 1080), std::pair(800, 480)));
+
+TEST_P(ArrowsOnScreen, EveryArrowMeetsItsOwnTarget) {
+  std::tie(options.width, options.height) = GetParam();
+  std::map<std::string, std::string> problems;
+  std::set<std::string> checked;
+  onArrow = [&](const Arrow& arrow, const std::string& key) {
+    checked.insert(key + " at " + (arrow.target() ? ArrowAim::describe(arrow.target()) : "a spot"));
+    if (const std::string problem = ArrowAim::problemOf(arrow, shown()); !problem.empty())
+      problems[key + " at " + ArrowAim::describe(arrow.target())] = problem;
+  };
+  play();
+  playWholeTutorial();
+  EXPECT_GE(checked.size(), 19U) << testing::PrintToString(checked);
+  EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 TEST_F(WholeTutorial, ARestartAtEveryStepLosesNoGuide) {

@@ -84,6 +84,7 @@ TEST_P(HouseScreens, Shop) {
   shoot("shop-storage");
 
   pickFromShop("1011");
+  shoot("shop-held");
   tap(pointOf({10, 3}));
   shoot("shop-buying");
   dragItem(*control().focusItem(), {10, 10}, 0, false);

@@ -49,6 +49,7 @@ TEST_F(SettingsTest, ShowsTheServersCodeAsPlainTextAndLeadsToTheContactPopup) {
   settle();
   EXPECT_NE(find<ContactUsPopup>(), nullptr);
   EXPECT_EQ(find<SettingPopup>(), nullptr);
+  EXPECT_NE(findText("your player ID: <b>7</b>", &get<ContactUsPopup>()), nullptr) << "It quotes the ID itself";
 }
 
 }  // namespace

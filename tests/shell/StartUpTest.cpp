@@ -5,6 +5,7 @@
 #include "base/net/LoaderBase.h"
 #include "platform/core/Profile.h"
 #include "platform/extensions/LocalNetwork.h"
+#include "platform/host/Alerts.h"
 #include "platform/io/Assets.h"
 #include "platform/io/Files.h"
 #include "shell/app/LoadingScene.h"
@@ -159,7 +160,14 @@ TEST_F(StartUpTest, AFaultyConfigurationIsNamedAndOverwritesNoSave) {
     EXPECT_THAT(errorsOfAFailedStart(), HasSubstr("config/config.data: " + complaint));
   }
   std::filesystem::remove(options.profile.contentDir / "config/config.data");
-  EXPECT_THAT(errorsOfAFailedStart(), HasSubstr("config/config.data: cannot be read"));
+  testing::internal::CaptureStderr();
+  launch();
+  settle();
+  EXPECT_THAT(dynamic_cast<RecordedAlerts&>(service<Alerts>()).messages,
+              testing::ElementsAre(HasSubstr("config/config.data: cannot be read")))
+      << "The player is told in a message box too";
+  quit();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("config/config.data: cannot be read"));
   EXPECT_EQ(storeFile("UserData"), before);
 }
 

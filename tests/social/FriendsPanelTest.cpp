@@ -110,6 +110,15 @@ TEST_F(FriendsPanelTest, TheStripPagesAndDragsWithoutVisiting) {
   EXPECT_THAT(calls(LIST), SizeIs(1));
 }
 
+struct OfflineFriendsPanelTest : SocialTest {};
+
+TEST_F(OfflineFriendsPanelTest, WithoutAServerTheIDLineSaysWhenTheIDComes) {
+  givenSociablePlayer();
+  play();
+  openFriends();
+  EXPECT_NE(findText("My ID shows once you are online"), nullptr) << testing::PrintToString(texts(&panel()));
+}
+
 TEST_F(FriendsPanelTest, ItMakesWayForTheHouseAndTheShopAndObeysTheGuidesLock) {
   play();
   openFriends();

@@ -145,6 +145,7 @@ bool TutorialDriver::dismissPopup() {
 void TutorialDriver::obey(const std::string& key) {
   const auto* arrow = find<Arrow>();
   if (arrow != nullptr) expectInSight({arrow->localToGlobal({}).x, arrow->localToGlobal({}).y, 1, 1});
+  if (arrow != nullptr && onArrow) onArrow(*arrow, key);
 
   if (auto* text = find<GuidePopupBase>(); text != nullptr && find<LabelButton>(text) != nullptr) {
     tap(get<LabelButton>(text));

@@ -35,6 +35,8 @@ class TutorialDriver : public HouseDriver {
 
   /// Called for each text of a guide when it has come to rest, with its key. It may restart the game.
   std::function<void(const std::string&)> onText;
+  /// Called for each arrow the player is about to follow, with the key of the guide's text.
+  std::function<void(const Arrow&, const std::string&)> onArrow;
   /// The keys of the texts read so far.
   std::vector<std::string> textsRead;
   /// Whether to spend a gem rather than wait.

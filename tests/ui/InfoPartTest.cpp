@@ -40,6 +40,7 @@ struct InfoPartTest : GameTest {
   InfoPart& hud() const { return model<InfoPart>(); }
   void closePopups() {
     act([] { Game::popupManager().removeAll(); });
+    advanceMs(PopupManager::CLOSING_BLOCK_MS);
   }
 };
 

@@ -105,12 +105,27 @@ void PopupManager::popupClosedHandler(const Signal& closed) {
   checkQueue();
 }
 
+bool PopupManager::isBlocking() const { return masker->isDisplaying(); }
+
 void PopupManager::updateMask() {
+  const bool wasBlocking = masker->isDisplaying();
   masker->remove();
-  if (stack.empty()) return;
+  closingBlockTimer.stop();
+  if (stack.empty()) {
+    // An unseen mask stays on top while the taps that closed the popup may still come.
+    if (wasBlocking && _container) {
+      masker->display(&*_container, false);
+      closingBlockTimer.once(CLOSING_BLOCK_MS, {this, &PopupManager::endClosingBlock});
+    }
+    return;
+  }
   const auto& [top, options] = stack.back();
   // A popup that is about to open has no index yet, which puts the mask on top.
   if (options.mask || options.block) masker->display(&*_container, options.mask, _container->childIndex(top));
+}
+
+void PopupManager::endClosingBlock() {
+  if (stack.empty()) masker->remove();
 }
 
 }  // namespace velmora

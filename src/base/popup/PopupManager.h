@@ -30,6 +30,10 @@ struct PopupOptions {
 
 class PopupManager final : public Object {
  public:
+  /// After the last blocking popup has gone, input stays blocked for this long, so that the quick taps that closed it
+  /// do not land on what lay beneath.
+  static constexpr int CLOSING_BLOCK_MS = 300;
+
   /// The default masker is half-opaque black.
   explicit PopupManager(Sprite* container = nullptr, IPopupMasker* masker = nullptr);
 
@@ -47,6 +51,9 @@ class PopupManager final : public Object {
   void addToStack(PopupBase* popup, PopupOptions options = {});
   /// Closes what is open, bottom first; the queue then moves on.
   void removeAll();
+
+  /// Whether input beneath the popups is blocked, by a popup or by one that has just gone.
+  bool isBlocking() const;
 
   /// The popup on top; null when none is open.
   PopupBase* currentPopup() const { return stack.empty() ? nullptr : stack.back().popup.get(); }
@@ -67,6 +74,7 @@ class PopupManager final : public Object {
   void popupClosedHandler(const Signal& closed);
   /// Puts the mask directly beneath the popup on top, as that popup asked for it.
   void updateMask();
+  void endClosingBlock();
 
   Weak<Sprite> _container;
   Ref<IPopupMasker> masker;
@@ -76,6 +84,7 @@ class PopupManager final : public Object {
   /// The request whose turn it is, while it waits out its delay.
   std::optional<PopupData> delayed;
   Timer openTimer;
+  Timer closingBlockTimer;
 };
 
 }  // namespace velmora

@@ -52,7 +52,9 @@ void JobPopupMediatorBase::relayAction(PopupBase* popup, EventType<JobEvent> act
   addEventListener(popup, action, {this, relay});
 }
 
-void JobPopupMediatorBase::pointAt(const DisplayObject* button) { arrow = guides->arrowTip(Aligns::TOP_RIGHT, button); }
+void JobPopupMediatorBase::pointAt(const DisplayObject* button) {
+  arrow = guides->arrowTip(Aligns::TOP_RIGHT, button, ArrowMotion::SMALL_INSET);
+}
 
 void JobPopupMediatorBase::applyGuideMode(JobStatusPopup& popup) {
   popup.setGuideMode(jobs->isGuideMode);

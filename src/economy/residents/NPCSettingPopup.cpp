@@ -31,6 +31,8 @@ constexpr double FEET = BLOCK.bottom() - 58;
 constexpr double PORTRAIT_HEIGHT = 222;
 constexpr double NAME_PLATE_BOTTOM = BLOCK.bottom() - 10;
 constexpr double NAME_PLATE_PADDING = 15;
+/// The plate's pencil, at its right end, which the name keeps clear of.
+constexpr double PENCIL_WIDTH = 30;
 constexpr double TILES_X = BLOCK.right() + 24;
 constexpr double TILE_STEP = NPCUnit::SIZE + 14;
 
@@ -64,11 +66,11 @@ void NPCSettingPopup::createPortrait() {
 
   const auto plate = Asset::getBitmap("NPCNameBG");
   DisplayUtil::add(plate, contentContainer, middle, NAME_PLATE_BOTTOM, Aligns::BOTTOM);
-  _nameLabel =
-      GameTextField::createFitted("", Config::STYLE().npcNameEditField(), plate->width() - 2 * NAME_PLATE_PADDING);
+  _nameLabel = GameTextField::createFitted("", Config::STYLE().npcNameEditField(),
+                                           plate->width() - 2 * NAME_PLATE_PADDING - PENCIL_WIDTH);
   _nameLabel->setMaxChars(MAX_NAME_LENGTH);
   _nameLabel->addEventListener(Event::CHANGE, {this, &NPCSettingPopup::onNameEdited});
-  DisplayUtil::addTogether(_nameLabel, plate, 0, 0, Aligns::CENTER, Aligns::CENTER);
+  DisplayUtil::addTogether(_nameLabel, plate, -PENCIL_WIDTH / 2, 0, Aligns::CENTER, Aligns::CENTER);
 }
 
 void NPCSettingPopup::createTiles() {

@@ -19,6 +19,8 @@ constexpr Rect ROOM_BOX{0, 22, NPCSelectorUnit::WIDTH, 103};
 constexpr double SILHOUETTE_SCALE = 0.4;
 constexpr double NAME_WIDTH = NPCSelectorUnit::WIDTH - 6;
 constexpr double NAME_MIDDLE = ROOM_BOX.bottom() - 15;
+/// A long name shrinks only this far, and beyond it loses its end, so that it stays readable.
+constexpr double MIN_NAME_SCALE = 0.6;
 constexpr double ROW_HEIGHT = 141;
 constexpr Point ROW_MARGIN{10, 7};
 constexpr double ROOM_STEP = NPCSelectorUnit::WIDTH + 2;
@@ -73,7 +75,14 @@ void NPCSelectorUnit::refresh(NPCData* active) {
 }
 
 void NPCSelectorUnit::updateName(const std::string& name) {
-  nameField->setPlainText(name);
+  std::string shown = name;
+  nameField->setPlainText(shown);
+  while (nameField->localBounds().width * MIN_NAME_SCALE > NAME_WIDTH && !shown.empty()) {
+    // Drops the last character, whatever the number of its bytes.
+    while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+    if (!shown.empty()) shown.pop_back();
+    nameField->setPlainText(shown + "…");
+  }
   nameField->setScale(std::min(1.0, NAME_WIDTH / nameField->localBounds().width));
   DisplayUtil::center(nameField, WIDTH / 2, NAME_MIDDLE);
 }

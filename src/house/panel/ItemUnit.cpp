@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/controls/Icon.h"
+#include "base/lang/Lang.h"
 #include "base/utils/CurrencyFormatter.h"
 #include "base/utils/DateFormatter.h"
 #include "base/utils/DisplayUtil.h"
@@ -86,7 +87,7 @@ ItemUnit::ItemUnit() {
   buildMark = place(make<Icon>("DIYIcon", BUILD_ICON_WIDTH), EDGE, HEIGHT - EDGE, Aligns::BOTTOM_LEFT);
   star = place(make<ItemUnitStar>(), WIDTH - EDGE, FOOT_MIDDLE, Aligns::RIGHT);
   colorMark = place(Asset::getBitmap("ColorItemIcon"), WIDTH - EDGE, MARKS_BOTTOM, Aligns::BOTTOM_RIGHT);
-  newMark = place(Asset::getBitmap("SmallNewIcon"), EDGE, MARKS_BOTTOM - EDGE, Aligns::BOTTOM_LEFT);
+  newMark = place(Asset::getLocaleBitmap("SmallNewIcon"), EDGE, MARKS_BOTTOM - EDGE, Aligns::BOTTOM_LEFT);
   discountMark = place(Asset::getLocaleBitmap("ItemDiscountIcon"), 0, MARKS_TOP, Aligns::TOP_LEFT);
 
   lockStrip = make<Sprite>();
@@ -109,7 +110,7 @@ void ItemUnit::show(ItemData* data, bool locked) {
   DisplayUtil::center(picture, MIDDLE, PICTURE_MIDDLE);
 
   lockStrip->setVisible(locked);
-  lockLabel->setText(fmt::format("lv.{}", vo.level()));
+  lockLabel->setText(Lang::getWord("stuffPanel", "level", vo.level()));
   DisplayUtil::center(lockLabel, LOCK_WIDTH / 2.0, LOCK_HEIGHT / 2.0);
 
   price->setVisible(forSale);

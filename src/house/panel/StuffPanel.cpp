@@ -1,11 +1,17 @@
 #include "house/panel/StuffPanel.h"
 
+#include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "base/utils/DrawUtil.h"
 #include "house/panel/StuffPanelItemList.h"
+#include "houseview/item/ItemData.h"
 #include "platform/tween/Tween.h"
 #include "shell/config/Config.h"
+#include "ui/asset/ItemIcon.h"
+#include "ui/asset/Palette.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/button/AssetButton.h"
+#include "ui/text/GameTextField.h"
 
 namespace velmora {
 namespace {
@@ -21,6 +27,12 @@ constexpr int CLOSE_MARGIN = 6;
 constexpr int CLOSE_ABOVE_TABS = -75;
 constexpr double SLIDE_SECONDS = 0.3;
 constexpr double TAB_SLIDE_SECONDS = 0.2;
+constexpr double HELD_ICON_SIZE = 44;
+constexpr double HELD_PADDING = 10;
+constexpr double HELD_HEIGHT = HELD_ICON_SIZE + 2 * HELD_PADDING;
+/// Between the held mark and the tabs beneath it.
+constexpr double HELD_GAP = 8;
+constexpr double HELD_TEXT_WIDTH = 560;
 
 }  // namespace
 
@@ -38,6 +50,11 @@ StuffPanel::StuffPanel()
   background->setSize(width, BOTTOM_HEIGHT);
   bottomPanel->addChild(background);
   DisplayUtil::add(_itemList, bottomPanel, LIST_POSITION.x, LIST_POSITION.y);
+
+  heldMark = topPanel->addNew<Sprite>();
+  heldMark->setName("HeldMark");
+  heldMark->setInteractive(false);
+  heldMark->setVisible(false);
 
   _cateTabBar->addEventListener(PointerEvent::PRESS, {this, &StuffPanel::maximizePanel});
   changed().add({this, &StuffPanel::slideTabStrip});
@@ -92,6 +109,30 @@ ItemUnit* StuffPanel::switchToBuildItem() {
 StuffPanelItemList& StuffPanel::itemList() const { return *_itemList; }
 
 AssetButton& StuffPanel::closeButton() const { return *_closeButton; }
+
+// A card of the thing, in small, with a word on how to put it down, so that a purchase never seems lost.
+void StuffPanel::showHeld(const ItemVO* held) {
+  heldMark->removeChildren();
+  heldMark->setVisible(held != nullptr);
+  if (held == nullptr) return;
+  const auto note =
+      make<GameTextField>(Lang::getWord("stuffPanel", "held", held->name()), Config::STYLE().unitItemName());
+  // One line, as wide as it needs; a long name shrinks the text to fit.
+  note->setShrinkToFit(true);
+  note->setSize(HELD_TEXT_WIDTH, HELD_ICON_SIZE);
+  note->setSize(std::min(note->textWidth(), HELD_TEXT_WIDTH) + 2 * TextField::GUTTER,
+                note->textHeight() + 2 * TextField::GUTTER);
+  const double width = 3 * HELD_PADDING + HELD_ICON_SIZE + note->width();
+  heldMark->addChild(DrawUtil::createAndFillRoundRect(Palette::CREAM, width, HELD_HEIGHT, 1, HELD_HEIGHT / 2));
+  const auto frame = make<Shape>();
+  frame->graphics().drawRoundRect({0, 0, width, HELD_HEIGHT}, HELD_HEIGHT / 2, std::nullopt,
+                                  Stroke{.color = Palette::CORAL, .width = 3});
+  heldMark->addChild(frame);
+  DisplayUtil::add(make<ItemIcon>(held->gid(), HELD_ICON_SIZE), heldMark, HELD_PADDING + HELD_ICON_SIZE / 2,
+                   HELD_HEIGHT / 2, Aligns::CENTER);
+  DisplayUtil::add(note, heldMark, 2 * HELD_PADDING + HELD_ICON_SIZE, HELD_HEIGHT / 2, Aligns::LEFT);
+  heldMark->moveTo(LIST_POSITION.x, -HELD_HEIGHT - HELD_GAP);
+}
 
 void StuffPanel::slideTabStrip() {
   Tween::killTweensOf(topPanel);

@@ -9,6 +9,7 @@ namespace velmora {
 
 class AssetButton;
 class ItemData;
+class ItemVO;
 class ItemUnit;
 class StuffPanelItemList;
 
@@ -45,6 +46,9 @@ class StuffPanel final : public Sprite {
   const std::string& currentCate() const { return changed().cate(); }
   const std::string& currentSubCate() const { return changed().subCate(); }
 
+  /// Shows, above the tabs, what the player holds and has still to put down; nothing for null.
+  void showHeld(const ItemVO* held);
+
   StuffPanelTabBar& cateTabBar() const { return *_cateTabBar; }
   StuffPanelItemList& itemList() const;
   AssetButton& closeButton() const;
@@ -56,6 +60,7 @@ class StuffPanel final : public Sprite {
   Ref<StuffPanelTabBar> _cateTabBar;
   Ref<AssetButton> _closeButton;
   Ref<StuffPanelItemList> _itemList;
+  Ref<Sprite> heldMark;
   bool _isOpened = false;
   bool _panelMinimizeEnabled = true;
   bool minimized = false;

@@ -4,6 +4,7 @@
 #include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "house/shop/ShopModel.h"
+#include "houseview/MapEvents.h"
 #include "houseview/input/MapController.h"
 #include "houseview/item/Item.h"
 #include "houseview/item/Wall.h"
@@ -35,7 +36,19 @@ void StuffPanelMediator::onRegister() {
                                                    if (shopModel->offerRevision() != shownOfferRevision)
                                                      showItemList(true);
                                                  }});
+  // What the map holds changes with its mode, and when the thing goes onto the map or off it again.
+  addSignalListener(worldPart->mapControl().statusChanged, {this, &StuffPanelMediator::showHeld});
+  for (const auto type :
+       {MapItemEvent::PLACE_ITEM_FROM_SHOP, MapItemEvent::PLACE_ITEM_FROM_STORAGE, MapItemEvent::CANCEL_BUY_ITEM})
+    addEventListener(worldPart, type, {this, &StuffPanelMediator::showHeld});
   showItemList();
+}
+
+void StuffPanelMediator::showHeld() {
+  const MapController& control = worldPart->mapControl();
+  const MapItemBase* held = control.stuffPanelItem();
+  const bool holds = control.status() == MapController::BUY_MODE || control.status() == MapController::STORAGE_MODE;
+  view->showHeld(holds && held != nullptr && held->stage() == nullptr ? held->itemData().vo() : nullptr);
 }
 
 bool StuffPanelMediator::showsStorage() const { return view->currentCate() == StuffPanel::STORAGE_CATE; }
@@ -69,6 +82,7 @@ void StuffPanelMediator::onCardPicked(const ItemUnitEvent& event) {
   thing->render();
   worldPart->mapControl().setStatus(MapController::BUY_MODE);
   worldPart->mapControl().setItemFromStuffPanel(thing);
+  showHeld();
 }
 
 void StuffPanelMediator::onWorldPressed() {

@@ -32,6 +32,7 @@ class StuffPanelMediator final : public MediatorBase {
   void onStorageChanged();
   void onCardPicked(const ItemUnitEvent& event);
   void onWorldPressed();
+  void showHeld();
 
   std::pair<std::string, std::string> shownTab;
   int shownOfferRevision = -1;

@@ -139,6 +139,8 @@ void MapController::refileFocus() {
 
 void MapController::rotateItem(Item& item) {
   RotateItemProxy::rotate(*map, item, moveTogetherItems());
+  // A turn is made in place, so a drop that fails later brings the item back facing the new way.
+  item.restoreState();
   showMenu(item);
 }
 

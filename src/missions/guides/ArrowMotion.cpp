@@ -26,14 +26,23 @@ Arrow::Arrow(Aligns align) {
   setInteractive(false);
 }
 
+// The arrow only observes its target; the cast lets a weak reference watch it.
+void Arrow::setPointsAt(Point globalPoint, const DisplayObject* target) {
+  _pointsAt = globalPoint;
+  _target = const_cast<DisplayObject*>(target);
+}
+
 ArrowMotion::ArrowMotion(Sprite* container, const DisplayObject* target, Aligns align, int offset)
-    : ArrowMotion(container, DisplayUtil::getRelativePosition(target, align, offset), align) {}
+    : ArrowMotion(container, DisplayUtil::getRelativePosition(target, align, offset), align) {
+  arrow->setPointsAt(arrow->pointsAt(), target);
+}
 
 ArrowMotion::ArrowMotion(Sprite* container, Point globalPoint, Aligns align)
     : arrow(container->addNew<Arrow>(align)),
       endPoint(container->globalToLocal(globalPoint)),
       startPoint(endPoint + retreatOf(align)) {
   arrow->setPointsAt(globalPoint);
+  arrow->setSwingsFrom(container->localToGlobal(startPoint));
   arrow->moveTo(startPoint);
 }
 

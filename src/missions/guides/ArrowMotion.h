@@ -14,10 +14,17 @@ class Arrow final : public Sprite {
 
   /// Where its point comes to rest, on the screen.
   Point pointsAt() const { return _pointsAt; }
-  void setPointsAt(Point globalPoint) { _pointsAt = globalPoint; }
+  /// Where its point turns back, away from the target.
+  Point swingsFrom() const { return _swingsFrom; }
+  void setSwingsFrom(Point globalPoint) { _swingsFrom = globalPoint; }
+  /// The control it points at; null for a spot on the screen, or once the control has gone.
+  const DisplayObject* target() const { return _target.get(); }
+  void setPointsAt(Point globalPoint, const DisplayObject* target = nullptr);
 
  private:
   Point _pointsAt;
+  Point _swingsFrom;
+  Weak<DisplayObject> _target;
 };
 
 /// Moves an arrow to and fro until it is stopped or taken off its layer. It does not follow a target that moves.
@@ -26,6 +33,11 @@ class ArrowMotion final : public Object {
   static constexpr double ARROW_MOTION_DURATION = 0.6;
   static constexpr double ARROW_MOTION_DISTANCE = 30;
   static constexpr double ARROW_MOTION_CORNER_DISTANCE = 42;
+  /// The offset at which a guide's arrow comes to rest just inside its target, so that it never seems to mean a
+  /// neighbour.
+  static constexpr int INSET = -36;
+  /// For a button too small to hold the whole swing.
+  static constexpr int SMALL_INSET = -12;
 
   ArrowMotion(Sprite* container, const DisplayObject* target, Aligns align = Aligns::TOP, int offset = 0);
   /// At a point of the screen, such as a spot on the floor, rather than at a control.

@@ -71,7 +71,7 @@ double MissionNote::addHeading() {
   const auto title = GameTextField::createLabel(mission->title(), Config::STYLE().popupHeadField());
   DisplayUtil::add(title, this, MARGIN.x, MARGIN.y);
   if (mission->isNew) {
-    const auto mark = Asset::getBitmap("NewIcon");
+    const auto mark = Asset::getLocaleBitmap("NewIcon");
     mark->setName("NewIcon");
     DisplayUtil::addTogether(mark, title, GAP, 0, Aligns::LEFT, Aligns::RIGHT);
   }

@@ -3,6 +3,7 @@
 #include "platform/audio/SilentAudio.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Alerts.h"
 #include "platform/io/CurlTransport.h"
 
 namespace velmora {
@@ -18,6 +19,7 @@ HeadlessHost::HeadlessHost(const LaunchOptions& options, std::int64_t wallMs, st
     : Host(options, SystemInfo::describe(options, options.width, options.height, "en_US"),
            std::make_shared<ManualClock>(wallMs), seed) {
   Runtime::current().install<Audio>(std::make_shared<SilentAudio>());
+  Runtime::current().install<Alerts>(std::make_shared<RecordedAlerts>());
 }
 
 HeadlessHost::~HeadlessHost() = default;

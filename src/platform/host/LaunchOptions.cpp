@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "platform/io/Http.h"
 
@@ -65,7 +66,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, const char* const* a
   app.add_option("--data-dir", options.profile.dataDir, "Where saves are kept")->type_name("DIR");
   app.add_option("--profile", options.profile.name, "The player; one profile is one device")->type_name("NAME");
   app.add_option("--content", options.profile.contentDir, "The folder that holds config/ and asset/")->type_name("DIR");
-  app.add_option("--size", size, "The window's size (1280x720)")->type_name("WxH");
+  const auto* sizeOption =
+      app.add_option("--size", size, "The window's size (1280x720, 800x480 without the extensions)")->type_name("WxH");
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   app.add_option("--locale", options.locale, "en_US or zh_TW (the system's language)")->type_name("LOCALE");
   app.add_option("--server", options.server, "A game server, in place of the built-in one")->type_name("URL");
@@ -77,6 +79,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, const char* const* a
     app.exit(answer);
     return std::nullopt;
   }
+  // The desktop without extensions is a small window, as the server is told.
+  if (!options.extensions && sizeOption->count() == 0) size = fmt::format("{}x{}", DESKTOP_WIDTH, DESKTOP_HEIGHT);
   readSize(size, options);
   check(options);
   return options;

@@ -9,6 +9,7 @@
 #include "platform/audio/MixerAudio.h"
 #include "platform/core/Diagnostics.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Alerts.h"
 #include "platform/host/Host.h"
 #include "platform/host/ProfileLock.h"
 #include "platform/host/Window.h"
@@ -91,11 +92,15 @@ void runInWindow(const LaunchOptions& options, const std::function<void()>& star
   // SDL leaves a signal alone that is being ignored, as SIGINT is in a shell's background job.
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGPIPE, SIG_IGN);
-  const ProfileLock lock(options.profile);
-  Window window(options);
-  WindowHost host(options, window);
-  host.runEvent(start);
-  host.run();
+  SystemAlerts alerts;
+  alertOnFailure(alerts, [&] {
+    const ProfileLock lock(options.profile);
+    Window window(options);
+    WindowHost host(options, window);
+    Runtime::current().install<Alerts>(std::make_shared<SystemAlerts>());
+    host.runEvent(start);
+    host.run();
+  });
 }
 
 }  // namespace velmora

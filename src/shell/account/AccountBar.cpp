@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "shell/account/AccountEvents.h"
 #include "shell/config/Config.h"
+#include "ui/asset/Asset.h"
 #include "ui/asset/Palette.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/button/ButtonFactory.h"
@@ -64,7 +65,9 @@ void AccountBar::createPanel() {
 
   double left = PANEL_INSET;
   for (const auto& [icon, amount, width] : FIGURES) {
-    const auto label = make<IconLabel>(icon, ICON_SIZE, CurrencyFormatter::format(account.player.*amount),
+    // The level's sign holds a word, and is drawn for each language.
+    const std::string symbol = icon == "LevelPrefix" ? Asset::localeSymbol(icon) : std::string(icon);
+    const auto label = make<IconLabel>(symbol, ICON_SIZE, CurrencyFormatter::format(account.player.*amount),
                                        Config::STYLE().popupField());
     DisplayUtil::restrain(label, width);
     DisplayUtil::add(label, this, left, PANEL_MIDDLE, Aligns::LEFT);

@@ -6,6 +6,7 @@
 #include "base/net/Loaders.h"
 #include "base/tracer/Tracer.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Alerts.h"
 #include "platform/host/LaunchOptions.h"
 #include "platform/io/Assets.h"
 #include "shell/app/EmbeddedServer.h"
@@ -95,7 +96,9 @@ void Velmora::onGameReady() {
 
 void Velmora::stop(const std::string& file, const std::string& problem) {
   Tracer::add("Load Config Error!", file);
-  fmt::print(stderr, "velmora: {}: {}\n", (service<Profile>().contentDir / file).string(), problem);
+  const std::string message = fmt::format("{}: {}", (service<Profile>().contentDir / file).string(), problem);
+  fmt::print(stderr, "velmora: {}\n", message);
+  service<Alerts>().show(message);
   loadingScene->showFailure();
 }
 

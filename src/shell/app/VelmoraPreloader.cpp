@@ -9,6 +9,7 @@
 #include "base/tracer/Tracer.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Alerts.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +26,9 @@ VelmoraPreloader::VelmoraPreloader() : bundles(make<LoaderGroup>(CONNECTIONS)) {
   bundles->progressed.add({ui, [ui](const ProgressSignal& progress) { ui->showProgress(progress.value()); }});
   bundles->itemErrored.add({this, [](const LoaderGroupSignal& failure) {
                               Tracer::add("[VelmoraPreloader/assetsLoader_itemErroredHandler]", failure.loader()->id());
-                              fmt::print(stderr, "velmora: {} cannot be read\n", failure.loader()->id());
+                              const std::string message = fmt::format("{} cannot be read", failure.loader()->id());
+                              fmt::print(stderr, "velmora: {}\n", message);
+                              service<Alerts>().show(message);
                             }});
   bundles->completed.addOnce({this, [this] {
                                 Tracer::add("[VelmoraPreloader/assetsLoader_completedHandler]");

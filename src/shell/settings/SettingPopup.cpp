@@ -111,8 +111,11 @@ void ContactUsPopup::createContent() {
   const double width = contentWidth - 2 * INSET;
   const auto& styles = Config::STYLE();
   const auto texts = make<Sprite>();
-  const auto invitation = GameTextField::createParagraph(Lang::getWord("popup", "contact_popup_content"),
-                                                         styles.popupField().withBold(), width);
+  // The settings, where the ID also shows, have closed for this popup.
+  const std::string& ucode = Config::HOST().ucode();
+  const std::string text = ucode.empty() ? Lang::getWord("popup", "contact_popup_content_offline")
+                                         : Lang::getWord("popup", "contact_popup_content", escapeMarkup(ucode));
+  const auto invitation = GameTextField::createParagraph(text, styles.popupField().withBold(), width);
   texts->addChild(invitation);
   DisplayUtil::add(GameTextField::createParagraph(Lang::getWord("popup", "qq_and_email"),
                                                   styles.popupSmallField().withColor(Palette::DARK_TEAL), width),

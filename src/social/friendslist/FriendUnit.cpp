@@ -90,7 +90,8 @@ void FriendUnitContent::createMarks() {
 
   Point corner{2, HEAD.bottom() + 2};
   if (_friendData->isvip()) corner.y = addPicture(this, "VIPHeadIcon", corner, Aligns::BOTTOM_LEFT)->y();
-  newMark = addPicture(this, "NewIcon", corner, Aligns::BOTTOM_LEFT);
+  newMark = addPicture(this, Asset::localeSymbol("NewIcon"), corner, Aligns::BOTTOM_LEFT);
+  newMark->setName("NewIcon");
 }
 
 void FriendUnitContent::validate() {

@@ -38,7 +38,11 @@ void FriendsPanel::open() {
   minimized = true;
   maximizePanel();
   _isOpened = true;
-  if (selfId) selfId->setText(Lang::getWord("friendslist", "self_ID", escapeMarkup(Config::HOST().ucode())));
+  // The server hands out the ID; until it has answered there is none to show.
+  const std::string& ucode = Config::HOST().ucode();
+  if (selfId)
+    selfId->setText(ucode.empty() ? Lang::getWord("friendslist", "self_ID_offline")
+                                  : Lang::getWord("friendslist", "self_ID", escapeMarkup(ucode)));
   refreshFriendList();
   if (_suggestFriendsPanel) _suggestFriendsPanel->refresh();
 }

@@ -59,7 +59,7 @@ void NewsBase::createRecieveTime() {
                                  Config::STYLE().popupSmallField().withColor(Palette::WALNUT));
   DisplayUtil::add(age, this, BOX.right(), HEADING_MIDDLE, Aligns::RIGHT);
   if (!data.isNew) return;
-  const auto mark = Asset::getBitmap("NewIcon");
+  const auto mark = Asset::getLocaleBitmap("NewIcon");
   mark->setName("NewIcon");
   DisplayUtil::add(mark, this, age->x() - BUTTON_MARGIN, BOX.y, Aligns::BOTTOM_RIGHT);
 }

@@ -19,9 +19,9 @@ Ref<Bitmap> getBitmap(std::string_view symbol, bool clone) {
   return make<Bitmap>(clonedIf(clone, AssetSymbol::getPicture(symbol)));
 }
 
-Ref<Bitmap> getLocaleBitmap(std::string_view name) {
-  return getBitmap(std::string(name) + "_" + Config::DEVICE().locale());
-}
+Ref<Bitmap> getLocaleBitmap(std::string_view name) { return getBitmap(localeSymbol(name)); }
+
+std::string localeSymbol(std::string_view name) { return std::string(name) + "_" + Config::DEVICE().locale(); }
 
 Ref<Sprite> getSprite(std::string_view symbol, bool clone) {
   auto sprite = make<Sprite>();

@@ -18,6 +18,8 @@ Ref<Picture> getBMD(std::string_view symbol, bool clone = false);
 Ref<Bitmap> getBitmap(std::string_view symbol, bool clone = false);
 /// The variant of a picture for the device's locale.
 Ref<Bitmap> getLocaleBitmap(std::string_view name);
+/// The symbol of the picture drawn for the player's language, for a picture with words in it.
+std::string localeSymbol(std::string_view name);
 /// The bitmap in a container, which can take pointer input.
 Ref<Sprite> getSprite(std::string_view symbol, bool clone = false);
 

@@ -32,8 +32,13 @@ void InfoPartMediator::onRegister() {
   view->homeValueArea->fillModel(player);
   bindMessages();
   addHandlers();
-  view->moneyArea->setDoubleVisible(player->firstPay());
+  showFirstPayOffer();
+  // The first pack ends the offer in the event that credits it.
+  addSignalListener(player->coinChanged, {this, &InfoPartMediator::showFirstPayOffer});
+  addSignalListener(player->cashChanged, {this, &InfoPartMediator::showFirstPayOffer});
 }
+
+void InfoPartMediator::showFirstPayOffer() { view->moneyArea->setDoubleVisible(player->firstPay()); }
 
 void InfoPartMediator::bindMessages() {
   // Both bars lead to the one currency shop.

@@ -19,6 +19,7 @@ class InfoPartMediator final : public MediatorBase {
  private:
   void bindMessages();
   void addHandlers();
+  void showFirstPayOffer();
 
   void goHome();
   void openMails();

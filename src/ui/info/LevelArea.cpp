@@ -20,7 +20,7 @@ constexpr double LABEL_DROP = 2;
 LevelArea::LevelArea()
     : expBar(addNew<ProgressBar>("ExpBar_back", "ExpBar_front")),
       icon(Asset::getBitmap("LevelIcon")),
-      levelLabel(make<IconLabel>("LV", 0, "1", Config::STYLE().levelField())),
+      levelLabel(make<IconLabel>(Asset::localeSymbol("LV"), 0, "1", Config::STYLE().levelField())),
       flash(make<FlashMovie>("ExpFlash", 20, Point{-16, -16})) {
   setInteractive(false);
   expBar->moveTo(BAR_POSITION);

@@ -17,8 +17,6 @@
 namespace velmora {
 namespace {
 
-/// The arrow's point reaches into the area.
-constexpr int ARROW_OFFSET = -20;
 constexpr double TEXT_Y = 10;
 /// In seconds. The guide does not hold the screen for a job that takes longer.
 constexpr int LONGEST_WAIT = 5 * 60;
@@ -47,14 +45,14 @@ void CollectionGuideMonitor::endGuideMode() {
 
 void CollectionGuideMonitor::explainHomeValue() {
   closeShop();
-  pointAt(infoPart->homeValueArea, Aligns::BOTTOM_LEFT, ARROW_OFFSET);
+  pointAt(infoPart->homeValueArea, Aligns::BOTTOM_LEFT);
   explain("2-1", Place::CENTRE, advance());
 }
 
 void CollectionGuideMonitor::leadToJobs() {
   infoPart->focusElement(infoPart->jobsArea);
   // The area reaches further down, with its hidden countdown, which would put the arrow under the text.
-  pointAt(infoPart->jobsArea->button, Aligns::BOTTOM_LEFT, ARROW_OFFSET);
+  pointAt(infoPart->jobsArea->button, Aligns::BOTTOM_LEFT);
   prompt("2-2", Place::CENTRE);
   scene.on(infoPart->jobsArea, PointerEvent::PRESS, {this, &CollectionGuideMonitor::nextStep});
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/layout/Aligns.h"
+#include "missions/guides/ArrowMotion.h"
 #include "missions/monitors/MissionMonitorBase.h"
 #include "platform/display/Geometry.h"
 
@@ -79,7 +80,7 @@ class GuideMissionMonitor : public SingleMissionMonitor {
   void explain(PopupBase* popup, const Callback<>& then);
   /// Makes the popup part of the scene, however it is shown.
   void adopt(PopupBase* popup, const Callback<>& onClosed = {});
-  void pointAt(const DisplayObject* target, Aligns side, int offset = 10);
+  void pointAt(const DisplayObject* target, Aligns side, int offset = ArrowMotion::INSET);
   /// Points at a place of the screen, such as a spot on the floor, until `until` ends.
   void pointAt(Point globalPoint, Subscriptions& until);
   /// Dims the rest of the head-up display, and closes any panel that would hide the control.

@@ -1,3 +1,5 @@
+#include "platform/core/Runtime.h"
+#include "platform/display/Stage.h"
 #include "shell/app/GameView.h"
 #include "shell/app/features/Features.h"
 #include "ui/effect/EffectManager.h"
@@ -7,6 +9,7 @@
 #include "ui/info/SocialLevelArea.h"
 #include "ui/popup/CostErrorPopup.h"
 #include "ui/popup/DailyRewardPopup.h"
+#include "ui/popup/EscapeKey.h"
 #include "ui/popup/RewardPopup.h"
 #include "ui/tip/NoticeTipManager.h"
 
@@ -16,6 +19,7 @@ void setUpInterface(const Composition& game) {
   game.injector.mapValue(make<EffectManager>(game.view.effectLayer()));
   game.injector.mapValue(make<NoticeTipManager>());
   game.injector.mapValue(make<GuideManager>());
+  game.injector.mapValue(make<EscapeKey>(service<Stage>()));
 
   game.mediators.mapView<InfoPart, InfoPartMediator>();
   game.mediators.mapView<LevelArea, LevelAreaMediator>({.autoRemove = false});
