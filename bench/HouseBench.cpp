@@ -42,9 +42,10 @@ class FurnishedHouse : public HouseDriver {
     renderer->render();
   }
 
-  /// One frame of the pointer swinging about its point.
+  /// One frame of the pointer swinging about its point, on whole pixels as a mouse reports it.
   void swing(Point centre) {
-    movePointer(centre + Point{std::sin(++step / 8.0), std::cos(step / 8.0)} * 90);
+    const Point point = centre + Point{std::sin(++step / 8.0), std::cos(step / 8.0)} * 90;
+    movePointer({std::round(point.x), std::round(point.y)});
     renderer->render();
   }
 
