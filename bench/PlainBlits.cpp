@@ -162,7 +162,7 @@ class CairoScaling {
     const Rect whole{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
     forEachBitmap(stage, [&](const Bitmap& bitmap) {
       if (!bitmap.globalBounds().intersects(whole)) return;
-      sprites.push_back({surfaceOf(*bitmap.picture()), bitmap.globalMatrix(), bitmap.picture()->density()});
+      sprites.push_back({copyOf(*bitmap.picture()), bitmap.globalMatrix(), bitmap.picture()->density()});
     });
   }
 
@@ -170,6 +170,7 @@ class CairoScaling {
     const Context context = screen.context();
     cairo_paint(context.get());
     for (const auto& [surface, matrix, density] : sprites) {
+      if (!surface) continue;
       cairo_save(context.get());
       const cairo_matrix_t toScreen{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
       cairo_transform(context.get(), &toScreen);
@@ -182,6 +183,21 @@ class CairoScaling {
   }
 
  private:
+  /// The game may let go of a picture's pixels at any frame; the yardstick keeps its own.
+  static Surface copyOf(const Picture& picture) {
+    const auto pixels = picture.storedPixels();
+    const int width = picture.width() * picture.density();
+    const int height = picture.height() * picture.density();
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_image_surface_get_stride(surface.get()) != width * 4 || pixels.size() != std::size_t(width) * height) {
+      return nullptr;
+    }
+    cairo_surface_flush(surface.get());
+    std::memcpy(cairo_image_surface_get_data(surface.get()), pixels.data(), pixels.size_bytes());
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+  }
+
   struct Sprite {
     Surface surface;
     Matrix matrix;

@@ -25,7 +25,7 @@ void RasterCache::dropOldScales() {
 }
 
 void RasterCache::dropBeyondBudget() {
-  constexpr std::size_t BUDGET = 48 << 20;
+  constexpr std::size_t BUDGET = 32 << 20;
   constexpr std::size_t MAX_ENTRIES = 20000;
   // Trimming well below the limits keeps it rare.
   const auto over = [&](double share) { return bytes > BUDGET * share || entries.size() > MAX_ENTRIES * share; };
