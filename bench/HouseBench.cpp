@@ -6,6 +6,7 @@
 
 #include "bench/ChildPrograms.h"
 #include "bench/PlainBlits.h"
+#include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "house/shop/ShopModel.h"
 #include "houseview/map/HouseModelBase.h"
@@ -95,8 +96,7 @@ class FurnishedHouse : public HouseDriver {
 };
 
 constexpr Point MIDDLE{640, 360};
-/// The shop is still for some frames before this.
-constexpr int SLIDE_FRAMES = 36;
+constexpr int MAX_SLIDE_FRAMES = 60;
 
 std::vector<Yardstick> frameYardsticks(FurnishedHouse& house) {
   return {plainCairoBlits(house.stage()), sdlPreScaled(house.stage()), sdlScaling(house.stage())};
@@ -220,22 +220,29 @@ double cpuSeconds() {
   return time.tv_sec + time.tv_nsec / 1e9;
 }
 
-// The processor's time, of all threads, for the whole slide of the shop onto the screen, frame by frame.
+// The processor's time, of all threads, for the whole slide of the shop onto the screen, frame by frame, from the tap
+// to the frame in which the panel has come to rest.
 void shopSlide(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
+  const Point icon = house.findNamed("ShopIcon")->globalBounds().center();
+  int frames = 0;
   for ([[maybe_unused]] const auto iteration : state) {
     const double start = cpuSeconds();
-    house.tapNamed("ShopIcon");
+    house.tap(icon);
     house.renderer->render();
-    for (int frame = 0; frame < SLIDE_FRAMES; ++frame) {
+    frames = 0;
+    for (double lastY = NAN; frames < MAX_SLIDE_FRAMES; ++frames) {
       house.frames(1);
       house.renderer->render();
+      const double y = house.get<StuffPanel>().globalBounds().y;
+      if (y == std::exchange(lastY, y)) break;
     }
     state.SetIterationTime(cpuSeconds() - start);
     house.closeShop();
     house.renderer->render();
   }
+  state.counters["frames"] = frames;
 }
 
 void depthSorting(benchmark::State& state) {
