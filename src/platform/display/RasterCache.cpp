@@ -4,10 +4,13 @@
 
 namespace velmora {
 
+// While something zooms, every drawing makes new scales from the unpacked pictures; they are let go once it rests.
 void RasterCache::trim() {
   if (!newScales.empty()) {
     dropOldScales();
     dropBeyondBudget();
+    unpackedToTrim = true;
+  } else if (std::exchange(unpackedToTrim, false)) {
     Picture::trimUnpacked();
   }
   ++drawing;
