@@ -1,8 +1,12 @@
+#include <chrono>
 #include <fstream>
+#include <sstream>
 
 #include <malloc.h>
 
+#include "bench/ChildPrograms.h"
 #include "bench/PlainBlits.h"
+#include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "house/shop/ShopModel.h"
 #include "houseview/map/HouseModelBase.h"
@@ -11,6 +15,7 @@
 #include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "support/HouseDriver.h"
+#include "support/Paths.h"
 
 namespace velmora {
 namespace {
@@ -42,9 +47,10 @@ class FurnishedHouse : public HouseDriver {
     renderer->render();
   }
 
-  /// One frame of the pointer swinging about its point.
+  /// One frame of the pointer swinging about its point, on whole pixels as a mouse reports it.
   void swing(Point centre) {
-    movePointer(centre + Point{std::sin(++step / 8.0), std::cos(step / 8.0)} * 90);
+    const Point point = centre + Point{std::sin(++step / 8.0), std::cos(step / 8.0)} * 90;
+    movePointer({std::round(point.x), std::round(point.y)});
     renderer->render();
   }
 
@@ -90,17 +96,20 @@ class FurnishedHouse : public HouseDriver {
 };
 
 constexpr Point MIDDLE{640, 360};
+constexpr int MAX_SLIDE_FRAMES = 60;
 
 std::vector<Yardstick> frameYardsticks(FurnishedHouse& house) {
-  return {plainCairoBlits(house.stage()), sdlSoftwareRenderer(house.stage())};
+  return {plainCairoBlits(house.stage()), sdlPreScaled(house.stage()), sdlScaling(house.stage())};
 }
 
 /// Frames in which a finger, held down on the grip until the press has become a hold, circles round it.
 void measureSwinging(benchmark::State& state, FurnishedHouse& house, Point grip) {
   house.press(grip);
   house.settle();
+  auto yardsticks = frameYardsticks(house);
+  yardsticks.push_back(frameShift(house.stage()));
   compare(
-      state, [&] { house.swing(grip); }, frameYardsticks(house));
+      state, [&] { house.swing(grip); }, yardsticks);
 }
 
 void panning(benchmark::State& state) {
@@ -126,7 +135,9 @@ void zooming(benchmark::State& state) {
     house.pinch(MIDDLE, 0.995);
     house.renderer->render();
   };
-  compare(state, zoom, frameYardsticks(house));
+  auto yardsticks = frameYardsticks(house);
+  yardsticks.push_back(cairoScaling(house.stage()));
+  compare(state, zoom, yardsticks);
 }
 
 void residentsWalking(benchmark::State& state) {
@@ -145,14 +156,93 @@ void residentsWalking(benchmark::State& state) {
   compare(state, walk, {{"full frame", fullFrame}});
 }
 
+// A frame of looking on, while the residents walk about.
 void idle(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
-  house.map().stopMoveNPC();
   compare(state, [&] {
     house.frames(1);
     house.renderer->render();
   });
+}
+
+/// Points all over the screen, so that a test finds many things under some and none under others.
+std::vector<Point> screenPoints() {
+  std::vector<Point> points;
+  for (int x = 40; x < 1280; x += 80) {
+    for (int y = 30; y < 720; y += 60) points.push_back({1.0 * x, 1.0 * y});
+  }
+  return points;
+}
+
+// One search of what lies under a point, in a frame in which the residents have moved on.
+void hitTest(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  const auto points = screenPoints();
+  std::size_t next = 0;
+  for ([[maybe_unused]] const auto iteration : state) {
+    house.frames(1);
+    state.SetIterationTime(
+        secondsFor([&] { benchmark::DoNotOptimize(house.stage().targetAt(points[next++ % points.size()])); }));
+  }
+}
+
+// A fast mouse reports several moves within one frame; the pointer is up, so each may hover over something new.
+void pointerMoves(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  const auto points = screenPoints();
+  std::size_t next = 0;
+  const auto frameWith = [&](int moves) {
+    return [&, moves] {
+      house.act([&] {
+        for (int move = 0; move < moves; ++move) house.stage().movePointer(points[next++ % points.size()]);
+      });
+      house.frames(1);
+      house.renderer->render();
+    };
+  };
+  compare(state, frameWith(8), {{"one move", frameWith(1)}});
+}
+
+// A whole frame, changed, shown in a window.
+void presenting(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  Presenter presenter(house.options.width, house.options.height);
+  compare(state, [&] { presenter.present(house.renderer->frame()); }, {plainCairoBlits(house.stage())});
+}
+
+double cpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return time.tv_sec + time.tv_nsec / 1e9;
+}
+
+// The processor's time, of all threads, for the whole slide of the shop onto the screen, frame by frame, from the tap
+// to the frame in which the panel has come to rest.
+void shopSlide(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  const Point icon = house.findNamed("ShopIcon")->globalBounds().center();
+  int frames = 0;
+  for ([[maybe_unused]] const auto iteration : state) {
+    const double start = cpuSeconds();
+    house.tap(icon);
+    house.renderer->render();
+    frames = 0;
+    for (double lastY = NAN; frames < MAX_SLIDE_FRAMES; ++frames) {
+      house.frames(1);
+      house.renderer->render();
+      const double y = house.get<StuffPanel>().globalBounds().y;
+      if (y == std::exchange(lastY, y)) break;
+    }
+    state.SetIterationTime(cpuSeconds() - start);
+    house.closeShop();
+    house.renderer->render();
+  }
+  state.counters["frames"] = frames;
 }
 
 void depthSorting(benchmark::State& state) {
@@ -256,18 +346,64 @@ void startUp(benchmark::State& state) {
   state.counters["peak MB"] = peakMegabytes();
 }
 
+// From the exec of the real program, in a window, to the first frame of the house that it shows.
+void realStartUp(benchmark::State& state) {
+  FurnishedHouse house(state);
+  const std::vector<std::string> command{
+      paths::programs() / "velmora",    "--data-dir", house.options.profile.dataDir, "--content",
+      house.options.profile.contentDir, "--profile",  house.options.profile.name,    "--announce-playable"};
+  std::vector<std::string> environment{"SDL_AUDIODRIVER=dummy"};
+  if (std::getenv("DISPLAY") == nullptr) environment.emplace_back("SDL_VIDEODRIVER=dummy");
+  state.SetLabel(std::getenv("DISPLAY") != nullptr ? "on the display" : "without a display");
+  for ([[maybe_unused]] const auto iteration : state) {
+    const auto start = std::chrono::steady_clock::now();
+    double seconds = 0;
+    runPrinting(command, environment, [&](const std::string& line) {
+      if (line != "playable") return true;
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      return false;
+    });
+    if (seconds == 0) state.SkipWithError("the program ended before it showed the house");
+    state.SetIterationTime(seconds);
+  }
+}
+
+// Ten minutes of the game's time, played at random in a process of its own, frame after frame drawn.
+void memoryAfterLongPlay(benchmark::State& state) {
+  for ([[maybe_unused]] const auto iteration : state) {
+    std::vector<double> figures;
+    const auto start = std::chrono::steady_clock::now();
+    runPrinting({ownProgram(), PLAY_AT_RANDOM, "1"}, {}, [&](const std::string& line) {
+      std::istringstream words(line);
+      for (double figure = 0; words >> figure;) figures.push_back(figure);
+      return false;
+    });
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (figures.size() != 3) return state.SkipWithError("the player printed no figures");
+    state.counters["MB after 1 min"] = figures[0];
+    state.counters["MB at the end"] = figures[1];
+    state.counters["peak MB"] = figures[2];
+  }
+}
+
 void forEachHouse(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(100)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(startUp)->Name("house/start-up")->Apply(forEachHouse)->Iterations(1);
+BENCHMARK(startUp)->Name("house/start-up, in the bench")->Apply(forEachHouse)->Iterations(1);
+BENCHMARK(realStartUp)->Name("house/start-up of the program")->Apply(forEachHouse)->Iterations(3);
+BENCHMARK(memoryAfterLongPlay)->Name("random play/memory")->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(panning)->Name("house/panning")->Apply(forEachHouse)->Iterations(150);
 BENCHMARK(dragging)->Name("house/dragging")->Apply(forEachHouse)->Iterations(150);
 BENCHMARK(zooming)->Name("house/zooming")->Apply(forEachHouse)->Iterations(60);
 BENCHMARK(residentsWalking)->Name("house/residents walking")->Apply(forEachHouse)->Iterations(100);
-BENCHMARK(idle)->Name("house/idle")->Apply(forEachHouse)->Iterations(200);
+BENCHMARK(idle)->Name("house/idle, residents walking")->Apply(forEachHouse)->Iterations(200);
 BENCHMARK(depthSorting)->Name("house/depth sort")->Apply(forEachHouse)->Iterations(30);
-BENCHMARK(openingTheShop)->Name("house/opening the shop")->Apply(forEachHouse)->Iterations(5);
+BENCHMARK(openingTheShop)->Name("house/opening the shop, first frame")->Apply(forEachHouse)->Iterations(5);
+BENCHMARK(shopSlide)->Name("house/shop slide, CPU")->Apply(forEachHouse)->Iterations(5);
+BENCHMARK(hitTest)->Name("house/one hit test")->Apply(forEachHouse)->Iterations(400);
+BENCHMARK(pointerMoves)->Name("house/frame with 8 pointer moves")->Apply(forEachHouse)->Iterations(100);
+BENCHMARK(presenting)->Name("house/presenting a frame")->Apply(forEachHouse)->Iterations(100);
 BENCHMARK(draggingTheCards)->Name("house/dragging the cards")->Apply(forEachHouse)->Iterations(150);
 BENCHMARK(flingingTheCards)->Name("house/flinging the cards")->Apply(forEachHouse)->Iterations(150);
 BENCHMARK(saving)->Name("house/saving")->Apply(forEachHouse)->Iterations(10);

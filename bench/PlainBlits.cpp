@@ -1,5 +1,6 @@
 #include "bench/PlainBlits.h"
 
+#include <cstring>
 #include <map>
 
 #include <SDL.h>
@@ -35,14 +36,102 @@ class CairoBlits {
   Raster screen;
 };
 
-class SdlSprites {
+/// The bitmaps on screen and where they go, in the order they are drawn.
+template <class Use>
+void forEachBitmap(const DisplayObject& object, const Use& use) {
+  if (!object.visible()) return;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    for (const auto& child : sprite->children()) forEachBitmap(*child, use);
+  }
+  const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+  if (bitmap != nullptr && bitmap->picture() != nullptr) use(*bitmap);
+}
+
+class SdlSoftware {
  public:
-  explicit SdlSprites(Stage& stage)
+  explicit SdlSoftware(Stage& stage)
       : screen(SDL_CreateRGBSurfaceWithFormat(0, stage.stageWidth(), stage.stageHeight(), 32, SDL_PIXELFORMAT_RGB888),
                &SDL_FreeSurface),
-        renderer(SDL_CreateSoftwareRenderer(screen.get()), &SDL_DestroyRenderer) {
-    collect(stage);
+        renderer(SDL_CreateSoftwareRenderer(screen.get()), &SDL_DestroyRenderer) {}
+
+ protected:
+  SDL_Texture* textureOf(const void* source, int width, int height, const void* pixels, int pitch) {
+    SDL_Texture*& texture = textures[source];
+    if (texture != nullptr) return texture;
+    texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_UpdateTexture(texture, nullptr, pixels, pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
   }
+
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen;
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;  // Owns the textures.
+  std::map<const void*, SDL_Texture*> textures;
+};
+
+/// Copies, and tiles, the same rasters as the plain blits.
+class SdlBlits : SdlSoftware {
+ public:
+  explicit SdlBlits(Stage& stage) : SdlSoftware(stage) {
+    list.addContent(stage, {.clip = {0, 0, stage.stageWidth(), stage.stageHeight()}});
+    for (const Blit& blit : list.blits()) {
+      if (blit.raster == nullptr) {
+        parts.push_back({nullptr, {}, toSdl(blit.area), blit.color, blit.alpha});
+        continue;
+      }
+      const PixelRect extent = blit.raster->extent();
+      cairo_surface_t* surface = blit.raster->surface().get();
+      SDL_Texture* texture = textureOf(blit.raster, extent.width, extent.height, cairo_image_surface_get_data(surface),
+                                       cairo_image_surface_get_stride(surface));
+      const int stepX = blit.repeats ? extent.width : blit.area.width + extent.width;
+      const int stepY = blit.repeats ? extent.height : blit.area.height + extent.height;
+      const int firstX = blit.x + (blit.area.x - blit.x) / extent.width * extent.width * blit.repeats;
+      const int firstY = blit.y + (blit.area.y - blit.y) / extent.height * extent.height * blit.repeats;
+      for (int y = firstY; y < blit.area.bottom(); y += stepY) {
+        for (int x = firstX; x < blit.area.right(); x += stepX) {
+          const PixelRect piece = PixelRect{x, y, extent.width, extent.height}.intersection(blit.area);
+          if (piece.empty()) continue;
+          parts.push_back(
+              {texture, {piece.x - x, piece.y - y, piece.width, piece.height}, toSdl(piece), 0, blit.alpha});
+        }
+      }
+    }
+  }
+
+  void draw() const {
+    SDL_RenderClear(renderer.get());
+    for (const Part& part : parts) {
+      if (part.texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer.get(), part.color >> 16 & 0xFF, part.color >> 8 & 0xFF, part.color & 0xFF,
+                               static_cast<Uint8>(part.alpha * 255));
+        SDL_RenderFillRect(renderer.get(), &part.place);
+      } else {
+        SDL_SetTextureAlphaMod(part.texture, static_cast<Uint8>(part.alpha * 255));
+        SDL_RenderCopy(renderer.get(), part.texture, &part.source, &part.place);
+      }
+    }
+    SDL_RenderFlush(renderer.get());
+  }
+
+ private:
+  struct Part {
+    SDL_Texture* texture;
+    SDL_Rect source;
+    SDL_Rect place;
+    Rgb color;
+    double alpha;
+  };
+
+  static SDL_Rect toSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+  RasterCache cache;
+  DrawList list{cache};
+  std::vector<Part> parts;
+};
+
+class SdlSprites : SdlSoftware {
+ public:
+  explicit SdlSprites(Stage& stage) : SdlSoftware(stage) { collect(stage); }
 
   void draw() const {
     SDL_RenderClear(renderer.get());
@@ -51,43 +140,144 @@ class SdlSprites {
   }
 
  private:
-  void collect(const DisplayObject& object) {
-    if (!object.visible()) return;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-      for (const auto& child : sprite->children()) collect(*child);
-    }
-    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
-    if (bitmap == nullptr || bitmap->picture() == nullptr) return;
-    const PixelRect place = coveringPixels(bitmap->globalBounds());
-    if (!place.intersects({0, 0, screen->w, screen->h})) return;
-    sprites.emplace_back(textureOf(*bitmap->picture()), SDL_Rect{place.x, place.y, place.width, place.height});
+  void collect(const Stage& stage) {
+    forEachBitmap(stage, [&](const Bitmap& bitmap) {
+      const PixelRect place = coveringPixels(bitmap.globalBounds());
+      if (!place.intersects({0, 0, screen->w, screen->h})) return;
+      const Picture& picture = *bitmap.picture();
+      const int width = picture.width() * picture.density();
+      sprites.emplace_back(
+          textureOf(&picture, width, picture.height() * picture.density(), picture.storedPixels().data(), width * 4),
+          SDL_Rect{place.x, place.y, place.width, place.height});
+    });
   }
 
-  SDL_Texture* textureOf(const Picture& picture) {
-    SDL_Texture*& texture = textures[&picture];
-    if (texture != nullptr) return texture;
-    const int width = picture.width() * picture.density();
-    texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
-                                picture.height() * picture.density());
-    SDL_UpdateTexture(texture, nullptr, picture.storedPixels().data(), width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-  }
-
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> screen;
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;  // Owns the textures.
-  std::map<const Picture*, SDL_Texture*> textures;
   std::vector<std::pair<SDL_Texture*, SDL_Rect>> sprites;
 };
 
+/// Each bitmap's stored pixels, drawn through its whole transform, as a renderer without scaled copies would.
+class CairoScaling {
+ public:
+  explicit CairoScaling(Stage& stage) : screen({0, 0, stage.stageWidth(), stage.stageHeight()}) {
+    const Rect whole{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
+    forEachBitmap(stage, [&](const Bitmap& bitmap) {
+      if (!bitmap.globalBounds().intersects(whole)) return;
+      sprites.push_back({copyOf(*bitmap.picture()), bitmap.globalMatrix(), bitmap.picture()->density()});
+    });
+  }
+
+  void draw() const {
+    const Context context = screen.context();
+    cairo_paint(context.get());
+    for (const auto& [surface, matrix, density] : sprites) {
+      if (!surface) continue;
+      cairo_save(context.get());
+      const cairo_matrix_t toScreen{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+      cairo_transform(context.get(), &toScreen);
+      cairo_scale(context.get(), 1.0 / density, 1.0 / density);
+      cairo_set_source_surface(context.get(), surface.get(), 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+      cairo_paint(context.get());
+      cairo_restore(context.get());
+    }
+  }
+
+ private:
+  /// The game may let go of a picture's pixels at any frame; the yardstick keeps its own.
+  static Surface copyOf(const Picture& picture) {
+    const auto pixels = picture.storedPixels();
+    const int width = picture.width() * picture.density();
+    const int height = picture.height() * picture.density();
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_image_surface_get_stride(surface.get()) != width * 4 || pixels.size() != std::size_t(width) * height) {
+      return nullptr;
+    }
+    cairo_surface_flush(surface.get());
+    std::memcpy(cairo_image_surface_get_data(surface.get()), pixels.data(), pixels.size_bytes());
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+  }
+
+  struct Sprite {
+    Surface surface;
+    Matrix matrix;
+    int density;
+  };
+
+  Raster screen;
+  std::vector<Sprite> sprites;
+};
+
+class FrameShift {
+ public:
+  explicit FrameShift(Stage& stage)
+      : width(stage.stageWidth()), height(stage.stageHeight()), pixels(std::size_t(width) * height) {}
+
+  void draw() {
+    const int dx = std::exchange(step, -step);
+    const int dy = dx / 2;
+    const auto row = [&](int y) {
+      const int from = std::max(-dx, 0);
+      const int to = std::max(dx, 0);
+      std::memmove(&pixels[std::size_t(y) * width + to], &pixels[std::size_t(y - dy) * width + from],
+                   std::size_t(width - std::abs(dx)) * sizeof(std::uint32_t));
+    };
+    if (dy > 0) {
+      for (int y = height - 1; y >= dy; --y) row(y);
+    } else {
+      for (int y = 0; y < height + dy; ++y) row(y);
+    }
+    benchmark::DoNotOptimize(pixels.data());
+  }
+
+ private:
+  int width;
+  int height;
+  std::vector<std::uint32_t> pixels;
+  int step = 4;
+};
+
 }  // namespace
+
+Presenter::Presenter(int width, int height) {
+  if (SDL_getenv("DISPLAY") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  window = SDL_CreateWindow("bench", 0, 0, width, height, 0);
+}
+
+Presenter::~Presenter() {
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Presenter::present(const Picture& frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return;
+  SDL_ConvertPixels(std::min(surface->w, frame.width()), std::min(surface->h, frame.height()), SDL_PIXELFORMAT_RGB888,
+                    frame.storedPixels().data(), frame.width() * 4, surface->format->format, surface->pixels,
+                    surface->pitch);
+  SDL_UpdateWindowSurface(window);
+}
 
 Yardstick plainCairoBlits(Stage& stage) {
   return {"plain blits", [blits = std::make_shared<CairoBlits>(stage)] { blits->draw(); }};
 }
 
-Yardstick sdlSoftwareRenderer(Stage& stage) {
-  return {"SDL renderer", [sprites = std::make_shared<SdlSprites>(stage)] { sprites->draw(); }};
+Yardstick sdlPreScaled(Stage& stage) {
+  return {"SDL pre-scaled", [blits = std::make_shared<SdlBlits>(stage)] { blits->draw(); }};
+}
+
+Yardstick sdlScaling(Stage& stage) {
+  return {"SDL scaling", [sprites = std::make_shared<SdlSprites>(stage)] { sprites->draw(); }};
+}
+
+Yardstick frameShift(Stage& stage) {
+  return {"frame shift", [shift = std::make_shared<FrameShift>(stage)] { shift->draw(); }};
+}
+
+Yardstick cairoScaling(Stage& stage) {
+  return {"Cairo scaling", [sprites = std::make_shared<CairoScaling>(stage)] { sprites->draw(); }};
 }
 
 }  // namespace velmora

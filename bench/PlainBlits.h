@@ -2,17 +2,42 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/Comparison.h"
 
+struct SDL_Window;
+
 namespace velmora {
 
+class Picture;
 class Stage;
 
-/// Cairo copying them, already scaled, to whole pixels: as fast as a frame can be.
+/// Cairo copying them, already scaled, to whole pixels: as fast as painting every one of them can be.
 Yardstick plainCairoBlits(Stage& stage);
-/// SDL's software renderer, scaling the stage's bitmaps on each frame.
-Yardstick sdlSoftwareRenderer(Stage& stage);
+/// SDL's software renderer given the same pictures, already scaled, as the plain blits.
+Yardstick sdlPreScaled(Stage& stage);
+/// SDL's software renderer, scaling the stage's bitmaps from their stored pixels on each frame.
+Yardstick sdlScaling(Stage& stage);
+/// Moving a whole frame of the stage's size by a few pixels: the least that a frame of panning can cost.
+Yardstick frameShift(Stage& stage);
+/// Cairo drawing the stage's bitmaps straight from their stored pixels, through a scaled matrix.
+Yardstick cairoScaling(Stage& stage);
+
+/// A window of SDL's, on the display if there is one and else on nothing, that is shown whole frames.
+class Presenter {
+ public:
+  Presenter(int width, int height);
+  ~Presenter();
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  /// Converts the frame into the window's pixels and shows it, as the game's window does.
+  void present(const Picture& frame);
+
+ private:
+  SDL_Window* window;
+};
 
 }  // namespace velmora

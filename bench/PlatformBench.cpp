@@ -58,7 +58,9 @@ class SpriteField : public Driver {
 
 void panning(benchmark::State& state) {
   SpriteField field;
-  compare(state, [&] { field.panFrame(); }, {plainCairoBlits(field.stage()), sdlSoftwareRenderer(field.stage())});
+  compare(state, [&] { field.panFrame(); },
+          {plainCairoBlits(field.stage()), sdlPreScaled(field.stage()), sdlScaling(field.stage()),
+           frameShift(field.stage())});
 }
 
 void oneSpriteMoving(benchmark::State& state) {

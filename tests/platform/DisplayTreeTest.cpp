@@ -77,6 +77,53 @@ TEST_F(DisplayTreeTest, InputPassesWhatIsSwitchedOffHiddenOrMaskedAway) {
   EXPECT_EQ(stage().targetAt(spot), &stage());
 }
 
+TEST_F(DisplayTreeTest, APointerIsLookedUnderOnceAFrameAndNotWhileAPanHoldsIt) {
+  std::vector<Sprite*> boxes;
+  for (int index = 0; index < 4; ++index) {
+    boxes.push_back(addBox(stage(), {index * 50.0, 0, 50, 50}));
+    note(boxes.back(), PointerEvent::OVER, "over " + std::to_string(index));
+  }
+  note(&stage(), PointerEvent::MOVE, "move");
+  act([&] {
+    for (int index = 0; index < 4; ++index) stage().movePointer({index * 50.0 + 10, 10});
+  });
+  frames(1);
+  EXPECT_THAT(takeLog(), ElementsAre("over 0", "move", "move", "move", "move", "over 3"));
+
+  boxes[3]->addEventListener(PointerEvent::PRESS, {UNOWNED, [&] { stage().holdPointer(); }});
+  act([&] { stage().pressPointer({160, 10}); });
+  takeLog();
+  movePointer({10, 10});
+  EXPECT_THAT(takeLog(), ElementsAre("move"));
+  release();
+  EXPECT_THAT(takeLog(), ElementsAre("over 0"));
+}
+
+// What is kept of the boxes follows every change that moves, hides, grows or takes away what takes the pointer.
+TEST_F(DisplayTreeTest, AHitFollowsEveryChangeOfTheTreeBelow) {
+  Sprite* row = stage().addNew<Sprite>();
+  Sprite* box = addBox(*row, {0, 0, 20, 20});
+  const auto target = [&](Point point) { return stage().targetAt(point); };
+  EXPECT_EQ(target({10, 10}), box);
+  box->moveTo(100, 0);
+  EXPECT_EQ(target({10, 10}), row->parent());
+  EXPECT_EQ(target({110, 10}), box);
+  row->setScale(2);
+  EXPECT_EQ(target({230, 30}), box);
+  box->graphics().drawRect({0, 0, 40, 40}, Fill{.alpha = 0});
+  EXPECT_EQ(target({270, 70}), box);
+  Sprite* inner = addBox(*box, {50, 0, 10, 10});
+  EXPECT_EQ(target({305, 5}), inner);
+  inner->setVisible(false);
+  EXPECT_EQ(target({305, 5}), &stage());
+  inner->setVisible(true);
+  row->setMask(Mask{{0, 0, 300, 300}});
+  EXPECT_EQ(target({305, 5}), &stage());
+  row->setMask(std::nullopt);
+  box->removeChild(inner);
+  EXPECT_EQ(target({305, 5}), &stage());
+}
+
 TEST_F(DisplayTreeTest, WholeSubtreesHearOfTheStageOnceAndLeaveWhileAttached) {
   const auto branch = make<Sprite>();
   Sprite* leaf = branch->addNew<Sprite>();

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/Random.h"
@@ -84,6 +86,48 @@ TEST_F(RendererTest, RepaintingOnlyTheDamageGivesTheSamePixelsAsAFullRepaint) {
     fresh.render();
     ASSERT_TRUE(std::ranges::equal(patched->storedPixels(), fresh.frame().storedPixels())) << "round " << round;
   }
+}
+
+// A world that is panned and zoomed under a fixed layer, while now and then something in it changes.
+TEST_F(RendererTest, PanningAndZoomingGiveTheSamePixelsAsAFullRepaint) {
+  auto* world = stage().addNew<Sprite>();
+  for (int count = 0; count < 60; ++count) addAnything(*world);
+  for (DisplayObject* child : world->children() | std::views::transform(&Ref<DisplayObject>::get)) {
+    child->moveTo(random.next() * 600 - 150, random.next() * 450 - 100);
+  }
+  auto* layer = stage().addNew<Sprite>();
+  for (int count = 0; count < 4; ++count) addAnything(*layer);
+  for (int round = 0; round < 120; ++round) {
+    act([&] {
+      const int way = random.below(10);
+      if (way < 6) {
+        world->moveBy(random.below(61) - 30, random.below(41) - 20);
+      } else if (way < 8) {
+        world->moveBy(random.next() * 9 - 4.5, random.next() * 9 - 4.5);
+      } else {
+        world->setScale(world->scaleX() * (0.9 + random.next() * 0.2));
+      }
+      if (random.below(3) == 0) changeAnything(*world->childAt(random.below(world->numChildren())));
+    });
+    const auto patched = screen();
+    Renderer fresh(stage(), options.width, options.height);
+    fresh.render();
+    ASSERT_TRUE(std::ranges::equal(patched->storedPixels(), fresh.frame().storedPixels())) << "round " << round;
+  }
+}
+
+TEST_F(RendererTest, APannedFrameChangesAsAWholeAndAMovedButtonOnlyWhereItWasAndIs) {
+  Renderer renderer(stage(), options.width, options.height);
+  auto* world = stage().addNew<Sprite>();
+  for (int count = 0; count < 40; ++count) world->addNew<Bitmap>(plain(30, 20, RED))->moveTo(count * 8, count * 5);
+  auto* button = stage().addNew<Bitmap>(plain(20, 20, BLUE));
+  renderer.render();
+  world->moveBy(-6, 0);
+  EXPECT_THAT(renderer.render(), testing::ElementsAre(PixelRect{0, 0, 320, 240}));
+  EXPECT_EQ(renderer.frame().pixel(10, 10), BLUE);
+  EXPECT_NE(renderer.frame().pixel(315, 230), RED);
+  button->setX(100);
+  EXPECT_THAT(renderer.render(), testing::UnorderedElementsAre(PixelRect{0, 0, 20, 20}, PixelRect{100, 0, 20, 20}));
 }
 
 TEST_F(RendererTest, PaintsOnlyWhereSomethingChanged) {

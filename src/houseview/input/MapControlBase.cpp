@@ -34,6 +34,7 @@ void MapControlBase::dispose() {
 
 void MapControlBase::mouseDownHandler() {
   lastPoint = map->pointer();
+  service<Stage>().holdPointer();
   service<Stage>().addEventListener(PointerEvent::RELEASE, {this, &MapControlBase::mouseUpHandler}, FIRST);
   service<Stage>().addEventListener(PointerEvent::RELEASE, {this, &MapControlBase::mouseUpHandler});
   Game::frameTicker().addMethod({this, &MapControlBase::onHold});

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/core/Runtime.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
 namespace velmora {
@@ -99,6 +100,26 @@ void DisplayObject::setMask(std::optional<Mask> mask) {
 
 void DisplayObject::invalidate() {
   if (_stage != nullptr) _stage->changed = true;
+  for (DisplayObject* object = this; object != nullptr && object->reachKnown; object = object->_parent) {
+    object->reachKnown = false;
+  }
+}
+
+const Rect& DisplayObject::reach() const {
+  if (reachKnown) return _reach;
+  // A margin keeps a point on the very edge, where the inverse transform may round either way, for the real test.
+  constexpr double MARGIN = 1.0 / 64;
+  Rect content;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(this)) {
+    content = sprite->Shape::localBounds();
+    for (const auto& child : sprite->children()) content = content.united(child->reach());
+  } else {
+    content = localBounds();
+  }
+  _reach = _visible && !content.empty() ? matrix().apply(content).grown(MARGIN) : Rect();
+  if (mask()) _reach = _reach.intersection(mask()->rect);
+  reachKnown = true;
+  return _reach;
 }
 
 EventDispatcher* DisplayObject::eventParent() const { return _parent; }

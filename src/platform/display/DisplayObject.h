@@ -97,6 +97,9 @@ class DisplayObject : public EventDispatcher {
   /// How the pictures within an object are tested: by their boxes or by their pixels.
   enum class Precision { BOX, PIXEL };
   virtual bool covers(Point local, Precision precision) const = 0;
+  /// A box in the parent's coordinates outside which the object and its descendants cover nothing. It is kept until
+  /// one of them changes, so that a point is tested against a large tree without visiting most of it.
+  const Rect& reach() const;
   /// Adds the content to a frame. Only the platform's own classes draw.
   virtual void draw(DrawList& list, const DrawState& state) const = 0;
 
@@ -124,6 +127,7 @@ class DisplayObject : public EventDispatcher {
   Extras& editExtras();
 
   Sprite* _parent = nullptr;  // The parent clears it when it lets go.
+  mutable Rect _reach;
   Stage* _stage = nullptr;
   Point _position;
   Point _scale{1, 1};
@@ -134,6 +138,8 @@ class DisplayObject : public EventDispatcher {
   bool _handCursor = false;
   bool announced = false;
   bool leaving = false;
+  /// While it is known, so are those of all the descendants.
+  mutable bool reachKnown = false;
   std::unique_ptr<Extras> extras;
 };
 

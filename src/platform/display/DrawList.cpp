@@ -107,6 +107,11 @@ Raster halved(cairo_surface_t* source, int width, int height) {
 
 }  // namespace
 
+RasterKey Blit::placementAt(int dx, int dy) const {
+  // A plain colour looks the same wherever it lies.
+  return raster != nullptr ? content.with(RasterKey::packed(x + dx, y + dy)) : content;
+}
+
 void DrawList::addChild(const DisplayObject& object, const DrawState& parent) {
   if (!object._visible || object._alpha <= 0) return;
   const DrawState state{object.matrix().then(parent.matrix), parent.clip, parent.alpha * object._alpha, parent.tint,
@@ -283,8 +288,9 @@ void DrawList::addBlit(Blit blit, const DrawState& state) {
   blit.area = blit.area.intersection(state.clip);
   if (blit.area.empty()) return;
   blit.alpha = state.alpha;
-  blit.identity = blit.identity.with(blit.area, RasterKey::packed(blit.x, blit.y), blit.alpha);
-  if (blit.raster == nullptr || blit.repeats) blit.identity = blit.identity.with(blit.color, blit.repeats);
+  blit.content = blit.identity.with(blit.alpha);
+  if (blit.raster == nullptr || blit.repeats) blit.content = blit.content.with(blit.color, blit.repeats);
+  blit.identity = blit.placementAt(0, 0).with(blit.area);
   _blits.push_back(blit);
 }
 

@@ -26,10 +26,15 @@ struct DrawState {
 };
 
 struct Blit {
+  /// Stands for what the blit shows and where, whatever part of it is clipped away, as if it lay `dx`, `dy` further.
+  RasterKey placementAt(int dx, int dy) const;
+
   /// Null for a plain colour.
   const Raster* raster = nullptr;
   /// Stands for all the other fields.
   RasterKey identity;
+  /// Stands for all the fields but the place: equal for two blits that show the same pixels in different places.
+  RasterKey content;
   PixelRect area;
   /// Where the raster's first pixel goes.
   int x = 0;

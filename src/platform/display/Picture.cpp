@@ -15,8 +15,8 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::int64_t MAX_DECODED_PIXELS = 4096 * 4096;
 
-/// 64 MB.
-constexpr std::size_t MAX_UNPACKED_PIXELS = 16 << 20;
+/// 32 MB.
+constexpr std::size_t MAX_UNPACKED_PIXELS = 8 << 20;
 
 struct UnpackedPictures {
   std::vector<Weak<Picture>> pictures;

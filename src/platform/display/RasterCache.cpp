@@ -4,10 +4,13 @@
 
 namespace velmora {
 
+// While something zooms, every drawing makes new scales from the unpacked pictures; they are let go once it rests.
 void RasterCache::trim() {
   if (!newScales.empty()) {
     dropOldScales();
     dropBeyondBudget();
+    unpackedToTrim = true;
+  } else if (std::exchange(unpackedToTrim, false)) {
     Picture::trimUnpacked();
   }
   ++drawing;
@@ -25,7 +28,7 @@ void RasterCache::dropOldScales() {
 }
 
 void RasterCache::dropBeyondBudget() {
-  constexpr std::size_t BUDGET = 48 << 20;
+  constexpr std::size_t BUDGET = 32 << 20;
   constexpr std::size_t MAX_ENTRIES = 20000;
   // Trimming well below the limits keeps it rare.
   const auto over = [&](double share) { return bytes > BUDGET * share || entries.size() > MAX_ENTRIES * share; };

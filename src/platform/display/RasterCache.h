@@ -77,6 +77,7 @@ class RasterCache {
   std::unordered_map<std::uint64_t, RasterKey> newScales;
   std::size_t bytes = 0;
   std::uint64_t drawing = 0;
+  bool unpackedToTrim = false;
 };
 
 }  // namespace velmora

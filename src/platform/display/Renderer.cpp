@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <cairo.h>
 
@@ -16,6 +17,42 @@ constexpr Argb BARS = 0xFF2B1C12;
 constexpr std::size_t MAX_DAMAGE_AREAS = 24;
 /// How far ahead a blit of the previous frame is looked for; one that moved further in the order counts as changed.
 constexpr std::size_t LOOK_AHEAD = 16;
+
+/// More than this many different steps in one frame are not told apart.
+constexpr std::size_t MAX_SHIFTS = 4;
+
+void addDamage(std::vector<PixelRect>& damage, PixelRect area) {
+  for (auto other = damage.begin(); other != damage.end();) {
+    if (other->intersects(area) || damage.size() >= MAX_DAMAGE_AREAS) {
+      area = area.united(*other);
+      damage.erase(other);
+      other = damage.begin();
+    } else {
+      ++other;
+    }
+  }
+  damage.push_back(area);
+}
+
+/// The parts of `area` outside `other`.
+void addDifference(std::vector<PixelRect>& damage, const PixelRect& area, const PixelRect& other) {
+  const PixelRect common = area.intersection(other);
+  if (common.empty()) return addDamage(damage, area);
+  if (common.y > area.y) addDamage(damage, PixelRect::between(area.x, area.y, area.right(), common.y));
+  if (common.bottom() < area.bottom()) {
+    addDamage(damage, PixelRect::between(area.x, common.bottom(), area.right(), area.bottom()));
+  }
+  if (common.x > area.x) addDamage(damage, PixelRect::between(area.x, common.y, common.x, common.bottom()));
+  if (common.right() < area.right()) {
+    addDamage(damage, PixelRect::between(common.right(), common.y, area.right(), common.bottom()));
+  }
+}
+
+std::int64_t totalArea(const std::vector<PixelRect>& areas) {
+  std::int64_t total = 0;
+  for (const PixelRect& area : areas) total += std::int64_t{area.width} * area.height;
+  return total;
+}
 
 Matrix fitInto(const Stage& stage, int width, int height) {
   const double scale =
@@ -42,52 +79,107 @@ Renderer::Renderer(Stage& stage, int width, int height)
 }
 
 const std::vector<PixelRect>& Renderer::render() {
-  damage.clear();
-  if (!stage.takeChanged() && !first) return damage;
+  changed.clear();
+  if (!stage.takeChanged() && !first) return changed;
 
   list.clear();
   list.addContent(stage, {.matrix = view, .clip = stageArea});
+  damage.clear();
   if (std::exchange(first, false)) {
     damage.push_back(_frame->rect());
   } else {
-    findDamage();
+    findDamage({}, damage);
+    if (const auto shift = likelyShift()) {
+      findDamage(*shift, shiftedDamage);
+      if (totalArea(shiftedDamage) < totalArea(damage)) {
+        std::swap(damage, shiftedDamage);
+        shiftFrame(*shift);
+        changed.push_back(stageArea);
+      }
+    }
   }
   paintDamage();
+  if (changed.empty()) changed = damage;
 
   previous.clear();
-  for (const Blit& blit : list.blits()) previous.push_back({blit.identity.value(), blit.area});
+  for (const Blit& blit : list.blits()) {
+    previous.push_back(
+        {blit.identity.value(), blit.placementAt(0, 0).value(), blit.content.value(), blit.area, blit.x, blit.y});
+  }
   cache.trim();
-  return damage;
+  return changed;
 }
 
-// Walks both lists in step. Blits that are paired keep their order, so only the others can have changed a pixel.
-void Renderer::findDamage() {
+// Walks both lists in step. Blits that are paired keep their order, so only the others can have changed a pixel. After
+// a shift, a pair may differ in what was clipped away, as at the edges of the screen; only those parts have changed.
+void Renderer::findDamage(Shift shift, std::vector<PixelRect>& found) const {
+  found.clear();
+  const auto add = [&](PixelRect area) { addDamage(found, area); };
+  const bool shifted = shift != Shift();
   std::size_t next = 0;
   for (const Blit& blit : list.blits()) {
+    const std::uint64_t key = shifted ? blit.placementAt(-shift.dx, -shift.dy).value() : blit.identity.value();
     const std::size_t end = std::min(next + LOOK_AHEAD, previous.size());
     std::size_t match = next;
-    while (match < end && previous[match].identity != blit.identity.value()) ++match;
+    while (match < end && (shifted ? previous[match].placement : previous[match].identity) != key) ++match;
     if (match == end) {
-      addDamage(blit.area);
+      add(blit.area);
       continue;
     }
-    for (; next < match; ++next) addDamage(previous[next].area);
+    for (; next < match; ++next) add(moved(previous[next].area, shift));
+    if (shifted) {
+      const PixelRect before = moved(previous[next].area, shift);
+      if (before != blit.area) {
+        addDifference(found, blit.area, before);
+        addDifference(found, before, blit.area);
+      }
+    }
     ++next;
   }
-  for (; next < previous.size(); ++next) addDamage(previous[next].area);
+  for (; next < previous.size(); ++next) add(moved(previous[next].area, shift));
+  // What the shifted frame lacks at its edges.
+  if (shifted) addDifference(found, stageArea, moved(stageArea, shift));
 }
 
-void Renderer::addDamage(PixelRect area) {
-  for (auto other = damage.begin(); other != damage.end();) {
-    if (other->intersects(area) || damage.size() >= MAX_DAMAGE_AREAS) {
-      area = area.united(*other);
-      damage.erase(other);
-      other = damage.begin();
-    } else {
-      ++other;
-    }
+// Pairs blits that show the same pixels, and takes the step that most of the moved ones took.
+std::optional<Renderer::Shift> Renderer::likelyShift() const {
+  std::array<std::pair<Shift, int>, MAX_SHIFTS> votes{};
+  std::size_t next = 0;
+  for (const Blit& blit : list.blits()) {
+    if (blit.raster == nullptr) continue;
+    const std::size_t end = std::min(next + LOOK_AHEAD, previous.size());
+    std::size_t match = next;
+    while (match < end && previous[match].content != blit.content.value()) ++match;
+    if (match == end) continue;
+    next = match + 1;
+    const Shift shift{blit.x - previous[match].x, blit.y - previous[match].y};
+    if (shift == Shift()) continue;
+    auto vote = std::ranges::find(votes, shift, &std::pair<Shift, int>::first);
+    if (vote == votes.end()) vote = std::ranges::min_element(votes, {}, &std::pair<Shift, int>::second);
+    if (vote->first != shift) *vote = {shift, 0};
+    ++vote->second;
   }
-  damage.push_back(area);
+  const auto best = std::ranges::max_element(votes, {}, &std::pair<Shift, int>::second);
+  if (best->second == 0) return std::nullopt;
+  return best->first;
+}
+
+// Row by row, in the order that leaves no row overwritten before it has been moved.
+void Renderer::shiftFrame(Shift shift) {
+  const PixelRect target = moved(stageArea, shift).intersection(stageArea);
+  if (target.empty()) return;
+  const std::span<std::uint32_t> pixels = _frame->editStoredPixels();
+  const int width = _frame->width();
+  const auto moveRow = [&](int y) {
+    std::memmove(&pixels[std::size_t(y) * width + target.x],
+                 &pixels[std::size_t(y - shift.dy) * width + target.x - shift.dx],
+                 std::size_t(target.width) * sizeof(std::uint32_t));
+  };
+  if (shift.dy > 0) {
+    for (int y = target.bottom() - 1; y >= target.y; --y) moveRow(y);
+  } else {
+    for (int y = target.y; y < target.bottom(); ++y) moveRow(y);
+  }
 }
 
 void Renderer::paintDamage() {

@@ -152,7 +152,8 @@ Rect Sprite::localBounds() const {
 
 bool Sprite::covers(Point local, Precision precision) const {
   return Shape::covers(local, precision) || std::ranges::any_of(_children, [&](const auto& child) {
-           return child->visible() && (!child->mask() || child->mask()->rect.contains(local)) &&
+           return child->reach().contains(local) && child->visible() &&
+                  (!child->mask() || child->mask()->rect.contains(local)) &&
                   child->covers(child->matrix().inverted().apply(local), precision);
          });
 }

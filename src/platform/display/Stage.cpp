@@ -22,7 +22,10 @@ Hit hitWithin(DisplayObject& object, Point local) {
   auto* sprite = dynamic_cast<Sprite*>(&object);
   if (sprite != nullptr && sprite->childInputEnabled()) {
     for (const auto& child : sprite->children() | std::views::reverse) {
-      if (!child->visible() || (child->mask() && !child->mask()->rect.contains(local))) continue;
+      if (!child->reach().contains(local) || !child->visible() ||
+          (child->mask() && !child->mask()->rect.contains(local))) {
+        continue;
+      }
       const Hit hit = hitWithin(*child, child->matrix().inverted().apply(local));
       if (hit.target != nullptr) return hit;
       covered = covered || hit.covered;
@@ -80,6 +83,7 @@ void Stage::addFrameListener(DisplayObject& object) {
 }
 
 void Stage::enterFrame() {
+  if (hoverPending) hover(_pointerPosition);
   std::erase_if(frameListeners,
                 [](const auto& object) { return !object || !object->hasEventListener(Event::ENTER_FRAME); });
   for (std::size_t index = 0, count = frameListeners.size(); index < count; ++index) {
@@ -94,6 +98,7 @@ void Stage::enterFrame() {
 
 DisplayObject* Stage::hover(Point point) {
   _pointerPosition = point;
+  hoverPending = false;
   DisplayObject* target = targetAt(point);
   DisplayObject* old = hovered;
   if (old == target) return target;
@@ -103,7 +108,14 @@ DisplayObject* Stage::hover(Point point) {
   return target;
 }
 
-void Stage::movePointer(Point point) { hover(point)->emit(PointerEvent::MOVE, point); }
+// Until the frame, the move goes to what was last under the pointer; only one that has left the stage is replaced.
+void Stage::movePointer(Point point) {
+  _pointerPosition = point;
+  hoverPending = !held;
+  DisplayObject* target = hovered != nullptr && hovered->stage() == this ? hovered.get() : nullptr;
+  if (target == nullptr) target = held ? this : hover(point);
+  target->emit(PointerEvent::MOVE, point);
+}
 
 void Stage::pressPointer(Point point) {
   DisplayObject* target = hover(point);
@@ -117,6 +129,7 @@ void Stage::pressPointer(Point point) {
 }
 
 void Stage::releasePointer(Point point) {
+  held = false;
   if (!std::exchange(_pointerDown, false)) return;
   DisplayObject* target = hover(point);
   const bool isClick = std::exchange(pressed, nullptr) == target;

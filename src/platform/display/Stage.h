@@ -43,6 +43,8 @@ class Stage : public Sprite {
   /// False when a listener refuses it.
   bool requestOrientation(Orientation orientation);
   bool wantsHandCursor() const;
+  /// For a drag or a pan that follows the pointer until its release: until then, nothing is looked for under it.
+  void holdPointer() { held = _pointerDown; }
   /// Whether anything on stage has changed since the last call.
   bool takeChanged() { return std::exchange(changed, false); }
 
@@ -65,6 +67,9 @@ class Stage : public Sprite {
   bool _pointerDown = false;
   bool _active = true;
   bool changed = true;
+  bool held = false;
+  /// What lies under a moving pointer is looked for once a frame, however often it moves.
+  bool hoverPending = false;
 };
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
+
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Random.h"
 #include "platform/display/Stage.h"
@@ -11,6 +13,10 @@
 namespace velmora {
 
 Host::Host(const LaunchOptions& options, const SystemInfo& system, std::shared_ptr<Clock> clock, std::uint64_t seed) {
+  // Pictures, rasters and frames come and go by the megabyte. Given pages of their own they go back to the system when
+  // freed, rather than leaving holes that the heap keeps; and the heap gives back its free top sooner.
+  mallopt(M_MMAP_THRESHOLD, 64 << 10);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
   // What is made first ends last, and every timer needs the loop until it is gone.
   runtime.install<Clock>(std::move(clock));
   runtime.get<Diagnostics>();

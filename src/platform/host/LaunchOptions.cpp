@@ -73,6 +73,8 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, const char* const* a
   app.add_option("--server", options.server, "A game server, in place of the built-in one")->type_name("URL");
   app.add_flag_callback(
       "--no-extensions", [&] { options.extensions = false; }, "Play without the native extensions, at 800x480");
+  app.add_flag("--announce-playable", options.announcePlayable,
+               "Print \"playable\" once a frame of the house has been shown, to measure the start");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& answer) {

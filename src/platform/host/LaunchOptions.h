@@ -20,6 +20,8 @@ struct LaunchOptions {
   /// Signs the requests to that server, in place of the configured secret. Never an option, which others could see.
   std::string secret;
   bool extensions = true;
+  /// Prints a line at the first frame that shows a playable house: for measuring the start.
+  bool announcePlayable = false;
 
   /// None once --help or --version has been answered. Throws, with one clear line, on a bad option.
   static std::optional<LaunchOptions> parse(int argc, const char* const* argv);
