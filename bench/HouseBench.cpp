@@ -3,12 +3,12 @@
 #include <malloc.h>
 
 #include "bench/PlainBlits.h"
+#include "config/Config.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "house/shop/ShopModel.h"
 #include "houseview/map/HouseModelBase.h"
 #include "platform/core/Random.h"
 #include "platform/display/Renderer.h"
-#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "support/HouseDriver.h"
 

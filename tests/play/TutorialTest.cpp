@@ -1,7 +1,7 @@
 #include <random>
 
+#include "config/Config.h"
 #include "missions/MissionsModel.h"
-#include "shell/config/Config.h"
 #include "support/TutorialDriver.h"
 
 namespace velmora {

@@ -6,11 +6,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "config/Config.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
 #include "server/Secret.h"
 #include "server/StandInServer.h"
-#include "shell/config/Config.h"
 #include "support/GameDriver.h"
 #include "support/Paths.h"
 

@@ -1,7 +1,7 @@
+#include "config/Config.h"
 #include "platform/extensions/LocalNetwork.h"
 #include "platform/io/Files.h"
 #include "shell/app/LoadingScene.h"
-#include "shell/config/Config.h"
 #include "support/GameDriver.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "platform/io/Desktop.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "support/GameDriver.h"
 #include "ui/asset/Asset.h"

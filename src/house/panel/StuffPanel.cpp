@@ -1,9 +1,9 @@
 #include "house/panel/StuffPanel.h"
 
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "platform/tween/Tween.h"
-#include "shell/config/Config.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/button/AssetButton.h"
 

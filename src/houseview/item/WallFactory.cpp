@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "config/Config.h"
 #include "houseview/item/Wall.h"
 #include "houseview/map/isomap/ScreenUtil.h"
 #include "platform/display/Bitmap.h"
-#include "shell/config/Config.h"
 #include "ui/asset/Asset.h"
 
 namespace velmora {

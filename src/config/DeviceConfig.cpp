@@ -1,4 +1,4 @@
-#include "shell/config/DeviceConfig.h"
+#include "config/DeviceConfig.h"
 
 #include "base/game/LogicalScreen.h"
 #include "platform/core/Runtime.h"

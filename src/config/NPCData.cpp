@@ -1,4 +1,4 @@
-#include "shell/config/NPCData.h"
+#include "config/NPCData.h"
 
 #include "base/lang/Lang.h"
 

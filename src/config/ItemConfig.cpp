@@ -1,6 +1,6 @@
-#include "shell/config/ItemConfig.h"
+#include "config/ItemConfig.h"
 
-#include "shell/config/ConfigNode.h"
+#include "config/ConfigNode.h"
 
 namespace velmora {
 

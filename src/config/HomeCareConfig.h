@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/config/ItemCareType.h"
+#include "config/ItemCareType.h"
 
 namespace velmora {
 

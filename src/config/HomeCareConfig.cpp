@@ -1,6 +1,6 @@
-#include "shell/config/HomeCareConfig.h"
+#include "config/HomeCareConfig.h"
 
-#include "shell/config/ConfigNode.h"
+#include "config/ConfigNode.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/config/ItemVO.h"
+#include "config/ItemVO.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
-#include "shell/config/TimeConfig.h"
+#include "config/TimeConfig.h"
 
 #include <algorithm>
 
 #include "base/lang/Lang.h"
-#include "shell/config/ConfigNode.h"
+#include "config/ConfigNode.h"
 
 namespace velmora {
 

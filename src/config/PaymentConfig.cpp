@@ -1,8 +1,8 @@
-#include "shell/config/PaymentConfig.h"
+#include "config/PaymentConfig.h"
 
 #include <algorithm>
 
-#include "shell/config/ConfigNode.h"
+#include "config/ConfigNode.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "shell/config/ConfigNode.h"
+#include "config/ConfigNode.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
-#include "shell/config/RoomVO.h"
+#include "config/RoomVO.h"
 
 #include "base/lang/Lang.h"
-#include "shell/config/ConfigNode.h"
+#include "config/ConfigNode.h"
 
 namespace velmora {
 

@@ -2,19 +2,19 @@
 // Include it from .cpp files; a header includes only the section whose types it names.
 #pragma once
 
+#include "config/DeviceConfig.h"
+#include "config/HomeCareConfig.h"
+#include "config/HostConfig.h"
+#include "config/ItemConfig.h"
+#include "config/LogConfig.h"
+#include "config/NPCConfig.h"
+#include "config/PaymentConfig.h"
+#include "config/ProgressionConfig.h"
+#include "config/RoomsConfig.h"
+#include "config/SizeConfig.h"
+#include "config/StyleConfig.h"
+#include "config/TimeConfig.h"
 #include "platform/core/Runtime.h"
-#include "shell/config/DeviceConfig.h"
-#include "shell/config/HomeCareConfig.h"
-#include "shell/config/HostConfig.h"
-#include "shell/config/ItemConfig.h"
-#include "shell/config/LogConfig.h"
-#include "shell/config/NPCConfig.h"
-#include "shell/config/PaymentConfig.h"
-#include "shell/config/ProgressionConfig.h"
-#include "shell/config/RoomsConfig.h"
-#include "shell/config/SizeConfig.h"
-#include "shell/config/StyleConfig.h"
-#include "shell/config/TimeConfig.h"
 
 namespace velmora {
 

@@ -1,12 +1,12 @@
-#include "shell/config/ProgressionConfig.h"
+#include "config/ProgressionConfig.h"
 
 #include <algorithm>
 #include <array>
 
+#include "config/Config.h"
+#include "config/ConfigNode.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
-#include "shell/config/ConfigNode.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
-#include "shell/config/RangeTable.h"
+#include "config/RangeTable.h"
 
 #include <algorithm>
 
+#include "config/ConfigNode.h"
 #include "platform/core/Text.h"
-#include "shell/config/ConfigNode.h"
 
 namespace velmora {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/signals/Signal.h"
+#include "config/RoomVO.h"
 #include "platform/core/Json.h"
 #include "platform/iso/IsoGeometry.h"
-#include "shell/config/RoomVO.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/config/RangeTable.h"
+#include "config/RangeTable.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
-#include "shell/config/RoomsConfig.h"
+#include "config/RoomsConfig.h"
 
 #include <algorithm>
 
-#include "shell/config/ConfigNode.h"
+#include "config/ConfigNode.h"
 
 namespace velmora {
 

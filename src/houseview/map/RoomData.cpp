@@ -1,9 +1,9 @@
-#include "house/rooms/RoomData.h"
+#include "houseview/map/RoomData.h"
 
+#include "config/Config.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/map/isomap/ScreenUtil.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 

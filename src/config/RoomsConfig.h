@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/config/RoomVO.h"
+#include "config/RoomVO.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
-#include "shell/config/StyleConfig.h"
+#include "config/StyleConfig.h"
 
 #include <array>
 
-#include "shell/config/Config.h"
-#include "shell/config/ConfigNode.h"
+#include "config/Config.h"
+#include "config/ConfigNode.h"
 
 namespace velmora {
 namespace {

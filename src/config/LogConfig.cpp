@@ -1,6 +1,6 @@
-#include "shell/config/LogConfig.h"
+#include "config/LogConfig.h"
 
-#include "shell/config/ConfigNode.h"
+#include "config/ConfigNode.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/config/NPCData.h"
+#include "config/NPCData.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/config/Line.h"
+#include "config/Line.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
-#include "shell/config/NPCConfig.h"
+#include "config/NPCConfig.h"
 
 #include <algorithm>
 
-#include "shell/config/ConfigNode.h"
-#include "shell/config/RoomsConfig.h"
+#include "config/ConfigNode.h"
+#include "config/RoomsConfig.h"
 
 namespace velmora {
 

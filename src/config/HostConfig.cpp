@@ -1,7 +1,7 @@
-#include "shell/config/HostConfig.h"
+#include "config/HostConfig.h"
 
-#include "shell/config/Config.h"
-#include "shell/config/ConfigNode.h"
+#include "config/Config.h"
+#include "config/ConfigNode.h"
 #include "shell/native/toolkit/Toolkit.h"
 
 namespace velmora {
