@@ -6,13 +6,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
 #include "platform/host/LaunchOptions.h"
+#include "platform/wire/CallName.h"
 #include "shell/app/GameContext.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/native/GAUtil.h"
 #include "shell/native/NetworkUtil.h"
 #include "shell/native/toolkit/Toolkit.h"
 #include "shell/player/InitialUserData.h"
-#include "shell/server/CallName.h"
 #include "shell/server/Envelope.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-// The paths of the game server's calls.
+// The paths of the game server's calls, for the game and the stand-in server alike.
 #pragma once
 
 #include <string_view>
