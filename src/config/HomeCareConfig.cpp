@@ -38,8 +38,15 @@ std::optional<ItemCareReward> HomeCareConfig::getCareReward(ItemCareType type) c
 }
 
 ItemCareReward HomeCareConfig::getFriendCareReward(ItemCareType type) const {
-  if (type == ItemCareType::FIX) return {.expReward = FRIEND_FIX_EXP};
-  return {.cashReward = type == ItemCareType::CLEAN ? FRIEND_CLEAN_COIN : FRIEND_WATER_COIN};
+  switch (type) {
+    case ItemCareType::CLEAN:
+      return {.cashReward = FRIEND_CLEAN_COIN};
+    case ItemCareType::WATER:
+      return {.cashReward = FRIEND_WATER_COIN};
+    case ItemCareType::FIX:
+      return {.expReward = FRIEND_FIX_EXP};
+  }
+  return {};
 }
 
 }  // namespace velmora

@@ -12,7 +12,7 @@ namespace velmora {
 class ConfigNode;
 
 struct ItemCareReward {
-  /// Paid in coins, despite its name.
+  /// Paid in coins; it keeps the name of its key in the configuration.
   int cashReward = 0;
   int expReward = 0;
 };
