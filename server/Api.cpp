@@ -5,6 +5,7 @@
 
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
+#include "platform/wire/CallName.h"
 #include "server/Friends.h"
 #include "server/Gifts.h"
 #include "server/InviteCodes.h"
@@ -41,29 +42,29 @@ struct Route {
 };
 
 constexpr Route ROUTES[] = {
-    {"/api/user/login", users::login},
-    {"/api/user/set", users::save},
-    {"/api/user/get", users::load},
-    {"/api/user/log", acknowledge},
-    {"/api/user/vip", users::buyVip},
-    {"/api/pay/google", acknowledge},
-    {"/api/pay/consume", acknowledge},
-    {"/api/friend/connect", users::connect},
-    {"/api/friend/break", users::disconnect},
-    {"/api/friend/list", friends::list},
-    {"/api/friend/suggest", friends::suggest},
-    {"/api/friend/invite", friends::invite},
-    {"/api/friend/accept", friends::accept},
-    {"/api/friend/remove", friends::remove},
-    {"/api/friend/visit", friends::visit},
-    {"/api/friend/verify", inviteCodes::redeem},
-    {"/api/friend/prize", inviteCodes::claimPrize},
-    {"/api/message/get", messages::list},
-    {"/api/gift/give", gifts::give},
-    {"/api/gift/ask", gifts::ask},
-    {"/api/gift/answer", gifts::answer},
-    {"/api/gift/take", gifts::take},
-    {"/api/mail/open", mails::open},
+    {CallName::LOGIN, users::login},
+    {CallName::SAVE_DATA, users::save},
+    {CallName::GET_USER_DATA, users::load},
+    {CallName::SEND_LOG, acknowledge},
+    {CallName::VIP, users::buyVip},
+    {CallName::GOOGLE_PAY, acknowledge},
+    {CallName::PAY_CONSUME, acknowledge},
+    {CallName::CONNECT_PLATFORM, users::connect},
+    {CallName::CANCEL_CONNECT, users::disconnect},
+    {CallName::GET_FRIENDS_LIST, friends::list},
+    {CallName::GET_SUGGEST_FRIENDS, friends::suggest},
+    {CallName::ADD_NEW_FRIEND, friends::invite},
+    {CallName::ACCEPT_FRIEND, friends::accept},
+    {CallName::REMOVE_FRIEND, friends::remove},
+    {CallName::VISIT_FRIEND, friends::visit},
+    {CallName::VERIFY_INVITE_CODE, inviteCodes::redeem},
+    {CallName::INVITE_PRIZE, inviteCodes::claimPrize},
+    {CallName::GET_MESSAGES, messages::list},
+    {CallName::SEND_GIFT, gifts::give},
+    {CallName::REQUEST_GIFT, gifts::ask},
+    {CallName::ANSWER_GIFT, gifts::answer},
+    {CallName::RECIEVE_GIFT, gifts::take},
+    {CallName::OPEN_MAIL, mails::open},
 };
 
 /// A damaged file is set aside, so that the server goes on with a new one and the players only lose their friends.

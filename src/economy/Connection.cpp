@@ -1,8 +1,8 @@
 #include "economy/Connection.h"
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/native/NetworkUtil.h"
 #include "ui/popup/MessagePopup.h"
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "config/ItemCareType.h"
 #include "platform/core/Event.h"
 #include "platform/display/Geometry.h"
-#include "shell/config/ItemCareType.h"
 
 namespace velmora {
 

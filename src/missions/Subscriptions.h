@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -48,7 +47,8 @@ class Subscriptions final : public Object {
   /// Afterwards it can be used again.
   void clear() {
     ++generation;
-    for (const auto due = std::exchange(cleanUps, {}); const auto& cleanUp : due | std::views::reverse) cleanUp();
+    const auto due = std::exchange(cleanUps, {});
+    for (auto cleanUp = due.rbegin(); cleanUp != due.rend(); ++cleanUp) (*cleanUp)();
   }
 
  private:

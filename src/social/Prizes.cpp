@@ -1,8 +1,8 @@
 #include "social/Prizes.h"
 
+#include "config/ItemVO.h"
 #include "house/items/ItemsModel.h"
 #include "houseview/item/ItemData.h"
-#include "shell/config/ItemVO.h"
 #include "shell/player/Amounts.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "social/SocialCommand.h"
 
+#include "config/Config.h"
 #include "platform/extensions/Facebook.h"
-#include "shell/config/Config.h"
 #include "social/friendslist/FriendsPanel.h"
 #include "ui/info/InfoPart.h"
 

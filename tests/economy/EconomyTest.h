@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "shell/account/AccountEvents.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
 #include "ui/popup/MessagePopup.h"

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "config/RoomVO.h"
 #include "house/rooms/WallComputation.h"
 #include "house/rooms/WorldModel.h"
 #include "houseview/item/Wall.h"
@@ -8,7 +9,6 @@
 #include "houseview/npc/NPCAvatar.h"
 #include "houseview/panels/StatusPopups.h"
 #include "shell/account/AccountEvents.h"
-#include "shell/config/RoomVO.h"
 #include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
 #include "ui/button/LabelButton.h"

@@ -1,4 +1,5 @@
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "house/items/StorageFullPopup.h"
 #include "house/panel/StuffPanel.h"
@@ -6,7 +7,6 @@
 #include "house/parts/ItemPartsPopup.h"
 #include "houseview/panels/ItemMenu.h"
 #include "houseview/panels/StatusPopups.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
 #include "ui/asset/ItemIcon.h"

@@ -1,7 +1,7 @@
+#include "config/Config.h"
 #include "houseview/item/WallFactory.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Picture.h"
-#include "shell/config/Config.h"
 #include "support/GameDriver.h"
 #include "ui/asset/Asset.h"
 

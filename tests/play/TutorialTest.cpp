@@ -1,8 +1,8 @@
 #include <random>
 
+#include "config/Config.h"
 #include "missions/MissionsModel.h"
 #include "missions/guides/ArrowMotion.h"
-#include "shell/config/Config.h"
 #include "support/TutorialDriver.h"
 #include "ui/button/ButtonBase.h"
 

@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "house/parts/ItemPartsPopup.h"
 #include "house/parts/PartsModel.h"
 #include "platform/extensions/Facebook.h"
 #include "platform/io/Files.h"
 #include "shell/account/AccountPopups.h"
-#include "shell/config/Config.h"
 #include "social/friendslist/Avatar.h"
 #include "social/friendslist/FBPlatformPanel.h"
 #include "social/gifts/OptionGiftPopup.h"

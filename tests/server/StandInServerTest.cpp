@@ -10,11 +10,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "config/Config.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
 #include "server/Secret.h"
 #include "server/StandInServer.h"
-#include "shell/config/Config.h"
 #include "support/GameDriver.h"
 #include "support/Paths.h"
 

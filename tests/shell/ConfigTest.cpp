@@ -1,5 +1,5 @@
-#include "shell/config/Config.h"
-#include "shell/config/ConfigNode.h"
+#include "config/Config.h"
+#include "config/ConfigNode.h"
 #include "shell/native/GAUtil.h"
 #include "support/GameDriver.h"
 

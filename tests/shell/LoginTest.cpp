@@ -1,6 +1,6 @@
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "shell/account/AccountPopups.h"
-#include "shell/config/Config.h"
 #include "support/GameDriver.h"
 #include "ui/popup/DailyRewardPopup.h"
 #include "ui/popup/NewItemsPopup.h"

@@ -3,13 +3,13 @@
 #include "base/loading/LoaderGroup.h"
 #include "base/loading/PreloaderUI.h"
 #include "base/net/LoaderBase.h"
+#include "config/Config.h"
 #include "platform/core/Profile.h"
 #include "platform/extensions/LocalNetwork.h"
 #include "platform/host/Alerts.h"
 #include "platform/io/Assets.h"
 #include "platform/io/Files.h"
 #include "shell/app/LoadingScene.h"
-#include "shell/config/Config.h"
 #include "support/GameDriver.h"
 
 namespace velmora {

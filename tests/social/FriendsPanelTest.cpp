@@ -1,6 +1,6 @@
+#include "config/Config.h"
 #include "house/panel/StuffPanel.h"
 #include "platform/extensions/Facebook.h"
-#include "shell/config/Config.h"
 #include "social/LoadingClip.h"
 #include "social/friendslist/Avatar.h"
 #include "social/friendslist/FBPlatformPanel.h"

@@ -1,11 +1,11 @@
 #include <malloc.h>
 
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "house/panel/StuffPanel.h"
 #include "houseview/item/Wall.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/npc/NPCAvatar.h"
-#include "shell/config/Config.h"
 #include "social/mails/ShowItemPopup.h"
 #include "social/visits/FriendItemsModel.h"
 #include "support/SocialHands.h"

@@ -15,10 +15,10 @@
 #include "base/framework/IInjector.h"
 #include "base/message/MessageBus.h"
 #include "platform/core/Json.h"
+#include "platform/wire/CallName.h"
+#include "platform/wire/ServerCode.h"
 #include "shell/Game.h"
 #include "shell/player/PlayerModel.h"
-#include "shell/server/CallName.h"
-#include "shell/server/ServerCode.h"
 #include "support/Driver.h"
 #include "support/ScriptedHttp.h"
 

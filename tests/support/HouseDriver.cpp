@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "houseview/map/isomap/ScreenUtil.h"
-#include "shell/config/Config.h"
 #include "support/Paths.h"
 #include "ui/popup/MessagePopup.h"
 

@@ -4,6 +4,7 @@
 
 #include "base/lang/Lang.h"
 #include "base/popup/PopupManager.h"
+#include "config/Config.h"
 #include "economy/jobs/JobStatusPopups.h"
 #include "economy/jobs/JobsPopup.h"
 #include "house/items/ItemsModel.h"
@@ -19,7 +20,6 @@
 #include "missions/monitors/guide/GuideMissionMonitor.h"
 #include "missions/popups/MissionNote.h"
 #include "shell/account/AccountPopups.h"
-#include "shell/config/Config.h"
 #include "social/friendslist/FriendsPanel.h"
 #include "ui/button/LabelButton.h"
 #include "ui/button/SelectButton.h"

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <iterator>
+
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "platform/io/Desktop.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "support/GameDriver.h"
 #include "ui/asset/Asset.h"
@@ -203,7 +206,8 @@ TEST_F(PopupTest, TheDailyRewardPaysTodaysCardOnceOnThePress) {
   settle();
   const auto cards = findAll<DailyRewardUnit>();
   std::vector<DailyRewardUnit::State> states;
-  for (const auto* card : cards | std::views::reverse) states.push_back(card->state);
+  std::transform(cards.rbegin(), cards.rend(), std::back_inserter(states),
+                 [](const auto* card) { return card->state; });
   EXPECT_THAT(states, ElementsAre(HAS_REWARD, HAS_REWARD, CURRENT_REWARD, FUTURE_REWARD, FUTURE_REWARD));
   EXPECT_NE(findText(std::to_string(coins), cards[2]), nullptr);
 

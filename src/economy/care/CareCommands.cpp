@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/message/MessageBus.h"
+#include "config/Config.h"
 #include "economy/care/CareItemModel.h"
 #include "houseview/MapEvents.h"
 #include "houseview/item/CareTip.h"
@@ -10,7 +11,6 @@
 #include "houseview/map/Map.h"
 #include "houseview/world/WorldPart.h"
 #include "missions/MissionGuideMessage.h"
-#include "shell/config/Config.h"
 #include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/tip/NoticeTipManager.h"

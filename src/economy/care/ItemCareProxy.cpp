@@ -1,12 +1,12 @@
 #include "economy/care/ItemCareProxy.h"
 
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "houseview/MapEvents.h"
 #include "houseview/item/Item.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/ItemCareType.h"
 #include "platform/core/Event.h"
-#include "shell/config/ItemCareType.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "economy/collection/CollectionModel.h"
 
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 

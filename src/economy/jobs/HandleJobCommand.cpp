@@ -1,11 +1,11 @@
 #include "economy/jobs/HandleJobCommand.h"
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "economy/jobs/JobStatusPopups.h"
 #include "economy/jobs/JobsModel.h"
 #include "economy/vip/VIPNoticePopup.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/LogManager.h"
 #include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"

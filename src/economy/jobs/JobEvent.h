@@ -1,8 +1,8 @@
 // The three things that the player can do about a job. The event bubbles.
 #pragma once
 
+#include "config/TimeConfig.h"
 #include "platform/core/Event.h"
-#include "shell/config/TimeConfig.h"
 
 namespace velmora {
 

@@ -1,5 +1,6 @@
 #include "economy/jobs/JobMediators.h"
 
+#include "config/Config.h"
 #include "economy/jobs/JobStatusPopups.h"
 #include "economy/jobs/JobsModel.h"
 #include "economy/jobs/JobsPopup.h"
@@ -7,7 +8,6 @@
 #include "missions/MissionGuideMessage.h"
 #include "missions/guides/ArrowMotion.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/button/LabelButton.h"

@@ -1,9 +1,9 @@
 #include "economy/jobs/JobsModel.h"
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/native/NotificationUtil.h"
 
 namespace velmora {

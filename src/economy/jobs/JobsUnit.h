@@ -1,8 +1,8 @@
 // The card of one job in the list. Its button raises `JobEvent::SELECT_JOB`.
 #pragma once
 
+#include "config/TimeConfig.h"
 #include "platform/display/Sprite.h"
-#include "shell/config/TimeConfig.h"
 
 namespace velmora {
 

@@ -1,11 +1,11 @@
 #include "economy/levelup/PlayerLevelUpCommand.h"
 
 #include "base/controls/SoundManager.h"
+#include "config/Config.h"
 #include "economy/care/CareItemModel.h"
 #include "house/rooms/WorldModel.h"
 #include "house/shop/ShopModel.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/asset/SoundName.h"
 #include "ui/effect/FireworkEffect.h"

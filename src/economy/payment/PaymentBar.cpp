@@ -2,8 +2,8 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "economy/payment/PaymentEvents.h"
-#include "shell/config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/asset/Palette.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"

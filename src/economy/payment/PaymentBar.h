@@ -1,8 +1,8 @@
 // The card of one pack. A press anywhere on it raises a bubbling `PaymentEvent::CLICK_PAY_BUTTON`.
 #pragma once
 
+#include "config/PaymentConfig.h"
 #include "economy/payment/PaymentModel.h"
-#include "shell/config/PaymentConfig.h"
 #include "ui/button/ButtonBase.h"
 
 namespace velmora {

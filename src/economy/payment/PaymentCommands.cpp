@@ -4,12 +4,12 @@
 
 #include "base/lang/Lang.h"
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
 #include "economy/Connection.h"
 #include "economy/payment/IABExtension.h"
 #include "economy/payment/PaymentEvents.h"
 #include "economy/payment/PaymentPopup.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"

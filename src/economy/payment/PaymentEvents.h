@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "config/PaymentConfig.h"
 #include "platform/core/Event.h"
-#include "shell/config/PaymentConfig.h"
 
 namespace velmora {
 

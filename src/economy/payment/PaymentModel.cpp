@@ -1,8 +1,8 @@
 #include "economy/payment/PaymentModel.h"
 
 #include "base/utils/TimeUtil.h"
+#include "config/PaymentConfig.h"
 #include "shell/Game.h"
-#include "shell/config/PaymentConfig.h"
 #include "shell/manager/GameDataManager.h"
 
 namespace velmora {

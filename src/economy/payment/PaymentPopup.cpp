@@ -4,10 +4,10 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "economy/payment/PaymentBar.h"
 #include "economy/payment/PaymentEvents.h"
 #include "platform/core/Clock.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "ui/asset/Asset.h"
 #include "ui/asset/Palette.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/signals/ValueChangedSignal.h"
-#include "shell/config/NPCData.h"
+#include "config/NPCData.h"
 #include "shell/manager/BaseMonitorModel.h"
 
 namespace velmora {

@@ -2,12 +2,12 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "economy/residents/NPCModel.h"
 #include "economy/residents/NPCUnits.h"
 #include "house/rooms/WorldModel.h"
 #include "missions/MissionGuideMessage.h"
 #include "platform/tween/Tween.h"
-#include "shell/config/Config.h"
 #include "shell/native/GAUtil.h"
 #include "ui/asset/Asset.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "base/signals/ValueChangedSignal.h"
-#include "shell/config/NPCData.h"
+#include "config/NPCData.h"
 #include "ui/button/ButtonBase.h"
 
 namespace velmora {

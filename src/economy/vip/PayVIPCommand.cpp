@@ -1,11 +1,11 @@
 #include "economy/vip/PayVIPCommand.h"
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "economy/Connection.h"
 #include "economy/vip/VIPEvent.h"
 #include "economy/vip/VIPModel.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/LogManager.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/IServer.h"

@@ -1,9 +1,9 @@
 #include "economy/vip/VIPNoticePopup.h"
 
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "economy/vip/VIPPopup.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/text/GameTextField.h"
 

@@ -1,11 +1,12 @@
 #include "economy/vip/VIPPopup.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "economy/vip/VIPEvent.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/asset/Asset.h"
@@ -73,7 +74,8 @@ void VIPPopup::createFrame() {
 Ref<Sprite> VIPPopup::createOffers() {
   auto row = make<Sprite>();
   double x = 0;
-  for (const VIPPrice& offer : Config::VIP().vipPrices() | std::views::take(OFFERS)) {
+  const std::span prices(Config::VIP().vipPrices());
+  for (const VIPPrice& offer : prices.first(std::min<std::size_t>(OFFERS, prices.size()))) {
     const auto price = make<IconLabel>("CashBigIcon", 38, std::to_string(offer.cash), Config::STYLE().labelButton());
     const auto button = make<IconButton>(Lang::getWord("time", "day", offer.days), price, 18);
     button->addEventListener(PointerEvent::CLICK,

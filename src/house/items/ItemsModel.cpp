@@ -1,8 +1,8 @@
 #include "house/items/ItemsModel.h"
 
+#include "config/RoomsConfig.h"
 #include "houseview/item/MapItemBase.h"
 #include "shell/Game.h"
-#include "shell/config/RoomsConfig.h"
 #include "shell/manager/GameDataManager.h"
 
 namespace velmora {

@@ -1,13 +1,13 @@
 #include "house/panel/DesignCommands.h"
 
 #include "base/message/MessageBus.h"
+#include "config/Config.h"
 #include "house/panel/StuffPanel.h"
 #include "houseview/MapEvents.h"
 #include "houseview/input/MapController.h"
 #include "houseview/map/Map.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/world/WorldPart.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "ui/info/InfoPart.h"
 

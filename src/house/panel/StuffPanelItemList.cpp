@@ -1,7 +1,7 @@
 #include "house/panel/StuffPanelItemList.h"
 
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/button/AssetButton.h"
 #include "ui/page/SwipeScroller.h"
 

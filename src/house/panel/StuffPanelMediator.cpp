@@ -1,5 +1,6 @@
 #include "house/panel/StuffPanelMediator.h"
 
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
@@ -9,7 +10,6 @@
 #include "houseview/item/Item.h"
 #include "houseview/item/Wall.h"
 #include "houseview/world/WorldPart.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/button/AssetButton.h"

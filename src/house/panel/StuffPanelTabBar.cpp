@@ -2,7 +2,7 @@
 
 #include "base/layout/LineLayout.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/tab/TabGroup.h"

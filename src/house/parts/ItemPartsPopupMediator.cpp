@@ -1,12 +1,12 @@
 #include "house/parts/ItemPartsPopupMediator.h"
 
 #include "base/popup/PopupManager.h"
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "house/parts/ItemPartsPopup.h"
 #include "houseview/MapEvents.h"
 #include "houseview/item/Item.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/LogManager.h"
 #include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"

@@ -1,8 +1,8 @@
 #include "house/parts/PartsModel.h"
 
 #include "base/tracer/Tracer.h"
+#include "config/ItemVO.h"
 #include "platform/core/Text.h"
-#include "shell/config/ItemVO.h"
 
 namespace velmora {
 namespace {

@@ -1,8 +1,8 @@
 #include "house/rooms/HouseModel.h"
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "house/rooms/WallComputation.h"
-#include "shell/config/Config.h"
 #include "shell/native/NotificationUtil.h"
 
 namespace velmora {

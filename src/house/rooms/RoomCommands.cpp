@@ -2,6 +2,7 @@
 
 #include "base/controls/SoundManager.h"
 #include "base/popup/PopupManager.h"
+#include "config/Config.h"
 #include "economy/residents/NPCModel.h"
 #include "house/items/ItemsModel.h"
 #include "house/rooms/WallComputation.h"
@@ -14,7 +15,6 @@
 #include "houseview/map/RoomManager.h"
 #include "houseview/world/WorldPart.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/LogManager.h"
 #include "shell/native/GAUtil.h"
 #include "shell/player/Amounts.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "config/Line.h"
 #include "platform/core/Object.h"
-#include "shell/config/Line.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 // The saved model of the houses, of which the player has one.
 #pragma once
 
+#include "config/RoomsConfig.h"
 #include "house/rooms/HouseModel.h"
 #include "houseview/item/IMapItemsModel.h"
-#include "shell/config/RoomsConfig.h"
 #include "shell/manager/BaseMonitorModel.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "house/shop/ShopModel.h"
 
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 
 namespace velmora {

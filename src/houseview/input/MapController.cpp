@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/RoomVO.h"
 #include "houseview/MapEvents.h"
 #include "houseview/input/RotateItemProxy.h"
 #include "houseview/item/CareTip.h"
@@ -12,7 +13,6 @@
 #include "houseview/map/RoomManager.h"
 #include "houseview/map/isomap/ScreenUtil.h"
 #include "platform/display/Bitmap.h"
-#include "shell/config/RoomVO.h"
 
 namespace velmora {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "config/ItemCareType.h"
 #include "platform/display/Sprite.h"
-#include "shell/config/ItemCareType.h"
 
 namespace velmora {
 

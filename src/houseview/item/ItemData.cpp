@@ -1,6 +1,6 @@
 #include "houseview/item/ItemData.h"
 
-#include "shell/config/Config.h"
+#include "config/Config.h"
 
 namespace velmora {
 namespace {

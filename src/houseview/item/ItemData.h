@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "config/ItemVO.h"
+#include "config/Line.h"
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
-#include "shell/config/ItemVO.h"
-#include "shell/config/Line.h"
 
 namespace velmora {
 

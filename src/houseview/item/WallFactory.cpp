@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "config/Config.h"
 #include "houseview/item/Wall.h"
 #include "houseview/map/isomap/ScreenUtil.h"
 #include "platform/core/Runtime.h"

@@ -1,7 +1,7 @@
 #include "houseview/map/HouseModelBase.h"
 
+#include "config/Config.h"
 #include "platform/display/Geometry.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 

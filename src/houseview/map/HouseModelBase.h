@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "house/rooms/RoomData.h"
+#include "houseview/map/RoomData.h"
 
 namespace velmora {
 

@@ -1,5 +1,6 @@
 #include "houseview/map/Map.h"
 
+#include "config/Config.h"
 #include "houseview/MapEvents.h"
 #include "houseview/item/CareTip.h"
 #include "houseview/item/Item.h"
@@ -13,7 +14,6 @@
 #include "houseview/panels/StatusPopups.h"
 #include "platform/tween/Tween.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 namespace {

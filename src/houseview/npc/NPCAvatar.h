@@ -1,9 +1,9 @@
 // The walking figure of one resident.
 #pragma once
 
+#include "config/NPCData.h"
 #include "houseview/item/ItemData.h"
 #include "platform/iso/IsoScene.h"
-#include "shell/config/NPCData.h"
 
 namespace velmora {
 

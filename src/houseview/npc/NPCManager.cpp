@@ -1,5 +1,6 @@
 #include "houseview/npc/NPCManager.h"
 
+#include "config/Config.h"
 #include "economy/residents/NPCModel.h"
 #include "houseview/item/MapItemBase.h"
 #include "houseview/map/HouseModelBase.h"
@@ -9,7 +10,6 @@
 #include "houseview/npc/NPCAvatar.h"
 #include "platform/core/Random.h"
 #include "platform/display/Stage.h"
-#include "shell/config/Config.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/text/GameTextField.h"
 

@@ -2,10 +2,10 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DateFormatter.h"
-#include "house/rooms/RoomData.h"
+#include "config/Config.h"
 #include "houseview/item/Item.h"
+#include "houseview/map/RoomData.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "ui/button/LabelButton.h"
 #include "ui/popup/PopupBG.h"
 #include "ui/progress/ProgressBar.h"

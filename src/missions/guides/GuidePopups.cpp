@@ -4,9 +4,9 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/InputEvents.h"
-#include "shell/config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/bitmap/NineSliceBitmap.h"
 #include "ui/button/ButtonFactory.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "config/ItemVO.h"
 #include "houseview/MapEvents.h"
 #include "houseview/item/MapItemBase.h"
 #include "houseview/world/WorldPart.h"
-#include "shell/config/ItemVO.h"
 
 namespace velmora {
 namespace {

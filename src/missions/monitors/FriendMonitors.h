@@ -1,8 +1,8 @@
 // The monitors that count friends: those made, those visited and those helped.
 #pragma once
 
+#include "config/ItemCareType.h"
 #include "missions/monitors/MissionMonitorBase.h"
-#include "shell/config/ItemCareType.h"
 
 namespace velmora {
 

@@ -1,11 +1,11 @@
 #include "missions/popups/MissionCommands.h"
 
 #include "base/popup/PopupManager.h"
+#include "config/Config.h"
 #include "missions/MissionItem.h"
 #include "missions/popups/MissionNote.h"
 #include "platform/io/Desktop.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/LogManager.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/popup/CostErrorPopup.h"

@@ -1,6 +1,6 @@
 #include "platform/display/Stage.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/core/Diagnostics.h"
 #include "platform/core/Runtime.h"
@@ -21,7 +21,9 @@ Hit hitWithin(DisplayObject& object, Point local) {
   bool covered = false;
   auto* sprite = dynamic_cast<Sprite*>(&object);
   if (sprite != nullptr && sprite->childInputEnabled()) {
-    for (const auto& child : sprite->children() | std::views::reverse) {
+    const auto& children = sprite->children();
+    for (auto last = children.rbegin(); last != children.rend(); ++last) {
+      const auto& child = *last;
       if (!child->reach().contains(local) || !child->visible() ||
           (child->mask() && !child->mask()->rect.contains(local))) {
         continue;

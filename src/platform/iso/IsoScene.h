@@ -17,7 +17,6 @@ class IsoSprite : public Sprite {
   IsoPoint isoPosition() const { return _isoPosition; }
   /// Kept in whole units; shown by `showPosition` or the scene's next `render`.
   void setIsoPosition(IsoPoint position);
-  IsoPoint isoSize() const { return _isoSize; }
   void setIsoSize(IsoPoint size);
   IsoBox box() const;
 

@@ -2,7 +2,7 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/asset/Palette.h"
 #include "ui/button/ButtonFactory.h"

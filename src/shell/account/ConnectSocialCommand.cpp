@@ -4,10 +4,10 @@
 
 #include "base/lang/Lang.h"
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
 #include "platform/extensions/Facebook.h"
 #include "shell/Game.h"
 #include "shell/account/AccountPopups.h"
-#include "shell/config/Config.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/IServer.h"
 #include "ui/info/InfoPart.h"

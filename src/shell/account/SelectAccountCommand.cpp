@@ -2,10 +2,10 @@
 
 #include "base/lang/Lang.h"
 #include "base/message/MessageBus.h"
+#include "config/Config.h"
 #include "shell/Game.h"
 #include "shell/account/AccountEvents.h"
 #include "shell/account/ConnectSocialCommand.h"
-#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"

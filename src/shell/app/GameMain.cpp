@@ -1,18 +1,18 @@
 #include "shell/app/GameMain.h"
 
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
+#include "config/ConfigNode.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Text.h"
 #include "platform/host/LaunchOptions.h"
+#include "platform/wire/CallName.h"
 #include "shell/app/GameContext.h"
-#include "shell/config/Config.h"
-#include "shell/config/ConfigNode.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/native/GAUtil.h"
 #include "shell/native/NetworkUtil.h"
 #include "shell/native/toolkit/Toolkit.h"
 #include "shell/player/InitialUserData.h"
-#include "shell/server/CallName.h"
 #include "shell/server/Envelope.h"
 
 namespace velmora {

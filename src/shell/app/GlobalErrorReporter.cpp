@@ -1,8 +1,8 @@
 #include "shell/app/GlobalErrorReporter.h"
 
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
 #include "platform/core/Diagnostics.h"
-#include "shell/config/Config.h"
 #include "shell/native/GAUtil.h"
 
 namespace velmora {

@@ -2,10 +2,10 @@
 
 #include "base/common/AssetSymbol.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/io/Assets.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 namespace {

@@ -5,6 +5,8 @@
 #include "base/controls/SoundManager.h"
 #include "base/net/Loaders.h"
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
+#include "config/ConfigNode.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Alerts.h"
 #include "platform/host/LaunchOptions.h"
@@ -14,8 +16,6 @@
 #include "shell/app/GlobalErrorReporter.h"
 #include "shell/app/LoadingScene.h"
 #include "shell/app/VelmoraPreloader.h"
-#include "shell/config/Config.h"
-#include "shell/config/ConfigNode.h"
 #include "shell/manager/SettingDataManager.h"
 #include "ui/asset/SoundName.h"
 

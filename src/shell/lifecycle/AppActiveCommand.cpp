@@ -2,6 +2,7 @@
 
 #include "base/controls/SoundManager.h"
 #include "base/message/MessageBus.h"
+#include "config/Config.h"
 #include "economy/care/CareItemModel.h"
 #include "house/rooms/WorldModel.h"
 #include "houseview/map/Map.h"
@@ -9,7 +10,6 @@
 #include "missions/MissionsModel.h"
 #include "platform/core/Clock.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/manager/LogManager.h"
 #include "shell/messages/Messages.h"

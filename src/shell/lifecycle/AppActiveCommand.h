@@ -3,23 +3,16 @@
 
 #include <cstdint>
 
-#include "base/framework/ICommand.h"
+#include "shell/lifecycle/ForegroundCommand.h"
 
 namespace velmora {
 
-class CareItemModel;
 class FriendsModel;
-class GameDataManager;
-class LogManager;
-class MailsModel;
 class MessageBus;
 class MissionsModel;
-class PlayerModel;
 class PopupBase;
-class WorldModel;
-class WorldPart;
 
-class AppActiveCommand final : public ICommand {
+class AppActiveCommand final : public ForegroundCommand {
  public:
   void execute() override;
 
@@ -30,14 +23,7 @@ class AppActiveCommand final : public ICommand {
   void startMissions();
 
   Inject<MessageBus> messageBus{this};
-  Inject<GameDataManager> gameData{this};
-  Inject<PlayerModel> player{this};
-  Inject<LogManager> spendLog{this};
-  Inject<WorldModel> world{this};
-  Inject<WorldPart> worldPart{this};
-  Inject<CareItemModel> care{this};
   Inject<FriendsModel> friends{this};
-  Inject<MailsModel> mails{this};
   Inject<MissionsModel> missions{this};
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/controls/SoundManager.h"
+#include "config/Config.h"
 #include "economy/care/CareItemModel.h"
 #include "house/rooms/WorldModel.h"
 #include "houseview/input/MapController.h"
@@ -10,7 +11,6 @@
 #include "houseview/world/WorldPart.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/manager/LogManager.h"
 #include "shell/native/GAUtil.h"

@@ -1,11 +1,11 @@
 #include "shell/lifecycle/InitGameCommand.h"
 
 #include "base/message/MessageBus.h"
+#include "config/Config.h"
 #include "economy/care/CareItemModel.h"
 #include "economy/jobs/JobsModel.h"
 #include "platform/display/Stage.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"

@@ -5,11 +5,11 @@
 #include "base/tracer/Tracer.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Stores.h"
+#include "platform/wire/CallName.h"
 #include "shell/manager/BaseMonitorModel.h"
 #include "shell/manager/UserDataCheck.h"
 #include "shell/native/GAUtil.h"
 #include "shell/server/CallEncoder.h"
-#include "shell/server/CallName.h"
 
 namespace velmora {
 namespace {

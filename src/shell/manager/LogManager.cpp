@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "platform/io/Stores.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/native/NetworkUtil.h"
 #include "shell/server/IServer.h"
 

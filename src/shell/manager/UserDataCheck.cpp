@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "shell/config/Config.h"
+#include "config/Config.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "shell/native/toolkit/Toolkit.h"
 
 namespace velmora::GAUtil {

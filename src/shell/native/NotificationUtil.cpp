@@ -2,8 +2,8 @@
 
 #include "base/lang/Lang.h"
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/SettingDataManager.h"
 #include "shell/native/GAUtil.h"
 #include "shell/native/notification/NotificationManager.h"

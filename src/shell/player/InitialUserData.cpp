@@ -1,7 +1,7 @@
 #include "shell/player/InitialUserData.h"
 
+#include "config/Config.h"
 #include "platform/io/Http.h"
-#include "shell/config/Config.h"
 
 namespace velmora::InitialUserData {
 namespace {

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/native/GAUtil.h"
 #include "shell/player/Amounts.h"
 

@@ -1,7 +1,7 @@
 #include "shell/server/CallEncoder.h"
 
 #include "base/tick/ServerClock.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "config/Config.h"
 #include "platform/core/Random.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 namespace {

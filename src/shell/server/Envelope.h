@@ -6,7 +6,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/io/Http.h"
-#include "shell/server/ServerCode.h"
+#include "platform/wire/ServerCode.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "shell/server/CallName.h"
+#include "platform/wire/CallName.h"
 #include "shell/server/Envelope.h"
 
 namespace velmora {

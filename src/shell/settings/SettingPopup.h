@@ -3,7 +3,7 @@
 
 #include "base/framework/FrameworkViewActivator.h"
 #include "shell/manager/SettingDataManager.h"
-#include "ui/info/SettingChangedSignal.h"
+#include "shell/settings/SettingChangedSignal.h"
 #include "ui/popup/NormalPopup.h"
 
 namespace velmora {

@@ -2,11 +2,11 @@
 
 #include "base/controls/SoundManager.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "houseview/map/Map.h"
 #include "houseview/world/WorldPart.h"
 #include "platform/extensions/ImageInfo.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/native/GAUtil.h"
 #include "shell/native/toolkit/Toolkit.h"
 #include "social/camera/ScreenPhotoSharePopup.h"

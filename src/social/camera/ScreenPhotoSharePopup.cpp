@@ -2,10 +2,10 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "shell/native/GAUtil.h"
 #include "shell/native/mailHelper/MailHelper.h"

@@ -2,9 +2,9 @@
 
 #include "base/lang/Lang.h"
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
 #include "platform/extensions/Facebook.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/server/IServer.h"
 #include "social/friends/FriendEvents.h"
 #include "social/friends/FriendsModel.h"

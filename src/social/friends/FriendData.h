@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "config/ItemCareType.h"
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
-#include "shell/config/ItemCareType.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 #include "social/friends/FriendsModel.h"
 
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "platform/extensions/Facebook.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "platform/core/Text.h"
-#include "shell/config/Config.h"
 #include "social/friends/FriendEvents.h"
 #include "social/friendslist/Avatar.h"
 #include "social/friendslist/FriendsPanel.h"

@@ -2,8 +2,8 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "social/LoadingClip.h"
 #include "social/friendslist/FriendsPanel.h"
 #include "ui/button/ButtonFactory.h"

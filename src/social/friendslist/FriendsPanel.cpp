@@ -2,9 +2,9 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "platform/tween/Tween.h"
-#include "shell/config/Config.h"
 #include "social/friendslist/FBPlatformPanel.h"
 #include "social/friendslist/FindFriendPanel.h"
 #include "social/friendslist/FriendsListPanel.h"

@@ -1,8 +1,8 @@
 #include "social/gifts/FreeGiftLogModel.h"
 
+#include "config/Config.h"
 #include "platform/core/Clock.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "social/Prizes.h"
 

@@ -1,8 +1,8 @@
 #include "social/gifts/GiftCommands.h"
 
+#include "config/Config.h"
 #include "house/parts/PartsModel.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/server/IServer.h"
 #include "social/Prizes.h"
 #include "social/gifts/FreeGiftLogModel.h"

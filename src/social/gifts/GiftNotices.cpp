@@ -1,8 +1,8 @@
 #include "social/gifts/GiftNotices.h"
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "ui/popup/MessagePopup.h"
 #include "ui/popup/NPCMessagePopup.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "house/parts/PartIcon.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/server/IServer.h"
 #include "social/gifts/FreeGiftLogModel.h"
 #include "social/gifts/GiftNotices.h"

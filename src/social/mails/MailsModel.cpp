@@ -1,7 +1,7 @@
 #include "social/mails/MailsModel.h"
 
+#include "config/Config.h"
 #include "platform/core/Text.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 #include "social/mails/OpenMailPopup.h"
 
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "platform/display/InputEvents.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/IServer.h"
 #include "social/Prizes.h"

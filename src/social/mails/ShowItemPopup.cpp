@@ -3,7 +3,7 @@
 #include "base/lang/Lang.h"
 #include "base/layout/HMultiLineLayout.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/button/ButtonFactory.h"
 #include "ui/popup/PopupBG.h"
 #include "ui/text/GameTextField.h"

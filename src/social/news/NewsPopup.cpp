@@ -1,10 +1,13 @@
 #include "social/news/NewsPopup.h"
 
+#include <algorithm>
+#include <span>
+
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "shell/Game.h"
 #include "shell/account/AccountPopups.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/IServer.h"
@@ -39,7 +42,8 @@ void NewsPopup::createContent() {
 void NewsPopup::fillMessages(NewsList list, int unread) {
   messages = std::move(list);
   newCount = std::max(unread, 0);
-  for (NewsData& message : *messages | std::views::take(newCount)) message.isNew = true;
+  const auto fresh = std::min<std::size_t>(newCount, messages->size());
+  for (NewsData& message : std::span(*messages).first(fresh)) message.isNew = true;
   showContent();
 }
 

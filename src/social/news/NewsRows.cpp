@@ -2,9 +2,9 @@
 
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/asset/Palette.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"

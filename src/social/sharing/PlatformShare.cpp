@@ -3,10 +3,10 @@
 #include "base/lang/Lang.h"
 #include "base/tracer/Tracer.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "platform/core/Text.h"
 #include "platform/extensions/Facebook.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "ui/button/ButtonFactory.h"
 #include "ui/text/GameTextField.h"
 

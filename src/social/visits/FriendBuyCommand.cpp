@@ -2,6 +2,7 @@
 
 #include "base/lang/Lang.h"
 #include "base/message/MessageBus.h"
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "house/panel/StuffPanel.h"
 #include "houseview/MapEvents.h"
@@ -10,7 +11,6 @@
 #include "houseview/world/WorldPart.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/LogManager.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"

@@ -1,8 +1,8 @@
 // A help at a friend's house. An icon jumps out of the thing, and the reward is paid when that leaves the screen.
 #pragma once
 
+#include "config/HomeCareConfig.h"
 #include "platform/core/Timer.h"
-#include "shell/config/HomeCareConfig.h"
 #include "social/SocialCommand.h"
 
 namespace velmora {

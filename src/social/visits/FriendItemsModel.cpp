@@ -1,8 +1,8 @@
 #include "social/visits/FriendItemsModel.h"
 
+#include "config/ItemVO.h"
+#include "config/RoomsConfig.h"
 #include "houseview/item/Item.h"
-#include "shell/config/ItemVO.h"
-#include "shell/config/RoomsConfig.h"
 
 namespace velmora {
 

@@ -3,9 +3,9 @@
 
 #include <map>
 
+#include "config/ItemCareType.h"
 #include "houseview/item/IMapItemsModel.h"
 #include "platform/core/Json.h"
-#include "shell/config/ItemCareType.h"
 
 namespace velmora {
 

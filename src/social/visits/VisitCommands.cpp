@@ -1,8 +1,11 @@
 #include "social/visits/VisitCommands.h"
 
+#include <algorithm>
+
 #include "base/lang/Lang.h"
 #include "base/message/MessageBus.h"
 #include "base/tracer/Tracer.h"
+#include "config/Config.h"
 #include "economy/residents/NPCModel.h"
 #include "house/panel/StuffPanel.h"
 #include "houseview/item/Item.h"
@@ -12,7 +15,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/IServer.h"
@@ -175,7 +177,7 @@ void VisitFriendCommand::checkHelp() {
   // The kind after the drawn one is tried first, then the others in their order.
   auto types = FriendsModel::CARE_TYPE_PRIORITY;
   const int drawn = service<Random>().below(static_cast<int>(types.size()));
-  std::ranges::rotate(types, types.begin() + (drawn + 1) % std::ssize(types));
+  std::rotate(types.begin(), types.begin() + (drawn + 1) % std::ssize(types), types.end());
   for (const ItemCareType type : types) {
     if (!items->checkCareTypeAvailable(type) || !mark(type)) continue;
     friends->addCareItem(uid(), type);

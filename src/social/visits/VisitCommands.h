@@ -1,8 +1,8 @@
 // Going to another player's house and coming home. A visit that fails leaves everything as it was.
 #pragma once
 
+#include "config/ItemCareType.h"
 #include "platform/core/Json.h"
-#include "shell/config/ItemCareType.h"
 #include "social/SocialCommand.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 
 #include "base/common/AssetSymbol.h"
 #include "base/net/AppDomainUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 
 namespace velmora::Asset {
 namespace {

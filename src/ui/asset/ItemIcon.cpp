@@ -1,7 +1,7 @@
 #include "ui/asset/ItemIcon.h"
 
 #include "base/controls/Icon.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/asset/Palette.h"
 

@@ -1,7 +1,7 @@
 #include "ui/button/IconButton.h"
 
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/text/GameTextField.h"

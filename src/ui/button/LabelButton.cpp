@@ -2,7 +2,7 @@
 
 #include "base/controls/Icon.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include "base/common/AssetSymbol.h"
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/text/GameTextField.h"
 
 namespace velmora {

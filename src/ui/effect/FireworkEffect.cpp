@@ -4,10 +4,10 @@
 
 #include "base/movie/MCMoive.h"
 #include "base/net/AppDomainUtil.h"
+#include "config/Config.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 namespace {

@@ -3,7 +3,7 @@
 #include "base/controls/Icon.h"
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "social/friendslist/Avatar.h"
 #include "social/friendslist/FriendAreaEvent.h"
 #include "social/gifts/GiftEvent.h"

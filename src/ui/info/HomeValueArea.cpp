@@ -2,7 +2,7 @@
 
 #include "base/utils/CurrencyFormatter.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/asset/Asset.h"
 #include "ui/effect/FlashMovie.h"

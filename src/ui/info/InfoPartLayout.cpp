@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/info/DesignArea.h"
 #include "ui/info/FriendArea.h"
 #include "ui/info/HomeValueArea.h"

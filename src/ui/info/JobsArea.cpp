@@ -3,7 +3,7 @@
 #include "base/controls/SoundManager.h"
 #include "base/utils/DateFormatter.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/asset/SoundName.h"
 #include "ui/text/GameTextField.h"

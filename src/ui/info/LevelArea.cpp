@@ -1,7 +1,7 @@
 #include "ui/info/LevelArea.h"
 
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/asset/Asset.h"
 #include "ui/effect/FlashMovie.h"

@@ -2,8 +2,8 @@
 
 #include "base/utils/CurrencyFormatter.h"
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "shell/Game.h"
-#include "shell/config/Config.h"
 #include "shell/manager/GameDataManager.h"
 #include "shell/native/GAUtil.h"
 #include "shell/player/PlayerModel.h"

@@ -1,7 +1,7 @@
 #include "ui/info/NewsArea.h"
 
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/asset/Asset.h"
 #include "ui/asset/Palette.h"
 #include "ui/button/AssetButton.h"

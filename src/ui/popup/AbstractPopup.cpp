@@ -1,8 +1,8 @@
 #include "ui/popup/AbstractPopup.h"
 
 #include "base/utils/DisplayUtil.h"
+#include "config/Config.h"
 #include "platform/tween/Tween.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 

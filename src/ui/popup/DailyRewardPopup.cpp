@@ -4,7 +4,7 @@
 #include "base/layout/LineLayout.h"
 #include "base/utils/DisplayUtil.h"
 #include "base/utils/DrawUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "shell/player/Amounts.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/asset/Asset.h"

@@ -3,7 +3,7 @@
 #include "base/lang/Lang.h"
 #include "base/layout/LineLayout.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/asset/ItemIcon.h"
 #include "ui/asset/Palette.h"
 #include "ui/text/GameTextField.h"

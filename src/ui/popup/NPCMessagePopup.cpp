@@ -3,7 +3,7 @@
 #include "base/controls/Icon.h"
 #include "base/lang/Lang.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/text/GameTextField.h"
 
 namespace velmora {

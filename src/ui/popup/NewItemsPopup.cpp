@@ -3,7 +3,7 @@
 #include "base/lang/Lang.h"
 #include "base/layout/HMultiLineLayout.h"
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/asset/ItemIcon.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/text/GameTextField.h"

@@ -1,7 +1,7 @@
 #include "ui/popup/NormalPopup.h"
 
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 #include "ui/button/ButtonFactory.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "ui/popup/UpdatePopups.h"
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "platform/io/Desktop.h"
-#include "shell/config/Config.h"
 
 namespace velmora {
 namespace {

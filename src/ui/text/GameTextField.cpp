@@ -1,6 +1,6 @@
 #include "ui/text/GameTextField.h"
 
-#include "shell/config/Config.h"
+#include "config/Config.h"
 
 namespace velmora {
 namespace {

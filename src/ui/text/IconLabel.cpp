@@ -1,7 +1,7 @@
 #include "ui/text/IconLabel.h"
 
 #include "base/utils/DisplayUtil.h"
-#include "shell/config/Config.h"
+#include "config/Config.h"
 
 namespace velmora {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/tip/NoticeTipManager.h"
 
 #include "base/controls/SoundManager.h"
+#include "config/Config.h"
 #include "platform/tween/Tween.h"
-#include "shell/config/Config.h"
 #include "ui/asset/SoundName.h"
 #include "ui/info/HomeValueArea.h"
 #include "ui/info/InfoPart.h"

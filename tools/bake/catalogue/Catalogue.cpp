@@ -1,6 +1,7 @@
 #include "catalogue/Catalogue.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "frame/Output.h"
 
@@ -20,7 +21,8 @@ void readTraits(Product& product, const Statement& statement, std::size_t firstW
                                                  {"small", &product.small},
                                                  {"flat", &product.flat},
                                                  {"hangs", &product.hangs}};
-  for (const std::string& word : statement.words | std::views::drop(firstWord)) {
+  const std::span words(statement.words);
+  for (const std::string& word : words.subspan(std::min(firstWord, words.size()))) {
     if (word == "hidden" || word == "later") {
       product.status = word == "hidden" ? Product::Status::Hidden : Product::Status::Later;
     } else if (traits.contains(word)) {
@@ -191,7 +193,7 @@ Json Catalogue::entry(const Product& product, const Variant& variant) const {
   if (const Variant& base = product.variants.front(); &variant != &base) {
     entry["colorWith"] = base.gid;
   } else {
-    for (const Variant& other : product.variants | std::views::drop(1)) append("colorItems", other.gid);
+    for (const Variant& other : std::span(product.variants).subspan(1)) append("colorItems", other.gid);
   }
   return entry;
 }

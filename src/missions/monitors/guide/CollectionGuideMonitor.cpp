@@ -1,12 +1,12 @@
 #include "missions/monitors/guide/CollectionGuideMonitor.h"
 
 #include "base/popup/PopupManager.h"
+#include "config/Config.h"
 #include "economy/jobs/JobStatusPopups.h"
 #include "economy/jobs/JobsModel.h"
 #include "economy/jobs/JobsPopup.h"
 #include "missions/guides/GuidePopups.h"
 #include "platform/display/InputEvents.h"
-#include "shell/config/Config.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/button/AssetButton.h"
 #include "ui/info/HomeValueArea.h"

@@ -1,8 +1,8 @@
 // The lessons in cleaning and fixing, each given the first time that something needs it.
 #pragma once
 
+#include "config/ItemCareType.h"
 #include "missions/monitors/guide/GuideMissionMonitor.h"
-#include "shell/config/ItemCareType.h"
 
 namespace velmora {
 
