@@ -62,11 +62,13 @@ void MessageBus::bind(Binding source, const AnyMessageType& type) {
   std::erase_if(bindings, [](const Binding& binding) { return !binding.source || binding.types.empty(); });
   Binding* binding = findBinding(source.source, source.eventType);
   if (binding == nullptr) binding = &bindings.emplace_back(std::move(source));
-  if (std::ranges::count(binding->types, &type) == 0) binding->types.push_back(&type);
+  if (!binding->types.anyOf([&](const AnyMessageType* known) { return known == &type; })) binding->types.append(&type);
 }
 
 void MessageBus::unbind(const Object* source, std::optional<AnyEventType> eventType, const AnyMessageType& type) {
-  if (Binding* binding = findBinding(source, eventType)) std::erase(binding->types, &type);
+  if (Binding* binding = findBinding(source, eventType)) {
+    binding->types.eraseIf([&](const AnyMessageType* known) { return known == &type; });
+  }
 }
 
 void MessageBus::signalHandler(SignalBase& signal) { forward(findBinding(&signal, std::nullopt), signal); }
@@ -76,7 +78,11 @@ void MessageBus::eventHandler(Event& event) { forward(findBinding(event.currentT
 void MessageBus::forward(const Binding* binding, Object& payload) {
   if (binding == nullptr) return;
   const Instance wrapped = binding->wrap(payload);
-  for (const AnyMessageType* type : std::vector(binding->types)) send(*type, wrapped);
+  // The walk holds the types on its own, since a listener may unbind them or move the binding.
+  binding->types.deliver([&](const AnyMessageType* type) {
+    send(*type, wrapped);
+    return true;
+  });
 }
 
 }  // namespace velmora

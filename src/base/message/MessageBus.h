@@ -112,7 +112,7 @@ class MessageBus final : public Object {
     Weak<Object> source;
     std::optional<AnyEventType> eventType;
     Wrapper wrap;
-    std::vector<const AnyMessageType*> types;
+    ListenerList<const AnyMessageType*> types;
   };
 
   template <class Source, class Payload>
