@@ -6,6 +6,7 @@
 
 #include "base/signals/Signal.h"
 #include "base/tick/TickEngine.h"
+#include "platform/display/Sprite.h"
 #include "support/Driver.h"
 
 namespace {
@@ -73,6 +74,16 @@ void tick(benchmark::State& state) {
   measureWithoutAllocation(state, [&] { engine.tick(); });
 }
 BENCHMARK(tick);
+
+// An event that nobody on its way listens to is not even made.
+void unheardEmit(benchmark::State& state) {
+  const Runtime runtime;
+  const auto parent = make<Sprite>();
+  auto* child = parent->addNew<Sprite>();
+  parent->addEventListener(Event::COMPLETE, {UNOWNED, [] {}});
+  measureWithoutAllocation(state, [&] { child->emit(Event::CHANGE); });
+}
+BENCHMARK(unheardEmit);
 
 }  // namespace
 }  // namespace velmora

@@ -74,14 +74,14 @@ struct BuyLaterCommand : BuyCommand {
   Timer timer;
 };
 
-/// Notes its payload, and halves a price above 10 in a message of its own.
+/// Notes its payload, which a message may lack, and halves a price above 10 in a message of its own.
 struct HaggleCommand : ICommand {
   void execute() override {
     if (event && event->price > 10) bus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, event->price / 2));
     log->note(event ? std::to_string(event->price) : "nothing");
   }
 
-  Inject<BuyEvent> event{this};
+  Inject<BuyEvent> event{this, Injection::OPTIONAL};
   Inject<MessageBus> bus{this};
   Inject<Journal> log{this};
 };
@@ -194,7 +194,7 @@ struct Hen : Object, Injectable {
 };
 struct Egg : Object, Injectable {
   Inject<Hen> hen{this};
-  Inject<Object> baseClass{this};
+  Inject<Object> baseClass{this, Injection::OPTIONAL};
 };
 
 TEST_F(FrameworkTest, SingletonsMayNameEachOtherAndAreServedByExactClass) {
@@ -210,6 +210,33 @@ TEST_F(FrameworkTest, SingletonsMayNameEachOtherAndAreServedByExactClass) {
   EXPECT_EQ(child->instantiate<Egg>()->hen.get(), hen);
   injector.unmap<Hen>();
   EXPECT_FALSE(child->hasMapping<Hen>());
+}
+
+struct Ledger;
+
+struct AuditCommand : ICommand {
+  void execute() override { log->note("audited"); }
+
+  Inject<Ledger> ledger{this};
+  Inject<BuyEvent> event{this};
+  Inject<Journal> log{this};
+};
+
+TEST_F(FrameworkTest, WhatNobodyMappedIsNamedWhenTheObjectIsBuiltUnlessItsFieldMayStayEmpty) {
+  context->commandMap->map<AuditCommand>(BUY);
+  EXPECT_THAT([&] { context->messageBus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, 1)); },
+              testing::ThrowsMessage<std::logic_error>(
+                  testing::StrEq("Nothing is mapped for what AuditCommand needs: Ledger")));
+  EXPECT_THAT([&] { context->messageBus->dispatch(BUY); },
+              testing::ThrowsMessage<std::logic_error>(
+                  testing::StrEq("Nothing is mapped for what AuditCommand needs: Ledger, BuyEvent")));
+  EXPECT_EQ(log.take(), "");
+
+  context->injector->mapSingleton<Hen>();
+  context->injector->mapSingleton<Egg>();
+  const Egg* egg = context->injector->getInstance<Egg>();
+  EXPECT_THAT([&] { return egg->baseClass->isShared(); },
+              testing::ThrowsMessage<std::logic_error>(testing::StrEq("Nothing was injected for Object")));
 }
 
 }  // namespace

@@ -60,6 +60,18 @@ TEST_F(OwnershipTest, CallbacksTakeTheArgumentsTheyWantAndCompareByObjectAndMeth
   EXPECT_TRUE(Listener(one, &Witness::none) == Listener(one, &Witness::none).retained());
   EXPECT_FALSE(Listener(one, &Witness::none) == Listener(one, &Witness::both));
   EXPECT_FALSE(Listener(one, &Witness::none) == Listener(other, &Witness::none));
+
+  // A function equals its copies only; a list that offers other parameters keeps the key of what it was given.
+  const Listener function{one, [] {}};
+  EXPECT_TRUE(function == Listener(function));
+  EXPECT_FALSE(function == Listener(one, [] {}));
+  static const std::string word = "!";
+  const Callback<> offered =
+      Listener(one, &Witness::both).offering<>([] { return std::tuple<int, const std::string&>(3, word); });
+  log.clear();
+  offered();
+  EXPECT_THAT(log, ElementsAre("3!"));
+  EXPECT_TRUE(offered == Listener(one, &Witness::both));
 }
 
 TEST(RuntimeTest, TheEndOfTheApplicationFreesAnObjectThatWaitsForItself) {

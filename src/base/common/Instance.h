@@ -1,6 +1,7 @@
 // An object handed on under a class: what the injector maps, and what a message carries to its command.
 #pragma once
 
+#include <string>
 #include <type_traits>
 #include <typeindex>
 
@@ -13,6 +14,9 @@ template <class T>
 std::type_index classKey() {
   return typeid(std::type_identity<T>);
 }
+
+/// The name of the class that a key stands for, as a reader would write it: "JobsModel".
+std::string classKeyName(std::type_index key);
 
 struct Instance {
   std::type_index key = classKey<void>();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/core/Text.h"
+
 namespace velmora {
 
 HeldInstance::HeldInstance(const Instance& instance, Hold hold) : instance(instance), observed(instance.object) {
@@ -12,7 +14,12 @@ HeldInstance::HeldInstance(const Instance& instance, Hold hold) : instance(insta
 
 Instance HeldInstance::get() const { return observed.get() == instance.object ? instance : Instance(); }
 
-InjectionPoint::InjectionPoint(Injectable* owner, std::type_index key) : _key(key) { owner->points.push_back(this); }
+InjectionPoint::InjectionPoint(Injectable* owner, std::type_index key, Injection injection)
+    : _key(key), injection(injection) {
+  owner->points.push_back(this);
+}
+
+std::string InjectionPoint::className() const { return classKeyName(_key); }
 
 InjectionPoint::~InjectionPoint() = default;
 
@@ -20,7 +27,7 @@ void* InjectionPoint::pointer() const { return value.get().pointer; }
 
 void* InjectionPoint::required() const {
   void* found = pointer();
-  if (found == nullptr) throw std::logic_error(std::string("Nothing was injected for ") + _key.name());
+  if (found == nullptr) throw std::logic_error("Nothing was injected for " + className());
   return found;
 }
 

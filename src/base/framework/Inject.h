@@ -4,6 +4,7 @@
 //     Inject<PlayerModel> player{this};
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/common/Instance.h"
@@ -11,6 +12,10 @@
 namespace velmora {
 
 class InjectionPoint;
+
+/// Whether a field may stay empty. A field that must be filled is reported by name when the object is built without a
+/// mapping for its class; one that may is the payload of a command whose message may come without one.
+enum class Injection : bool { REQUIRED, OPTIONAL };
 
 /// The base of everything that has injected fields. They are filled after construction and `onCreated`.
 class Injectable {
@@ -22,7 +27,8 @@ class Injectable {
 
  protected:
   Injectable() = default;
-  ~Injectable() = default;
+  // Virtual, so that a report can name the class of the object being built.
+  virtual ~Injectable() = default;
 
  private:
   friend class InjectionPoint;
@@ -53,11 +59,14 @@ class InjectionPoint {
   InjectionPoint& operator=(const InjectionPoint&) = delete;
 
   std::type_index key() const { return _key; }
+  /// The name of the class, as a reader would write it.
+  std::string className() const;
+  bool optional() const { return injection == Injection::OPTIONAL; }
   void fill(HeldInstance instance) { value = std::move(instance); }
   explicit operator bool() const { return pointer() != nullptr; }
 
  protected:
-  InjectionPoint(Injectable* owner, std::type_index key);
+  InjectionPoint(Injectable* owner, std::type_index key, Injection injection);
   ~InjectionPoint();
 
   void* pointer() const;
@@ -66,14 +75,16 @@ class InjectionPoint {
 
  private:
   std::type_index _key;
+  Injection injection;
   HeldInstance value;
 };
 
-/// Stays empty when nothing is mapped. It observes what is mapped, and keeps a command's payload or a mediator's view.
+/// Observes what is mapped, and keeps a command's payload or a mediator's view.
 template <class T>
 class Inject : public InjectionPoint {
  public:
-  explicit Inject(Injectable* owner) : InjectionPoint(owner, classKey<T>()) {}
+  explicit Inject(Injectable* owner, Injection injection = Injection::REQUIRED)
+      : InjectionPoint(owner, classKey<T>(), injection) {}
 
   T* get() const { return static_cast<T*>(pointer()); }
   operator T*() const { return get(); }

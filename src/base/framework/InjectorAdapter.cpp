@@ -1,6 +1,9 @@
 #include "base/framework/InjectorAdapter.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/Text.h"
 
 namespace velmora {
 
@@ -13,13 +16,22 @@ Ref<InjectorAdapter> InjectorAdapter::createChild() {
 }
 
 void InjectorAdapter::fill(Injectable& target, std::span<const HeldInstance> extras) {
+  std::string missing;
   for (InjectionPoint* point : target.injectionPoints()) {
     if (hasKey(point->key())) {
       point->fill({resolve(point->key()), Hold::OBSERVE});
       continue;
     }
     const auto extra = std::ranges::find(extras, point->key(), [](const HeldInstance& held) { return held.get().key; });
-    if (extra != extras.end()) point->fill(*extra);
+    if (extra != extras.end()) {
+      point->fill(*extra);
+    } else if (!point->optional()) {
+      missing += (missing.empty() ? "" : ", ") + point->className();
+    }
+  }
+  // Said now rather than at the first use of the field, which may be far away or never come.
+  if (!missing.empty()) {
+    throw std::logic_error("Nothing is mapped for what " + className(typeid(target)) + " needs: " + missing);
   }
 }
 

@@ -7,31 +7,31 @@
 namespace velmora {
 
 void MessageBus::addAnyListener(const AnyMessageType& type, const Callback<const Instance&>& listener) {
-  registerListener(type, {listener, [](const AnyCallback& any, const Instance& payload, const AnyMessageType&) {
-                            any.invoke<const Instance&>(payload);
-                          }});
+  registerListener(type, {listener.offering<const Instance&, const AnyMessageType&>(
+                             [](const Instance& payload, const AnyMessageType&) { return std::tie(payload); })});
 }
 
-void MessageBus::registerListener(const AnyMessageType& type, const Entry& entry) {
+void MessageBus::registerListener(const AnyMessageType& type, Entry entry) {
   auto& list = listenersByType[&type];
-  std::erase_if(list, [](const Entry& other) { return !other.listener.alive(); });
-  if (const auto known = std::ranges::find(list, entry.listener, &Entry::listener); known != list.end()) {
+  list.eraseIf([](const Entry& other) { return !other.listener.alive(); });
+  if (const Entry* known = list.find([&](const Entry& other) { return other.listener == entry.listener; })) {
     requireSameRegistration(known->once, entry.once);
   } else {
-    list.push_back(entry);
+    list.append(std::move(entry));
   }
 }
 
 void MessageBus::removeAnyListener(const AnyMessageType& type, const AnyCallback& listener) {
-  std::erase_if(listenersByType[&type], [&](const Entry& entry) { return entry.listener == listener; });
+  listenersByType[&type].eraseIf([&](const Entry& entry) { return entry.listener == listener; });
 }
 
 void MessageBus::send(const AnyMessageType& type, const Instance& payload) {
   auto& list = listenersByType[&type];
-  for (const Entry& entry : std::vector(list)) {
-    entry.deliver(entry.listener, payload, type);
-    std::erase_if(list, [&](const Entry& current) { return current.once && current.listener == entry.listener; });
-  }
+  list.deliver([&](const Entry& entry) {
+    entry.listener(payload, type);
+    list.eraseIf([&](const Entry& current) { return current.once && current.listener == entry.listener; });
+    return true;
+  });
 }
 
 // The handlers stay with a source that is unbound: they then find no binding, and adding them again changes nothing.
@@ -62,11 +62,13 @@ void MessageBus::bind(Binding source, const AnyMessageType& type) {
   std::erase_if(bindings, [](const Binding& binding) { return !binding.source || binding.types.empty(); });
   Binding* binding = findBinding(source.source, source.eventType);
   if (binding == nullptr) binding = &bindings.emplace_back(std::move(source));
-  if (std::ranges::count(binding->types, &type) == 0) binding->types.push_back(&type);
+  if (!binding->types.anyOf([&](const AnyMessageType* known) { return known == &type; })) binding->types.append(&type);
 }
 
 void MessageBus::unbind(const Object* source, std::optional<AnyEventType> eventType, const AnyMessageType& type) {
-  if (Binding* binding = findBinding(source, eventType)) std::erase(binding->types, &type);
+  if (Binding* binding = findBinding(source, eventType)) {
+    binding->types.eraseIf([&](const AnyMessageType* known) { return known == &type; });
+  }
 }
 
 void MessageBus::signalHandler(SignalBase& signal) { forward(findBinding(&signal, std::nullopt), signal); }
@@ -76,7 +78,11 @@ void MessageBus::eventHandler(Event& event) { forward(findBinding(event.currentT
 void MessageBus::forward(const Binding* binding, Object& payload) {
   if (binding == nullptr) return;
   const Instance wrapped = binding->wrap(payload);
-  for (const AnyMessageType* type : std::vector(binding->types)) send(*type, wrapped);
+  // The walk holds the types on its own, since a listener may unbind them or move the binding.
+  binding->types.deliver([&](const AnyMessageType* type) {
+    send(*type, wrapped);
+    return true;
+  });
 }
 
 }  // namespace velmora

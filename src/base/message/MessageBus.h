@@ -12,6 +12,7 @@
 #include "base/message/MessageType.h"
 #include "base/signals/Signal.h"
 #include "platform/core/Event.h"
+#include "platform/core/ListenerList.h"
 
 namespace velmora {
 
@@ -53,12 +54,12 @@ class MessageBus final : public Object {
  public:
   template <class Payload>
   MessageListener<Payload> addListener(const MessageType<Payload>& type, const MessageListener<Payload>& listener) {
-    registerListener(type, {listener, &deliver<Payload>, false});
+    registerListener(type, {forBus<Payload>(listener), false});
     return listener;
   }
   template <class Payload>
   MessageListener<Payload> addListenerOnce(const MessageType<Payload>& type, const MessageListener<Payload>& listener) {
-    registerListener(type, {listener, &deliver<Payload>, true});
+    registerListener(type, {forBus<Payload>(listener), true});
     return listener;
   }
   template <class Payload>
@@ -99,9 +100,10 @@ class MessageBus final : public Object {
  private:
   using Wrapper = Instance (*)(Object&);
 
+  using Delivery = Callback<const Instance&, const AnyMessageType&>;
+
   struct Entry {
-    AnyCallback listener;
-    void (*deliver)(const AnyCallback&, const Instance&, const AnyMessageType&);
+    Delivery listener;
     bool once = false;
   };
 
@@ -110,15 +112,19 @@ class MessageBus final : public Object {
     Weak<Object> source;
     std::optional<AnyEventType> eventType;
     Wrapper wrap;
-    std::vector<const AnyMessageType*> types;
+    ListenerList<const AnyMessageType*> types;
   };
 
   template <class Source, class Payload>
   static constexpr bool FITS = std::is_void_v<Payload> || std::derived_from<Source, Payload>;
 
+  // A type of Payload carries only payloads of that class.
   template <class Payload>
-  static void deliver(const AnyCallback& listener, const Instance& payload, const AnyMessageType& type) {
-    listener.invoke<MessageData<Payload>, const AnyMessageType&>(MessageData<Payload>(payload), type);
+  static Delivery forBus(const MessageListener<Payload>& listener) {
+    return listener.template offering<const Instance&, const AnyMessageType&>(
+        [](const Instance& payload, const AnyMessageType& type) {
+          return std::tuple<MessageData<Payload>, const AnyMessageType&>(MessageData<Payload>(payload), type);
+        });
   }
 
   template <class T>
@@ -126,7 +132,7 @@ class MessageBus final : public Object {
     return Instance::of<T>(static_cast<T*>(&payload));
   }
 
-  void registerListener(const AnyMessageType& type, const Entry& entry);
+  void registerListener(const AnyMessageType& type, Entry entry);
   void send(const AnyMessageType& type, const Instance& payload);
 
   void bindSource(SignalBase& signal, Wrapper wrapper, const AnyMessageType& type);
@@ -138,7 +144,7 @@ class MessageBus final : public Object {
   void eventHandler(Event& event);
   void forward(const Binding* binding, Object& payload);
 
-  std::map<const AnyMessageType*, std::vector<Entry>> listenersByType;
+  std::map<const AnyMessageType*, ListenerList<Entry>> listenersByType;
   std::vector<Binding> bindings;
 };
 

@@ -7,10 +7,8 @@
 // the data in its `dispatch` and then calls `callListeners`.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/core/Callback.h"
+#include "platform/core/ListenerList.h"
 
 namespace velmora {
 
@@ -30,26 +28,23 @@ class SignalBase : public Object {
   /// For code that serves signals of every class.
   void addAnyListener(const Callback<SignalBase&>& listener);
   void removeAnyListener(const AnyCallback& listener);
-  void removeAll() { listeners.reset(); }
+  void removeAll() { listeners.clear(); }
 
   void callListeners();
 
  protected:
   struct Entry {
-    AnyCallback listener;
-    void (*deliver)(const AnyCallback&, SignalBase&);
+    Callback<SignalBase&> listener;
     bool once = false;
   };
 
-  void registerListener(const Entry& entry);
+  void registerListener(Entry entry);
 
  private:
   const Entry* find(const AnyCallback& listener) const;
-  std::vector<Entry>& editableListeners();
 
   Weak<Object> _target;
-  /// Shared with running dispatches, and copied when it changes under one.
-  std::shared_ptr<std::vector<Entry>> listeners;
+  ListenerList<Entry> listeners;
 };
 
 /// The base of a signal class whose listeners receive it as `const Self&`.
@@ -61,11 +56,11 @@ class SignalOf : public SignalBase {
 
   /// Adding a listener a second time changes nothing, but mixing `add` and `addOnce` for one is an error.
   Listener add(const Listener& listener) {
-    registerListener({listener, &deliver, false});
+    registerListener({forSignals(listener), false});
     return listener;
   }
   Listener addOnce(const Listener& listener) {
-    registerListener({listener, &deliver, true});
+    registerListener({forSignals(listener), true});
     return listener;
   }
   Listener remove(const Listener& listener) {
@@ -74,8 +69,11 @@ class SignalOf : public SignalBase {
   }
 
  private:
-  static void deliver(const AnyCallback& listener, SignalBase& signal) {
-    listener.invoke<const Self&, Object*>(static_cast<const Self&>(signal), signal.target());
+  // Only a Self is ever offered to the listeners of a SignalOf<Self>.
+  static Callback<SignalBase&> forSignals(const Listener& listener) {
+    return listener.template offering<SignalBase&>([](SignalBase& signal) {
+      return std::tuple<const Self&, Object*>(static_cast<const Self&>(signal), signal.target());
+    });
   }
 };
 

@@ -17,26 +17,26 @@ void Lifeline::cutAll() {
   for (Lifeline* lifeline : lifelines) lifeline->handle = {};
 }
 
-bool AnyCallback::operator==(const AnyCallback& other) const {
-  return _receiver == other._receiver && target.self == other.target.self && target.method == other.target.method;
+bool CallbackKey::operator==(const CallbackKey& other) const {
+  if (_receiver != other._receiver || self != other.self) return false;
+  if (method == nullptr || other.method == nullptr) return method == other.method;
+  return method->sameMethod(*other.method);
 }
 
 void AnyCallback::bind(Object* owner) {
   owned = true;
-  _receiver = WeakHandle(owner);
-  if (owner != nullptr && owner->livesInCallbacks()) retain();
+  if (owner != nullptr && owner->livesInCallbacks()) hold(owner);
 }
 
-void AnyCallback::retain() {
-  Object* owner = _receiver.get();
+void AnyCallback::retain() { hold(_key.receiver()); }
+
+void AnyCallback::hold(Object* owner) {
   if (owner != nullptr && owner->isShared() && !lifeline) lifeline = std::make_shared<Lifeline>(owner);
 }
 
-AnyCallback::Pin::Pin(const AnyCallback& callback) : target(callback.target), function(callback.function) {
-  Object* owner = callback._receiver.get();
-  if (owner != nullptr && owner->isShared()) receiver = StrongHandle(owner);
+StrongHandle AnyCallback::pinReceiver() const {
+  Object* owner = _key.receiver();
+  return owner != nullptr && owner->isShared() ? StrongHandle(owner) : StrongHandle();
 }
-
-AnyCallback::Pin::~Pin() = default;
 
 }  // namespace velmora

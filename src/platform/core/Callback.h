@@ -6,13 +6,16 @@
 //
 // The receiver is held weakly and a dead one is skipped. Commands are held strongly, and so is the receiver of
 // `retained()`, which is what anybody stores who promises a one-shot result.
+//
+// What a callback is compared by, its key, is kept apart from what it calls, a typed function object, so that a
+// callback can only be called with the parameters it was declared with.
 #pragma once
 
-#include <array>
-#include <cstring>
+#include <concepts>
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/Object.h"
 
@@ -35,53 +38,44 @@ class Lifeline {
   StrongHandle handle;
 };
 
-/// A callback with its parameter types forgotten, for lists that hold several kinds.
-class AnyCallback {
- public:
-  explicit operator bool() const { return thunk != nullptr; }
-  /// False when empty or when the receiver has died.
-  bool alive() const { return thunk != nullptr && (!owned || _receiver.get() != nullptr); }
-  Object* receiver() const { return _receiver.get(); }
-  bool operator==(const AnyCallback& other) const;
+namespace detail {
 
-  /// Args must be those of the Callback that this one was made from.
-  template <class... Args>
-  void invoke(std::type_identity_t<Args>... args) const {
-    if (!alive()) return;
-    const Pin pin(*this);
-    reinterpret_cast<void (*)(const Target&, Args...)>(thunk)(pin.target, args...);
+/// The method in a callback's key. Two are equal when they name the same method of the same class.
+class MethodIdentity {
+ public:
+  MethodIdentity() = default;
+  MethodIdentity(const MethodIdentity&) = delete;
+  MethodIdentity& operator=(const MethodIdentity&) = delete;
+  virtual ~MethodIdentity() = default;
+
+  virtual bool sameMethod(const MethodIdentity& other) const = 0;
+};
+
+template <class Class, class Method>
+class MethodOf : public MethodIdentity {
+ public:
+  explicit MethodOf(Method Class::*method) : method(method) {}
+
+  bool sameMethod(const MethodIdentity& other) const final {
+    const auto* same = dynamic_cast<const MethodOf*>(&other);
+    return same != nullptr && same->method == method;
   }
 
  protected:
-  struct Target {
-    void* self = nullptr;
-    std::array<std::byte, 2 * sizeof(void*)> method{};
-  };
-
-  void bind(Object* owner);
-  void retain();
-
-  Target target;
-  void (*thunk)() = nullptr;
-  std::shared_ptr<void> function;
-
- private:
-  /// Keeps all that a call needs, since the call may drop the callback itself.
-  struct Pin {
-    explicit Pin(const AnyCallback& callback);
-    ~Pin();
-
-    Target target;
-    StrongHandle receiver;
-    std::shared_ptr<void> function;
-  };
-
-  WeakHandle _receiver;
-  std::shared_ptr<Lifeline> lifeline;
-  bool owned = false;
+  Method Class::*method;
 };
 
-namespace detail {
+/// What a callback of these parameters calls.
+template <class... Args>
+class Invoker {
+ public:
+  Invoker() = default;
+  Invoker(const Invoker&) = delete;
+  Invoker& operator=(const Invoker&) = delete;
+  virtual ~Invoker() = default;
+
+  virtual void call(Args&... args) const = 0;
+};
 
 /// Calls `function` with as many of the leading arguments as it takes.
 template <class F, class... Args>
@@ -108,7 +102,81 @@ struct BoundMethod {
   }
 };
 
+template <class Class, class Method, class... Args>
+class MethodInvoker final : public MethodOf<Class, Method>, public Invoker<Args...> {
+ public:
+  MethodInvoker(Class* self, Method Class::*method) : MethodOf<Class, Method>(method), self(self) {}
+
+  void call(Args&... args) const override {
+    callWithPrefix(BoundMethod<Class, Method>{.self = self, .method = this->method}, args...);
+  }
+
+ private:
+  Class* self;
+};
+
+template <class F, class... Args>
+class FunctionInvoker final : public Invoker<Args...> {
+ public:
+  explicit FunctionInvoker(F function) : function(std::move(function)) {}
+
+  void call(Args&... args) const override { callWithPrefix(function, args...); }
+
+ private:
+  F function;
+};
+
+/// An argument fits a parameter when it converts to it, and a number also only when nothing is lost on the way.
+template <class Given, class Parameter>
+concept Fits = std::convertible_to<Given, Parameter> &&
+    (!std::is_arithmetic_v<std::remove_cvref_t<Parameter>> ||
+     requires(Given && given) { std::remove_cvref_t<Parameter>{std::forward<Given>(given)}; });
+
 }  // namespace detail
+
+/// What a callback is compared by: its receiver and its method, or, for a function, the one function object that it
+/// shares with its copies.
+class CallbackKey {
+ public:
+  CallbackKey() = default;
+  CallbackKey(WeakHandle receiver, const void* self, std::shared_ptr<const detail::MethodIdentity> method)
+      : _receiver(std::move(receiver)), self(self), method(std::move(method)) {}
+
+  bool operator==(const CallbackKey& other) const;
+  bool empty() const { return self == nullptr; }
+  Object* receiver() const { return _receiver.get(); }
+
+ private:
+  WeakHandle _receiver;
+  const void* self = nullptr;
+  std::shared_ptr<const detail::MethodIdentity> method;
+};
+
+/// A callback with its parameter types forgotten: its key and how strongly it holds its receiver, which is all that
+/// lists need for comparing and removing. Only a Callback of the right parameters calls.
+class AnyCallback {
+ public:
+  explicit operator bool() const { return !_key.empty(); }
+  /// False when empty or when the receiver has died.
+  bool alive() const { return !_key.empty() && (!owned || _key.receiver() != nullptr); }
+  Object* receiver() const { return _key.receiver(); }
+  const CallbackKey& key() const { return _key; }
+  bool operator==(const AnyCallback& other) const { return _key == other._key; }
+
+ protected:
+  void bind(Object* owner);
+  void setKey(CallbackKey key) { _key = std::move(key); }
+  void retain();
+  /// Keeps the receiver alive through a call, since the call may drop the callback itself.
+  StrongHandle pinReceiver() const;
+
+ private:
+  void hold(Object* owner);
+
+  CallbackKey _key;
+  std::shared_ptr<Lifeline> lifeline;
+  bool owned = false;
+};
 
 template <class... Args>
 class Callback : public AnyCallback {
@@ -118,30 +186,48 @@ class Callback : public AnyCallback {
 
   template <std::derived_from<Object> T, class Class, class Method>
   Callback(T* receiver, Method Class::*method) {
-    static_assert(sizeof(method) == sizeof(target.method));
     bind(receiver);
-    target.self = static_cast<Class*>(receiver);
-    std::memcpy(target.method.data(), &method, sizeof(method));
-    thunk = reinterpret_cast<void (*)()>(&callMethod<Class, Method>);
+    auto* self = static_cast<Class*>(receiver);
+    auto target = std::make_shared<const detail::MethodInvoker<Class, Method, Args...>>(self, method);
+    setKey({WeakHandle(receiver), self, target});
+    invoker = std::move(target);
   }
 
   template <class T, class F>
   Callback(const Ref<T>& receiver, F methodOrFunction) : Callback(receiver.get(), std::move(methodOrFunction)) {}
 
   template <class F>
-  requires std::is_class_v<F> Callback(Object* owner, F callable) : Callback(UNOWNED, std::move(callable)) {
+  requires std::is_class_v<F> Callback(Object* owner, F callable) {
     bind(owner);
+    setFunction(WeakHandle(owner), std::move(callable));
   }
 
   template <class F>
   Callback(Unowned, F callable) {
-    target.self = new F(std::move(callable));
-    function = std::shared_ptr<void>(target.self, &destroy<F>);
-    thunk = reinterpret_cast<void (*)()>(&callFunction<F>);
+    setFunction({}, std::move(callable));
+  }
+
+  /// The same listener, compared and held as this one, for a list that offers other parameters: `convert` turns what
+  /// the list offers into the tuple of what this callback declares.
+  template <class... Offered, class Convert>
+  Callback<Offered...> offering(Convert convert) const {
+    Callback<Offered...> adapted;
+    static_cast<AnyCallback&>(adapted) = *this;
+    adapted.setInvoker([target = invoker, convert](Offered&... offered) {
+      std::apply([&](auto&&... own) { call(*target, std::forward<decltype(own)>(own)...); }, convert(offered...));
+    });
+    return adapted;
   }
 
   /// Does nothing when empty or when the receiver has died.
-  void operator()(Args... args) const { invoke<Args...>(args...); }
+  template <class... Given>
+  requires(sizeof...(Given) == sizeof...(Args) && (detail::Fits<Given, Args> && ...)) void operator()(
+      Given&&... given) const {
+    if (!alive()) return;
+    const StrongHandle receiver = pinReceiver();
+    const auto target = invoker;
+    call(*target, std::forward<Given>(given)...);
+  }
 
   /// An equal callback that keeps its receiver alive.
   Callback retained() const {
@@ -151,22 +237,23 @@ class Callback : public AnyCallback {
   }
 
  private:
-  template <class Class, class Method>
-  static void callMethod(const Target& target, Args... args) {
-    detail::BoundMethod<Class, Method> bound{.self = static_cast<Class*>(target.self)};
-    std::memcpy(&bound.method, target.method.data(), sizeof(bound.method));
-    detail::callWithPrefix(bound, args...);
-  }
+  template <class...>
+  friend class Callback;
 
   template <class F>
-  static void callFunction(const Target& target, Args... args) {
-    detail::callWithPrefix(*static_cast<F*>(target.self), args...);
+  void setFunction(WeakHandle owner, F callable) {
+    setInvoker(std::move(callable));
+    setKey({std::move(owner), invoker.get(), nullptr});
+  }
+  template <class F>
+  void setInvoker(F function) {
+    invoker = std::make_shared<const detail::FunctionInvoker<F, Args...>>(std::move(function));
   }
 
-  template <class F>
-  static void destroy(void* callable) {
-    delete static_cast<F*>(callable);
-  }
+  // The arguments become the declared parameters here, so that every listener sees the same objects.
+  static void call(const detail::Invoker<Args...>& target, Args... args) { target.call(args...); }
+
+  std::shared_ptr<const detail::Invoker<Args...>> invoker;
 };
 
 }  // namespace velmora

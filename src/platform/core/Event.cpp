@@ -5,43 +5,41 @@
 namespace velmora {
 
 void EventDispatcher::addAnyListener(AnyEventType type, const Callback<Event&>& listener, ListenOptions options) {
-  add({type, listener, &deliver<Event>, options});
+  add({type, listener, options});
 }
 
 void EventDispatcher::add(Entry entry) {
-  auto& list = editableEntries();
-  std::erase_if(list, [](const Entry& other) { return !other.listener.alive(); });
-  const bool known = std::ranges::any_of(list, [&](const Entry& other) {
+  entries.eraseIf([](const Entry& other) { return !other.listener.alive(); });
+  const bool known = entries.anyOf([&](const Entry& other) {
     return other.type == entry.type && other.options.capture == entry.options.capture &&
            other.listener == entry.listener;
   });
   if (known) return;
-  const auto place =
-      std::ranges::find_if(list, [&](const Entry& other) { return other.options.priority < entry.options.priority; });
-  onListenerAdded(list.insert(place, std::move(entry))->type);
+  const int priority = entry.options.priority;
+  onListenerAdded(
+      entries.insertBefore([&](const Entry& other) { return other.options.priority < priority; }, std::move(entry))
+          .type);
 }
 
 void EventDispatcher::removeAnyListener(AnyEventType type, const AnyCallback& listener, ListenOptions options) {
-  if (!entries) return;
-  std::erase_if(editableEntries(), [&](const Entry& entry) {
+  entries.eraseIf([&](const Entry& entry) {
     return entry.type == type && entry.options.capture == options.capture && entry.listener == listener;
   });
 }
 
 void EventDispatcher::removeListenersOf(const Object* receiver) {
-  if (!entries) return;
-  std::erase_if(editableEntries(), [&](const Entry& entry) { return entry.listener.receiver() == receiver; });
+  entries.eraseIf([&](const Entry& entry) { return entry.listener.receiver() == receiver; });
 }
 
 bool EventDispatcher::hasEventListener(AnyEventType type) const {
-  return entries && std::ranges::any_of(
-                        *entries, [&](const Entry& entry) { return entry.type == type && entry.listener.alive(); });
+  return entries.anyOf([&](const Entry& entry) { return entry.type == type && entry.listener.alive(); });
 }
 
-std::vector<EventDispatcher::Entry>& EventDispatcher::editableEntries() {
-  if (entries.use_count() != 1)
-    entries = std::make_shared<std::vector<Entry>>(entries ? *entries : std::vector<Entry>());
-  return *entries;
+bool EventDispatcher::heardOnTheWay(AnyEventType type) const {
+  for (const EventDispatcher* next = this; next != nullptr; next = next->eventParent()) {
+    if (next->hasEventListener(type)) return true;
+  }
+  return false;
 }
 
 bool EventDispatcher::dispatchEvent(Event* event) {
@@ -71,15 +69,14 @@ bool EventDispatcher::dispatchEvent(Event* event) {
 }
 
 void EventDispatcher::notify(Event& event, Event::Phase phase) {
-  if (!entries || event.stopped) return;
-  const auto snapshot = entries;
-  for (const Entry& entry : *snapshot) {
-    if (entry.type != event.type() || entry.options.capture != (phase == Event::Phase::CAPTURE)) continue;
+  if (event.stopped) return;
+  entries.deliver([&](const Entry& entry) {
+    if (entry.type != event.type() || entry.options.capture != (phase == Event::Phase::CAPTURE)) return true;
     event._currentTarget = this;
     event._phase = phase;
-    entry.deliver(entry.listener, event);
-    if (event.stoppedAtOnce) return;
-  }
+    entry.listener(event);
+    return !event.stoppedAtOnce;
+  });
 }
 
 }  // namespace velmora

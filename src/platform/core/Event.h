@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Callback.h"
+#include "platform/core/ListenerList.h"
 
 namespace velmora {
 
@@ -113,7 +114,14 @@ class EventDispatcher : public Object {
   /// Adding a listener a second time changes nothing.
   template <class E>
   void addEventListener(EventType<E> type, const Listener<E>& listener, ListenOptions options = {}) {
-    add({type, listener, &deliver<E>, options});
+    if constexpr (std::is_same_v<E, Event>) {
+      add({type, listener, options});
+    } else {
+      // The type names the class, so the event that it brings is an E.
+      add({type,
+           listener.template offering<Event&>([](Event& event) { return std::tuple<E&>(static_cast<E&>(event)); }),
+           options});
+    }
   }
   template <class E>
   void removeEventListener(EventType<E> type, const Listener<E>& listener, ListenOptions options = {}) {
@@ -125,13 +133,15 @@ class EventDispatcher : public Object {
 
   /// Removes every listener whose receiver is `receiver`.
   void removeListenersOf(const Object* receiver);
-  void removeAllListeners() { entries.reset(); }
+  void removeAllListeners() { entries.clear(); }
   bool hasEventListener(AnyEventType type) const;
 
   /// False when a listener prevented the default.
   bool dispatchEvent(Event* event);
+  /// Makes the event only when somebody on its way listens to its type.
   template <class E, class... Args>
   bool emit(EventType<E> type, Args&&... args) {
+    if (!heardOnTheWay(type)) return true;
     return dispatchEvent(make<E>(type, std::forward<Args>(args)...));
   }
 
@@ -143,22 +153,16 @@ class EventDispatcher : public Object {
  private:
   struct Entry {
     AnyEventType type;
-    AnyCallback listener;
-    void (*deliver)(const AnyCallback&, Event&);
+    Callback<Event&> listener;
     ListenOptions options;
   };
 
-  template <class E>
-  static void deliver(const AnyCallback& listener, Event& event) {
-    listener.invoke<E&>(static_cast<E&>(event));
-  }
-
   void add(Entry entry);
-  std::vector<Entry>& editableEntries();
+  bool heardOnTheWay(AnyEventType type) const;
   void notify(Event& event, Event::Phase phase);
 
-  /// Shared with running deliveries, and copied when it changes under one.
-  std::shared_ptr<std::vector<Entry>> entries;
+  /// In order of priority.
+  ListenerList<Entry> entries;
 };
 
 }  // namespace velmora

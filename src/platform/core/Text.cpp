@@ -70,10 +70,12 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
   return text;
 }
 
-std::string className(const std::type_info& type) {
+std::string className(const std::type_info& type) { return className(std::type_index(type)); }
+
+std::string className(std::type_index type) {
   const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                          &std::free);
-  return replaceAll(name ? name.get() : type.name(), "velmora::", "");
+  return replaceAll(replaceAll(name ? name.get() : type.name(), "velmora::", ""), "(anonymous namespace)::", "");
 }
 
 }  // namespace velmora

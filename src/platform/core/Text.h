@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -31,5 +32,6 @@ std::string_view firstCharacters(std::string_view text, std::size_t count);
 
 /// The readable name of a class, without the project's namespace.
 std::string className(const std::type_info& type);
+std::string className(std::type_index type);
 
 }  // namespace velmora
