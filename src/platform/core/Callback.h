@@ -123,7 +123,8 @@ class FunctionInvoker final : public Invoker<Args...> {
   void call(Args&... args) const override { callWithPrefix(function, args...); }
 
  private:
-  F function;
+  // A listener may keep state of its own between calls, as a mutable lambda does.
+  mutable F function;
 };
 
 /// An argument fits a parameter when it converts to it, and a number also only when nothing is lost on the way.
