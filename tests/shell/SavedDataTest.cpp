@@ -2,7 +2,9 @@
 
 #include "base/lang/Lang.h"
 #include "platform/io/Files.h"
+#include "shell/account/AccountEvents.h"
 #include "shell/manager/UserDataCheck.h"
+#include "shell/messages/Messages.h"
 #include "support/GameDriver.h"
 #include "support/RefusingDisk.h"
 
@@ -74,6 +76,17 @@ TEST_F(SavedDataTest, AmountsOutOfRangeAreBroughtIntoItWhenNoEarlierSaveIsSound)
   EXPECT_THAT(analytics(), Contains(HasSubstr(R"("homeValue" was "-1", and is now 0)")));
   EXPECT_TRUE(setAside().empty());
   EXPECT_EQ(saved()["user"]["cash"], MAX_AMOUNT);
+}
+
+TEST_F(SavedDataTest, UserDataFromTheServerIsBroughtIntoRangeToo) {
+  play();
+  Json other = saved();
+  other["user"].update({{"coin", -1e300}, {"cash", 1e300}, {"homeValue", -7}, {"experience", 1e12}});
+  act([&] { model<MessageBus>().dispatch(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(other).get()); });
+  settle();
+  EXPECT_EQ(std::tuple(player().coin(), player().cash(), player().homeValue(), player().experience()),
+            std::tuple(0, MAX_AMOUNT, 0, MAX_AMOUNT));
+  EXPECT_EQ(saved()["user"]["coin"], 0);
 }
 
 TEST_F(SavedDataTest, ANewPlayerInAFolderThatMayNotBeWrittenIsToldWhy) {

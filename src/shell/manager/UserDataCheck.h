@@ -3,11 +3,9 @@
 #pragma once
 
 #include "platform/io/Stores.h"
+#include "shell/player/Amounts.h"
 
 namespace velmora {
-
-/// The highest coins, cash, home value or experience that a save may hold.
-inline constexpr int MAX_AMOUNT = 999'999'999;
 
 /// The check of the "UserData" store: it needs the sections that every game has, each of its kind, a player with an id,
 /// a level of the level table and amounts that are numbers. Amounts out of their range are brought into it.

@@ -5,6 +5,9 @@
 
 namespace velmora {
 
+/// The highest coins, cash, home value or experience that a save may hold.
+inline constexpr int MAX_AMOUNT = 999'999'999;
+
 /// Stops at the ends of the range.
 inline int saturatingAdd(int balance, int amount) { return truncateToInt(static_cast<double>(balance) + amount); }
 

@@ -58,6 +58,9 @@ void PlayerModel::read(const Json& section) {
   // From far below zero, the next gain would climb for minutes.
   record.level = std::max(record.level, 0);
   record.socialLevel = std::max(record.socialLevel, 0);
+  // A replacement from the server may carry any number; what the player holds stays within what a save may hold.
+  for (int* amount : {&record.coin, &record.cash, &record.homeValue, &record.experience, &record.socialExp})
+    *amount = std::clamp(*amount, 0, MAX_AMOUNT);
 }
 
 Json PlayerModel::encode() const {
