@@ -123,7 +123,8 @@ void StuffPanel::showHeld(const ItemVO* held) {
   note->setSize(std::min(note->textWidth(), HELD_TEXT_WIDTH) + 2 * TextField::GUTTER,
                 note->textHeight() + 2 * TextField::GUTTER);
   const double width = 3 * HELD_PADDING + HELD_ICON_SIZE + note->width();
-  heldMark->addChild(DrawUtil::createAndFillRoundRect(Palette::CREAM, width, HELD_HEIGHT, 1, HELD_HEIGHT / 2));
+  heldMark->addChild(
+      DrawUtil::createAndFillRoundRect(Palette::CREAM, width, HELD_HEIGHT, 1.0, static_cast<int>(HELD_HEIGHT / 2)));
   const auto frame = make<Shape>();
   frame->graphics().drawRoundRect({0, 0, width, HELD_HEIGHT}, HELD_HEIGHT / 2, std::nullopt,
                                   Stroke{.color = Palette::CORAL, .width = 3});
