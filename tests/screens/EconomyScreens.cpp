@@ -80,6 +80,12 @@ TEST_P(EconomyScreens, VIP) {
   shoot("vip-confirm");
   choose<LabelButton>();
   shoot("vip-reward");
+
+  quit();
+  std::tie(options.width, options.height) = std::pair(800, 480);
+  play();
+  show(make<VIPPopup>());
+  shoot("vip-800x480");
 }
 
 TEST_P(EconomyScreens, Residents) {

@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
+#include "houseview/item/CareTip.h"
 #include "houseview/map/HouseModelBase.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/npc/NPCAvatar.h"
 #include "shell/manager/FlagDataName.h"
-#include "houseview/item/CareTip.h"
 #include "support/ScreenTest.h"
 #include "ui/info/InfoPart.h"
 
