@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "base/lang/Lang.h"
 #include "economy/jobs/JobStatusPopups.h"
 #include "economy/jobs/JobsModel.h"
 #include "economy/jobs/JobsUnit.h"
@@ -13,6 +16,7 @@
 #include "ui/button/LabelButton.h"
 #include "ui/info/JobsArea.h"
 #include "ui/popup/LevelUpPopup.h"
+#include "ui/popup/RewardPopup.h"
 #include "ui/text/GameTextField.h"
 
 namespace velmora {
@@ -66,6 +70,17 @@ TEST_P(EconomyScreens, LevelUp) {
   ASSERT_TRUE(advanceUntil([&] { return find<LevelUpPopup>() != nullptr; }));
   advanceMs(500);
   shoot("level-up-fireworks");
+}
+
+TEST_P(EconomyScreens, RoomUnlockedByAReward) {
+  givenSave([](Json& save) { save["user"]["level"] = 3; });
+  play();
+  Game::popupManager().addToQueue(make<RewardPopup>(Lang::getWord("jobs", "finish_job"), Reward{.exp = 500}));
+  choose<LabelButton>();
+  advanceMs(400);
+  saveScreenshot("room-unlocked-by-reward-" + options.locale);
+  ASSERT_TRUE(advanceUntil([&] { return find<LevelUpPopup>() != nullptr; }));
+  shoot("level-up-after-room-unlocked");
 }
 
 TEST_P(EconomyScreens, VIP) {
