@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 
+#include "base/popup/ColorPopupMasker.h"
 #include "economy/EconomyTest.h"
 #include "house/rooms/WorldModel.h"
 #include "shell/app/GameView.h"
+#include "ui/button/LabelButton.h"
 #include "ui/info/NewsArea.h"
 #include "ui/popup/CongratulateNoticePopup.h"
 #include "ui/popup/LevelUpPopup.h"
+#include "ui/popup/MessagePopup.h"
+#include "ui/popup/RewardPopup.h"
 
 namespace velmora {
 namespace {
@@ -49,6 +53,32 @@ TEST_F(LevelUpTest, SeveralLevelsAtOnceUnlockRoomsAndAnnounceThemselvesInOrder) 
 
   restart();
   EXPECT_GT(unlockedRooms(), 0);
+}
+
+TEST_F(LevelUpTest, TheRoomNoticeIsNeverBeneathTheMaskOfAnotherPopup) {
+  begin(3);
+  Game::popupManager().addToQueue(make<RewardPopup>("", Reward{.exp = 500}));
+  settle();
+  tap(get<LabelButton>(topPopup()));
+  ASSERT_TRUE(advanceUntil([] { return isOnTop<CongratulateNoticePopup>(); }));
+  act([] { Game::popupManager().addToStack(make<MessagePopup>("Saved")); });
+  const auto maskIsBelowTheNotice = [&] {
+    const auto* notice = find<CongratulateNoticePopup>();
+    if (notice == nullptr) return true;
+    const Sprite* layer = notice->parent();
+    for (int index = layer->childIndex(notice) + 1; index < layer->numChildren(); ++index) {
+      if (dynamic_cast<const IPopupMasker*>(layer->childAt(index)) != nullptr) return false;
+    }
+    return true;
+  };
+  bool noticeStaysClear = true;
+  ASSERT_TRUE(advanceUntil([&] {
+    noticeStaysClear = noticeStaysClear && maskIsBelowTheNotice();
+    return isOnTop<MessagePopup>() || isOnTop<LevelUpPopup>();
+  }));
+  EXPECT_TRUE(noticeStaysClear);
+  EXPECT_EQ(find<CongratulateNoticePopup>(), nullptr);
+  EXPECT_TRUE(isOnTop<MessagePopup>()) << "What came while the notice showed is next";
 }
 
 TEST_F(LevelUpTest, TheSecondLevelLeavesRoomsAndFriendsLocked) {

@@ -11,7 +11,9 @@
 #include "shell/account/AccountEvents.h"
 #include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
+#include "ui/button/ButtonBase.h"
 #include "ui/button/LabelButton.h"
+#include "ui/info/InfoPart.h"
 #include "ui/popup/CostErrorPopup.h"
 
 namespace velmora {
@@ -215,6 +217,62 @@ TEST_F(RoomsTest, APaperIsKeptOnlyForWhatIsLaidWithinItsWall) {
       texts.push_back(wall->itemData().wallData + wall->itemData().roomId + " " + wall->itemData().gid());
     EXPECT_EQ(texts, laid) << paperedLine.end.x;
   }
+}
+
+struct PanelsOnScreen : RoomsTest, testing::WithParamInterface<std::pair<int, int>> {
+  /// Pans until the room's centre shows at that point of the screen, as far as the lawn allows.
+  void bringRoomTo(const std::string& roomId, Point spot) {
+    act([&] {
+      map().focusRoom(roomId);
+      const Point centre = map().isoToScreen(home().getRoom(roomId)->centre());
+      map().pan((centre - spot) / (map().getCurrentZoom() * map().globalMatrix().a));
+    });
+  }
+
+  /// What is wrong with where the panel stands, if anything.
+  std::string problemOf(const DisplayObject& panel) const {
+    const Rect box = panel.globalBounds();
+    if (box.x < 0 || box.y < 0 || box.right() > options.width || box.bottom() > options.height) return "it is cut off";
+    for (DisplayObject* control : shown(&get<InfoPart>())) {
+      if ((dynamic_cast<ButtonBase*>(control) != nullptr || control->handCursor()) &&
+          control->globalBounds().intersects(box))
+        return "it lies under " + control->name();
+    }
+    return {};
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, PanelsOnScreen,
+                         testing::Values(std::pair(1280, 720), std::pair(800, 480), std::pair(1024, 768),
+                                         std::pair(2400, 1080)));
+
+TEST_P(PanelsOnScreen, APanelNearAnEdgeIsWhollyOnTheScreenAndUnderNoControl) {
+  std::tie(options.width, options.height) = GetParam();
+  givenSave([](Json& save) {
+    save["houses"]["beijing"]["rooms"].update(
+        {{"r1", {{"status", 3}}}, {"r3", {{"status", 2}, {"buildIndex", 2}, {"createTime", START_TIME}}}});
+  });
+  play();
+  const double width = options.width;
+  const double height = options.height;
+  const std::vector<std::pair<std::string, Point>> spots{
+      {"left", {30, height / 2}},         {"top left", {30, 30}},
+      {"bottom left", {30, height - 30}}, {"right", {width - 30, height / 2}},
+      {"top", {width / 2, 30}},           {"bottom right", {width - 30, height - 30}},
+      {"top right", {width - 30, 30}},    {"bottom", {width / 2, height - 30}}};
+  int pushedIn = 0;
+  for (const auto& [name, spot] : spots) {
+    for (const auto& [roomId, panel] : std::initializer_list<std::pair<std::string, std::function<DisplayObject*()>>>{
+             {"r1", [&] { return find<BuildRoomPopup>(); }}, {"r3", [&] { return find<BuildRoomStatusPopup>(); }}}) {
+      bringRoomTo(roomId, spot);
+      if (roomId == "r1") tapNamed("build r1");
+      ASSERT_NE(panel(), nullptr) << roomId << " at the " << name;
+      EXPECT_EQ(problemOf(*panel()), "") << roomId << " at the " << name;
+      const Point centre = map().isoToScreen(home().getRoom(roomId)->centre());
+      const Rect box = panel()->globalBounds();
+      if (std::min({centre.x, centre.y, width - centre.x, height - centre.y}) < box.width / 2) ++pushedIn;
+    }
+  }
+  EXPECT_GE(pushedIn, 4) << "Where it would have been cut off";
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "base/lang/Lang.h"
 #include "economy/jobs/JobStatusPopups.h"
 #include "economy/jobs/JobsModel.h"
 #include "economy/jobs/JobsUnit.h"
@@ -13,6 +16,7 @@
 #include "ui/button/LabelButton.h"
 #include "ui/info/JobsArea.h"
 #include "ui/popup/LevelUpPopup.h"
+#include "ui/popup/RewardPopup.h"
 #include "ui/text/GameTextField.h"
 
 namespace velmora {
@@ -68,6 +72,17 @@ TEST_P(EconomyScreens, LevelUp) {
   shoot("level-up-fireworks");
 }
 
+TEST_P(EconomyScreens, RoomUnlockedByAReward) {
+  givenSave([](Json& save) { save["user"]["level"] = 3; });
+  play();
+  Game::popupManager().addToQueue(make<RewardPopup>(Lang::getWord("jobs", "finish_job"), Reward{.exp = 500}));
+  choose<LabelButton>();
+  advanceMs(400);
+  saveScreenshot("room-unlocked-by-reward-" + options.locale);
+  ASSERT_TRUE(advanceUntil([&] { return find<LevelUpPopup>() != nullptr; }));
+  shoot("level-up-after-room-unlocked");
+}
+
 TEST_P(EconomyScreens, VIP) {
   givenSave([](Json& save) { save["user"]["cash"] = 500; });
   reply(CallName::LOGIN, {{"vipStatus", true}, {"vipDays", 2}, {"vipExpire", "2026-01-09"}});
@@ -80,6 +95,12 @@ TEST_P(EconomyScreens, VIP) {
   shoot("vip-confirm");
   choose<LabelButton>();
   shoot("vip-reward");
+
+  quit();
+  std::tie(options.width, options.height) = std::pair(800, 480);
+  play();
+  show(make<VIPPopup>());
+  shoot("vip-800x480");
 }
 
 TEST_P(EconomyScreens, Residents) {

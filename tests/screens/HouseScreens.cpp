@@ -1,7 +1,12 @@
+#include <fmt/format.h>
+
+#include "houseview/item/CareTip.h"
+#include "houseview/map/HouseModelBase.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/npc/NPCAvatar.h"
 #include "shell/manager/FlagDataName.h"
 #include "support/ScreenTest.h"
+#include "ui/info/InfoPart.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +49,27 @@ TEST_P(HouseScreens, RoomStates) {
   shoot("house-build-offer");
 }
 
+TEST_P(HouseScreens, PanelsAtTheLeftEdge) {
+  for (const auto& [width, height] : {std::pair(1280, 720), std::pair(800, 480)}) {
+    std::tie(options.width, options.height) = std::tie(width, height);
+    for (const bool building : {false, true}) {
+      givenSave([building = building](Json& save) {
+        save["houses"]["beijing"]["rooms"]["r1"] =
+            building ? Json{{"status", 2}, {"buildIndex", 4}, {"createTime", START_TIME}} : Json{{"status", 3}};
+      });
+      play();
+      act([&] {
+        map().focusRoom("r1");
+        const Point centre = map().isoToScreen(map().houseModel().getRoom("r1")->centre());
+        map().pan((centre - Point{40, height / 2.0}) / (map().getCurrentZoom() * map().globalMatrix().a));
+      });
+      if (!building) tapNamed("build r1");
+      shoot(fmt::format("house-{}-left-{}x{}", building ? "building" : "build-offer", width, height));
+      quit();
+    }
+  }
+}
+
 TEST_P(HouseScreens, Markers) {
   givenSave([](Json& save) {
     addItem(save, 50, "1012", {10, 1}).update({{"deliveryStatus", 1}, {"createTime", START_TIME - 20}});
@@ -53,6 +79,13 @@ TEST_P(HouseScreens, Markers) {
   });
   play();
   shoot("house-markers");
+  act([&] {
+    const Point mark = item(TULIPS).tip()->globalBounds().center();
+    const Point counter = model<InfoPart>().coinIconPoint();
+    map().pan((mark - counter) / (map().getCurrentZoom() * map().globalMatrix().a));
+  });
+  shoot("house-care-mark-under-counters");
+  act([&] { map().focusRoom("r2"); });
   tapItem(item(50));
   shoot("house-delivery");
   tap(get<NPCAvatar>());

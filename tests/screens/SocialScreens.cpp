@@ -171,6 +171,15 @@ TEST_P(SocialScreens, MailAndCamera) {
   shoot("camera");
   useNamed("CameraBigIcon");
   shoot("camera-photo");
+
+  quit();
+  std::tie(options.width, options.height) = std::pair(800, 480);
+  play();
+  useNamed("OptionAreaButton");
+  useNamed("CameraIcon");
+  shoot("camera-800x480");
+  useNamed("CameraBigIcon");
+  shoot("camera-photo-800x480");
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ class PopupBase : public Sprite, public IDisposable {
   /// it waits for its turn is never opened.
   virtual void close();
   bool isClosed() const { return _closed; }
+  /// A notice only announces something and goes by itself. Nothing is stacked over it, since its mask would hide it:
+  /// what comes meanwhile waits for its turn.
+  virtual bool isNotice() const { return false; }
 
   void dispose() override { removeAllListeners(); }
   /// Those of the signals, except `displayCompleted`.

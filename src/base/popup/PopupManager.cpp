@@ -40,6 +40,7 @@ void PopupManager::addToQueueFirst(PopupBase* popup, PopupOptions options) {
 void PopupManager::addToStack(PopupBase* popup, PopupOptions options) {
   if (!_enable) return;
   if (const auto overtaken = takeDelayed()) queue.push_front(*overtaken);
+  if (!stack.empty() && stack.back().popup->isNotice()) return queue.push_front({popup, options});
   open({popup, options});
 }
 

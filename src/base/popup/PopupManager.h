@@ -47,7 +47,7 @@ class PopupManager final : public Object {
   void popup(PopupBase* popup, PopupOptions options = {});
   void addToQueue(PopupBase* popup, PopupOptions options = {});
   void addToQueueFirst(PopupBase* popup, PopupOptions options = {});
-  /// Opens at once, over what is open.
+  /// Opens at once, over what is open; over a notice, right after it.
   void addToStack(PopupBase* popup, PopupOptions options = {});
   /// Closes what is open, bottom first; the queue then moves on.
   void removeAll();

@@ -20,7 +20,7 @@ constexpr double SILHOUETTE_SCALE = 0.4;
 constexpr double NAME_WIDTH = NPCSelectorUnit::WIDTH - 6;
 constexpr double NAME_MIDDLE = ROOM_BOX.bottom() - 15;
 /// A long name shrinks only this far, and beyond it loses its end, so that it stays readable.
-constexpr double MIN_NAME_SCALE = 0.6;
+constexpr double MIN_NAME_SCALE = 0.7;
 constexpr double ROW_HEIGHT = 141;
 constexpr Point ROW_MARGIN{10, 7};
 constexpr double ROOM_STEP = NPCSelectorUnit::WIDTH + 2;

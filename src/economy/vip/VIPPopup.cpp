@@ -21,8 +21,10 @@ namespace {
 
 constexpr int WIDTH = 820;
 constexpr int HEIGHT = 500;
-/// Makes room for the title picture, half of which stands above the frame.
-constexpr double DROP = 50;
+/// Makes room for the title picture, part of which stands above the frame, so that its crown stays below the counters.
+constexpr double DROP = 66;
+/// The middle of the title picture, below the popup's top.
+constexpr double TITLE_MIDDLE = 18;
 constexpr Rect PANEL = Rect::between(20, 72, WIDTH - 20, HEIGHT - 20);
 constexpr Rect INNER = PANEL.grown(-18);
 constexpr double CLOSE_BUTTON_MARGIN = 10;
@@ -64,7 +66,7 @@ void VIPPopup::createFrame() {
   NineSliceBitmap* front = addNew<AbstractPopupBG>(WIDTH, HEIGHT, PopupStyle::YELLOW)->front();
   front->setSize(PANEL.width, PANEL.height);
   front->moveTo(PANEL.topLeft());
-  DisplayUtil::add(Asset::getBitmap("VIPPopupTitle"), this, WIDTH / 2.0, 0, Aligns::CENTER);
+  DisplayUtil::add(Asset::getBitmap("VIPPopupTitle"), this, WIDTH / 2.0, TITLE_MIDDLE, Aligns::CENTER);
 
   const auto closeButton = ButtonFactory::createCloseButton();
   DisplayUtil::add(closeButton, this, WIDTH - CLOSE_BUTTON_MARGIN, CLOSE_BUTTON_MARGIN, Aligns::TOP_RIGHT);

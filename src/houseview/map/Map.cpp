@@ -251,6 +251,8 @@ void Map::addItemMenuAtPos(MapItemBase* thing, Point tapped, ItemMenu::Mode mode
 
 void Map::addTip(DisplayObject* display, IsoPoint point) { _mapInfo->addTip(display, point); }
 
+void Map::addPanel(DisplayObject* display, IsoPoint point) { _mapInfo->addPanel(display, point); }
+
 void Map::showDeliveryPanel(Item* item) {
   if (!deliveryPanel) {
     deliveryPanelContainer = make<Sprite>();

@@ -106,6 +106,8 @@ class Map final : public Sprite {
   void hideItemMenu() { itemMenu->removeFromParent(); }
   /// Pins the display, centred, to a point of the floor.
   void addTip(DisplayObject* display, IsoPoint point);
+  /// The same for a panel, which stays on the screen and clear of the head-up display's controls.
+  void addPanel(DisplayObject* display, IsoPoint point);
   void showDeliveryPanel(Item* item);
   void hideDeliveryPanel();
   bool isCareItemHide() const { return _isCareItemHide; }

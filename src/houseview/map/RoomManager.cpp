@@ -204,7 +204,7 @@ void RoomManager::showBuildRoomPopup(const std::string& roomId) {
         {this, [this] { map->emit(RoomEvent::START_BUILD_ROOM, buildRoomPopup->roomId()); }});
   }
   buildRoomPopup->reset(*room, map->houseModel().getOwnRoomNum() + 1);
-  map->addTip(buildRoomPopup, room->centre());
+  map->addPanel(buildRoomPopup, room->centre());
   updateSigns();
 }
 
@@ -231,7 +231,7 @@ void RoomManager::startBuild(const RoomData& room) {
   panel->reset(room);
   panel->completed.add({panel, &DisplayObject::removeFromParent});
   panel->quickBuild.add({this, [this, id = room.id()] { requestInstantBuild(id); }});
-  map->addTip(panel, room.centre());
+  map->addPanel(panel, room.centre());
   updateSigns();
 }
 

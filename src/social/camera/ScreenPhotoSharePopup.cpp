@@ -47,13 +47,15 @@ ScreenPhotoSharePopup::ScreenPhotoSharePopup(Picture* photo, std::string imageIn
   auto* print = addNew<Bitmap>(photo);
   print->setScale(PHOTO_WIDTH / photo->width());
   DisplayUtil::center(print, PHOTO_CENTRE.x, PHOTO_CENTRE.y);
-  graphics().drawRoundRect(print->boundsIn(this).grown(BORDER), BORDER, Fill{.color = Palette::CREAM});
+  const Rect frame = print->boundsIn(this).grown(BORDER);
+  graphics().drawRoundRect(frame, BORDER, Fill{.color = Palette::CREAM});
   const auto notice = GameTextField::createParagraph(Lang::getWord("camera", "photo_saved_notice"),
                                                      Config::STYLE().noticeTip().withAlign(TextAlign::CENTER), WIDTH);
   DisplayUtil::add(notice, this, 0, DisplayUtil::bottom(print) + NOTICE_GAP);
 
   const auto closeButton = ButtonFactory::createAssetButton("CloseButtonBig");
-  DisplayUtil::add(closeButton, this, WIDTH, 0, Aligns::TOP_RIGHT);
+  // On the print's corner, where it belongs to the photo and stays below the counters.
+  DisplayUtil::add(closeButton, this, frame.right() - BORDER, frame.y + BORDER, Aligns::CENTER);
   closeButton->addEventListener(PointerEvent::CLICK, {this, [] { CameraPopup::show(); }});
   DisplayUtil::add(emailButton, this, WIDTH / 2.0, HEIGHT, Aligns::BOTTOM);
 }

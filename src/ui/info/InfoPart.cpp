@@ -27,6 +27,24 @@ void setEnable(Sprite* element, bool enabled) {
   element->setAlpha(enabled ? 1 : DIMMED_ALPHA);
 }
 
+/// The stage box of what is drawn of the object: hidden children, which count in its measures, count nothing here.
+Rect visibleBounds(const DisplayObject& object) {
+  if (!object.visible()) return {};
+  const auto* sprite = dynamic_cast<const Sprite*>(object.stage() != nullptr ? &object : nullptr);
+  if (sprite == nullptr || sprite->numChildren() == 0) return object.globalBounds();
+  Rect all = sprite->globalMatrix().apply(sprite->Shape::localBounds());
+  for (const DisplayObject* child : sprite->children()) all = all.united(visibleBounds(*child));
+  return all;
+}
+
+bool isShown(const DisplayObject& object) {
+  if (object.stage() == nullptr) return false;
+  for (const DisplayObject* each = &object; each != nullptr; each = each->parent()) {
+    if (!each->visible()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 InfoPart::InfoPart()
@@ -143,6 +161,15 @@ std::vector<Sprite*> InfoPart::elements() const {
           socialLevelArea,
           friendsArea,
           vipArea};
+}
+
+std::vector<Rect> InfoPart::controlBounds() const {
+  std::vector<Rect> bounds;
+  for (const Sprite* element : elements()) {
+    if (!isShown(*element)) continue;
+    if (const Rect box = visibleBounds(*element); !box.empty()) bounds.push_back(box);
+  }
+  return bounds;
 }
 
 void InfoPart::setEnableAll(bool enabled) {

@@ -51,6 +51,8 @@ class InfoPart final : public Sprite {
   Point cashIconPoint() const;
   Point homeValueIconPoint() const;
   Point expIconPoint() const;
+  /// The stage boxes of the controls on the display, which what stands on the map keeps clear of.
+  std::vector<Rect> controlBounds() const;
 
   // --- Modes. Opening a panel that is open, or closing one that is not, does nothing.
 

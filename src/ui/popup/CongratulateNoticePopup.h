@@ -15,6 +15,8 @@ class CongratulateNoticePopup final : public AbstractPopup {
   /// When it has faded, just before it closes.
   Signal completed{this};
 
+  bool isNotice() const override { return true; }
+
  private:
   void showStars();
   void fade();

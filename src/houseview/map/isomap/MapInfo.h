@@ -15,6 +15,8 @@ class MapInfo final : public Sprite {
   void addTip(DisplayObject* display, IsoPoint point) { add({.display = display, .point = point}); }
   /// The same for buttons: like every tip on an item, they stay within reach while what they belong to is on screen.
   void addMenu(DisplayObject* display, IsoPoint point) { add({.display = display, .point = point, .isMenu = true}); }
+  /// The same for panels, which also keep clear of the head-up display's controls while any of them is on screen.
+  void addPanel(DisplayObject* display, IsoPoint point) { add({.display = display, .point = point, .isPanel = true}); }
   /// Puts the display's origin on `offset`, in the sprite's coordinates. A sprite holds one pin; an earlier one lets
   /// go.
   void addTipOnItem(DisplayObject* display, IsoSprite* sprite, Point offset);
@@ -27,10 +29,12 @@ class MapInfo final : public Sprite {
     Weak<IsoSprite> sprite;
     Point offset;
     bool isMenu = false;
+    bool isPanel = false;
   };
 
   void add(const Pin& pin);
   void keepWithinReach(DisplayObject& display, const Rect& owner) const;
+  void keepClearOfControls(DisplayObject& display) const;
 
   Ref<IsoView> view;
   std::vector<Pin> pins;
