@@ -8,6 +8,20 @@
 #include "shell/native/GAUtil.h"
 
 namespace velmora {
+namespace {
+
+/// Who the player is on the social network.
+struct ConnectData {
+  std::string avatar;
+  Json name;
+
+  void fields(auto&& field) {
+    field("avatar", avatar);
+    field("name", name);
+  }
+};
+
+}  // namespace
 
 std::string readPlayerName(const Json& value) {
   constexpr std::size_t MAX_CHARACTERS = 60;
@@ -23,8 +37,9 @@ void FriendData::merge(const Json& source) {
   const Json known = json::write(record);
   for (const auto& [key, value] : json::members(source)) {
     if (key == "connectData") {
-      _headURL = json::toText(json::at(value, "avatar"));
-      _name = readPlayerName(json::at(value, "name"));
+      const auto connected = json::read<ConnectData>(value);
+      _headURL = connected.avatar;
+      _name = readPlayerName(connected.name);
     } else if (!known.contains(key)) {
       Tracer::add("[FriendData/merge]", escapeMarkup(key) + " merge error");
       GAUtil::logError("Merge Error", key + " merge error");
