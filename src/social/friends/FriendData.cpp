@@ -6,22 +6,9 @@
 #include "platform/core/Text.h"
 #include "shell/Game.h"
 #include "shell/native/GAUtil.h"
+#include "shell/player/PlayerRecord.h"
 
 namespace velmora {
-namespace {
-
-/// Who the player is on the social network.
-struct ConnectData {
-  std::string avatar;
-  Json name;
-
-  void fields(auto&& field) {
-    field("avatar", avatar);
-    field("name", name);
-  }
-};
-
-}  // namespace
 
 std::string readPlayerName(const Json& value) {
   constexpr std::size_t MAX_CHARACTERS = 60;
