@@ -19,9 +19,40 @@
 namespace velmora {
 namespace {
 
-std::string textAt(const Json& answer, std::string_view key) { return json::toText(json::at(answer, key)); }
+/// What the store answers to a setup or a consumption.
+struct StoreAnswer {
+  Json result;
+  std::string orderId;
 
-bool isConsumed(const Json& answer) { return textAt(answer, "result") == "succed"; }
+  void fields(auto&& field) {
+    field("result", result);
+    field("orderId", orderId);
+  }
+};
+
+struct StoreProduct {
+  std::string productId, price, title, description;
+
+  void fields(auto&& field) {
+    field("productId", productId);
+    field("price", price);
+    field("title", title);
+    field("description", description);
+  }
+};
+
+struct StorePurchase {
+  std::string productId, orderId, developerPayload, purchaseToken;
+
+  void fields(auto&& field) {
+    field("productId", productId);
+    field("orderId", orderId);
+    field("developerPayload", developerPayload);
+    field("purchaseToken", purchaseToken);
+  }
+};
+
+bool isConsumed(const StoreAnswer& answer) { return json::toText(answer.result) == "succed"; }
 
 void tell(const std::string& message, int width) {
   Game::popupManager().addToStack(make<MessagePopup>(message, MessageOptions{.hasCancel = false, .width = width}));
@@ -61,7 +92,7 @@ void BuyMoneyCommand::execute() {
 
 void BuyMoneyCommand::onSetUp(const Json& answer) {
   if (payments->hasGetProducts) return showPacks();
-  if (const Json& result = json::at(answer, "result"); !json::isTruthy(result)) {
+  if (const Json result = json::read<StoreAnswer>(answer).result; !json::isTruthy(result)) {
     Tracer::add("[BuyMoneyCommand/paymentSetupHandler]failed", result);
     return;
   }
@@ -72,12 +103,12 @@ void BuyMoneyCommand::onSetUp(const Json& answer) {
 }
 
 void BuyMoneyCommand::onProducts(const Json& products) {
-  for (const Json& product : json::elements(products)) {
-    const auto id = textAt(product, "productId");
+  for (const StoreProduct& product : json::read<std::vector<StoreProduct>>(products)) {
+    const auto& id = product.productId;
     if (PaymentUnit* pack = Config::PAYMENT().getPaymentUnitById(id)) {
-      pack->priceContent = textAt(product, "price");
-      pack->title = textAt(product, "title");
-      pack->description = textAt(product, "description");
+      pack->priceContent = product.price;
+      pack->title = product.title;
+      pack->description = product.description;
     } else {
       Tracer::add("[BuyMoneyCommand/onProducts]", "unit is null. id=" + id);
     }
@@ -93,14 +124,16 @@ void BuyMoneyCommand::showPacks() {
 
 void BuyMoneyCommand::onUnconsumed(const Json& purchase) {
   if (!purchase.is_object()) return;
-  const auto onAnswer = [this, id = textAt(purchase, "productId")](const Json& answer) { onRestored(answer, id); };
-  IABExtension::getInstance().consumePurchase(textAt(purchase, "orderId"), {this, onAnswer});
+  const auto unconsumed = json::read<StorePurchase>(purchase);
+  const auto onAnswer = [this, id = unconsumed.productId](const Json& answer) { onRestored(answer, id); };
+  IABExtension::getInstance().consumePurchase(unconsumed.orderId, {this, onAnswer});
 }
 
 void BuyMoneyCommand::onRestored(const Json& answer, const std::string& productId) {
-  const auto orderId = textAt(answer, "orderId");
+  const auto consumed = json::read<StoreAnswer>(answer);
+  const auto& orderId = consumed.orderId;
   const PaymentUnit* pack = Config::PAYMENT().getPaymentUnitById(productId);
-  if (pack == nullptr || !isConsumed(answer) || payments->hasOrderApply(orderId)) return;
+  if (pack == nullptr || !isConsumed(consumed) || payments->hasOrderApply(orderId)) return;
   credit(orderId, *pack);
   reportConsumed(orderId, *pack);
 }
@@ -111,16 +144,16 @@ void PaymentCommand::execute() {
 }
 
 void PaymentCommand::onPurchased(const Json& purchase) {
-  const auto orderId = textAt(purchase, "orderId");
+  const auto bought = json::read<StorePurchase>(purchase);
+  const auto& orderId = bought.orderId;
   // Without its id the order cannot be settled now. If there is one, the store will report it as unconsumed.
   if (orderId.empty()) return onFailed();
   const PaymentUnit& pack = event->unit;
-  server->call(CallName::GOOGLE_PAY,
-               {{"serial", orderId},
-                {"memo", textAt(purchase, "developerPayload") + "|" + textAt(purchase, "purchaseToken")},
-                {"type", nameOf(pack.coinOrCash)},
-                {"productId", pack.id},
-                {"status", 1}});
+  server->call(CallName::GOOGLE_PAY, {{"serial", orderId},
+                                      {"memo", bought.developerPayload + "|" + bought.purchaseToken},
+                                      {"type", nameOf(pack.coinOrCash)},
+                                      {"productId", pack.id},
+                                      {"status", 1}});
   credit(orderId, pack);
   IABExtension::getInstance().consumePurchase(orderId, {this, &PaymentCommand::onConsumed});
 }
@@ -128,7 +161,8 @@ void PaymentCommand::onPurchased(const Json& purchase) {
 void PaymentCommand::onFailed() { tell(Lang::getWord("popup", "buy_money_failed"), 600); }
 
 void PaymentCommand::onConsumed(const Json& answer) {
-  if (isConsumed(answer)) return reportConsumed(textAt(answer, "orderId"), event->unit);
+  if (const auto consumed = json::read<StoreAnswer>(answer); isConsumed(consumed))
+    return reportConsumed(consumed.orderId, event->unit);
   Tracer::add("[PaymentCommand/onConsumed]failed", answer);
 }
 

@@ -6,13 +6,28 @@
 #include "social/friends/FriendData.h"
 
 namespace velmora {
+namespace {
+
+/// The residents of one room in the save: their names by id, null for none, and the one that shows.
+struct ResidentsRecord {
+  Json images = Json::object();
+  std::vector<std::string> imageOn;
+
+  void fields(auto&& field) {
+    field("images", images);
+    field("imageOn", imageOn);
+  }
+};
+
+}  // namespace
 
 void NPCModelBase::fill(const Json& section) {
   rooms.clear();
-  for (const auto& [roomId, record] : json::members(section)) {
+  for (const auto& [roomId, saved] : json::members(section)) {
+    const auto record = json::read<ResidentsRecord>(saved);
     Room& room = rooms[roomId];
-    room.activeId = json::toText(json::at(json::at(record, "imageOn"), 0));
-    for (const auto& [id, name] : json::members(json::at(record, "images"))) {
+    room.activeId = record.imageOn.empty() ? "" : record.imageOn.front();
+    for (const auto& [id, name] : json::members(record.images)) {
       const Ref<NPCData> resident = residentFor(roomId, id);
       if (!resident) continue;
       resident->setName(name.is_null() ? std::nullopt : std::optional(json::toText(name)));
@@ -26,7 +41,7 @@ Json NPCModelBase::encode() const {
   for (const auto& [roomId, room] : rooms) {
     Json names = Json::object();
     for (const NPCData* resident : room.residents) names[resident->id()] = resident->name();
-    section[roomId] = {{"images", std::move(names)}, {"imageOn", Json::array({room.activeId})}};
+    section[roomId] = json::write(ResidentsRecord{.images = std::move(names), .imageOn = {room.activeId}});
   }
   return section;
 }

@@ -14,6 +14,20 @@
 #include "ui/popup/RewardPopup.h"
 
 namespace velmora {
+namespace {
+
+/// The reply to buying a membership.
+struct MembershipReply {
+  Json vipStatus;
+  std::string vipExpire;
+
+  void fields(auto&& field) {
+    field("vipStatus", vipStatus);
+    field("vipExpire", vipExpire);
+  }
+};
+
+}  // namespace
 
 void PayVIPCommand::execute() {
   if (player->cash() < offer->cash) return Game::popupManager().popup(make<CostErrorPopup>());
@@ -36,9 +50,10 @@ void PayVIPCommand::askServer() {
 
 void PayVIPCommand::onReply(const ServerCallSignal& reply) {
   stopWaiting();
-  if (!json::isTruthy(json::at(reply.data(), "vipStatus"))) return;
+  const auto membership = json::read<MembershipReply>(reply.data());
+  if (!json::isTruthy(membership.vipStatus)) return;
   player->setVipStatus(VIPStatus::IS_VIP);
-  player->setVipExpire(json::toText(json::at(reply.data(), "vipExpire")));
+  player->setVipExpire(membership.vipExpire);
   // Another popup may have taken the place of the wait box, and let the player spend after all.
   player->setCash(std::max(player->cash(), offer->cash) - offer->cash);
   spendLog->log(Config::LOG().buyVIP, offer->cash);

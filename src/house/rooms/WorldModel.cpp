@@ -3,11 +3,27 @@
 #include "houseview/item/MapItemBase.h"
 
 namespace velmora {
+namespace {
+
+/// The houses in the save. Only the default one is played.
+struct WorldSection {
+  struct House {
+    Json rooms;
+
+    void fields(auto&& field) { field("rooms", rooms); }
+  };
+
+  House home;
+
+  void fields(auto&& field) { field(WorldModel::DEFAULT_HOUSE, home); }
+};
+
+}  // namespace
 
 WorldModel::WorldModel() : _home(make<HouseModel>()) { _home->saveSignal.add({this, &WorldModel::save}); }
 
 void WorldModel::fill(const Json& section) {
-  const Json& rooms = json::at(json::at(section, DEFAULT_HOUSE), "rooms");
+  const Json rooms = json::read<WorldSection>(section).home.rooms;
   _home->fill({{"id", DEFAULT_HOUSE}, {"rooms", rooms.is_object() ? rooms : Json::object()}});
 }
 

@@ -60,15 +60,15 @@ int ShopModel::getItemTime(const std::string& gid) const {
 }
 
 void ShopModel::fillDiscount(const Json& discounts) {
-  const auto read = [&](std::string_view key) {
-    auto discount = json::read<Discount>(json::at(discounts, key));
+  const auto offered = json::read<Discounts>(discounts);
+  const auto read = [&](Discount discount) {
     for (double* ratio : {&discount.ratioCoin, &discount.ratioCash}) *ratio = usable(*ratio);
     return discount;
   };
-  const bool forAll = json::has(discounts, "all");
-  all = read("all");
-  cate = forAll ? Discount() : read("cate");
-  good = forAll ? Discount() : read("good");
+  const bool forAll = !offered.all.is_null();
+  all = read(json::read<Discount>(offered.all));
+  cate = forAll ? Discount() : read(offered.cate);
+  good = forAll ? Discount() : read(offered.good);
 }
 
 void ShopModel::applyDiscount() {

@@ -59,6 +59,18 @@ class ShopModel final : public Object {
     }
     bool names(const std::string& name) const { return std::ranges::find(items, name) != items.end(); }
   };
+  /// One for everything, which sets the others aside, or one for categories and one for single goods.
+  struct Discounts {
+    /// Read apart: an optional Discount cannot be formed before this class is complete.
+    Json all;
+    Discount cate, good;
+
+    void fields(auto&& field) {
+      field("all", all);
+      field("cate", cate);
+      field("good", good);
+    }
+  };
 
   std::map<std::string, Entries> entriesByKey;
   Entries allEntries;

@@ -4,14 +4,30 @@
 #include "platform/display/Geometry.h"
 
 namespace velmora {
+namespace {
+
+/// A house in a save: its rooms by id.
+struct HouseRecord {
+  std::string id;
+  Json rooms;
+
+  void fields(auto&& field) {
+    field("id", id);
+    field("rooms", rooms);
+  }
+};
+
+}  // namespace
 
 void HouseModelBase::fill(const Json& record) {
-  const Json& saved = json::at(record, "rooms");
-  if (!saved.is_structured()) throw std::runtime_error("The house has no rooms");
-  _id = json::toText(json::at(record, "id"));
+  const auto house = json::read<HouseRecord>(record);
+  if (!house.rooms.is_structured()) throw std::runtime_error("The house has no rooms");
+  _id = house.id;
+  const auto saved = json::read<std::map<std::string, Json>>(house.rooms);
   rooms.clear();
   for (const RoomVO& vo : Config::ROOM().getRooms(RoomsConfig::DEFAULT_HOUSE)) {
-    rooms.emplace_back(make<RoomData>(vo))->merge(json::at(saved, vo.id()));
+    const auto found = saved.find(vo.id());
+    rooms.emplace_back(make<RoomData>(vo))->merge(found != saved.end() ? found->second : Json());
   }
   calculateHouseSize();
 }

@@ -26,6 +26,24 @@ void showError(std::string_view key, MessageOptions options = {}) {
   Game::popupManager().popup(make<MessagePopup>(Lang::getWord("social_connect", key), options));
 }
 
+/// The player on the social network.
+struct NetworkUser {
+  std::string id;
+  std::string name;
+
+  void fields(auto&& field) {
+    field("id", id);
+    field("name", name);
+  }
+};
+
+/// The reply to connecting, which names the account that the network account already has.
+struct ConnectReply {
+  Json existAccount;
+
+  void fields(auto&& field) { field("existAccount", existAccount); }
+};
+
 }  // namespace
 
 PopupBase& showConnectReward() {
@@ -57,8 +75,9 @@ void ConnectSocialCommand::requestUser() {
 }
 
 void ConnectSocialCommand::onUser(const Json& user) {
-  connectId = json::toText(json::at(user, "id"));
-  connectData = {.name = json::toText(json::at(user, "name")),
+  const auto networkUser = json::read<NetworkUser>(user);
+  connectId = networkUser.id;
+  connectData = {.name = networkUser.name,
                  .avatar = Facebook::pictureUrl(Config::HOST().graphHost(), connectId),
                  .type = PLATFORM_FB};
   server->call(CallName::CONNECT_PLATFORM, {{"connectId", connectId}, {"connectData", json::write(connectData)}},
@@ -70,7 +89,7 @@ void ConnectSocialCommand::onConnected(const ServerCallSignal& reply) {
   if (connectId.empty() || connectData.name.empty()) return showError("connect_error");
   player->setConnectData(connectId, connectData);
 
-  if (const Json& other = json::at(reply.data(), "existAccount"); other.is_object()) {
+  if (const Json other = json::read<ConnectReply>(reply.data()).existAccount; other.is_object()) {
     Game::popupManager().popup(
         make<SelectAccountPopup>(std::vector{AccountData::onDevice(player->encode()), AccountData::onServer(other)}));
   } else {

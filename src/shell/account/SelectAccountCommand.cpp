@@ -24,6 +24,19 @@ Ref<MessagePopup> loadErrorPopup() {
   return make<MessagePopup>(Lang::getWord("popup", "select_account_error"), MessageOptions{.width = ERROR_WIDTH});
 }
 
+/// The reply that brings the player's data from the server.
+struct AccountReply {
+  Json user;
+
+  void fields(auto&& field) { field("user", user); }
+};
+
+struct AccountVersion {
+  std::string version;
+
+  void fields(auto&& field) { field("version", version); }
+};
+
 }  // namespace
 
 void SelectAccountCommand::execute() {
@@ -50,11 +63,11 @@ void SelectAccountCommand::loadAccount() {
 void SelectAccountCommand::onLoaded(const ServerCallSignal& reply) {
   if (timedOut) return;
   // Taking data without a player would empty the house, here and then on the server.
-  const Json& user = json::at(reply.data(), "user");
+  const Json user = json::read<AccountReply>(reply.data()).user;
   if (json::members(user).empty()) return onLoadFailed();
 
   if (waitBox) waitBox->close();
-  if (Game::versionALargerThanB(json::toText(json::at(user, "version")), Config::HOST().appVersion())) {
+  if (Game::versionALargerThanB(json::read<AccountVersion>(user).version, Config::HOST().appVersion())) {
     return giveUp(make<UpdateVersionPopup>(Lang::getWord("friendslist", "account_version_error")));
   }
   messageBus->dispatch(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(reply.data()));

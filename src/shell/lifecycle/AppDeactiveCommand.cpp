@@ -20,6 +20,22 @@
 #include "social/mails/MailsModel.h"
 
 namespace velmora {
+namespace {
+
+/// The reply to a full save.
+struct SaveReply {
+  int status = 0;
+  Json mails;
+  std::string ucode;
+
+  void fields(auto&& field) {
+    field("status", status);
+    field("mails", mails);
+    field("ucode", ucode);
+  }
+};
+
+}  // namespace
 
 void AppDeactiveCommand::execute() {
   Game::setInBackground(true);
@@ -50,9 +66,10 @@ void AppDeactiveCommand::onSaveAnswered(const Response& response) {
     if (response.ok() && lacksCode) GAUtil::logError("[AppDeactiveCommand/saveDataCompleteHandler]", response.body);
     return;
   }
-  if (const int status = json::toInt(json::at(reply.data, "status")); status != 0) player->setStatus(status);
-  mails->fill(json::at(reply.data, "mails"));
-  if (lacksCode) player->setUcode(json::toText(json::at(reply.data, "ucode")));
+  const auto saved = json::read<SaveReply>(reply.data);
+  if (saved.status != 0) player->setStatus(saved.status);
+  mails->fill(saved.mails);
+  if (lacksCode) player->setUcode(saved.ucode);
 }
 
 }  // namespace velmora

@@ -22,6 +22,40 @@
 #include "ui/popup/UpdatePopups.h"
 
 namespace velmora {
+
+/// The reply to the login. What may be absent changes nothing when it is.
+struct LoginReply {
+  std::optional<int> status;
+  Json mails;
+  std::optional<std::string> ucode;
+  std::string appVersion;
+  std::optional<Json> vipStatus;
+  int vipDays = 0;
+  std::optional<std::string> vipExpire;
+  std::optional<int> message;
+  std::optional<std::string> inviteCode;
+  Json invitePrize;
+  Json laterItems;
+  std::optional<Json> discounts;
+  Json user;
+
+  void fields(auto&& field) {
+    field("status", status);
+    field("mails", mails);
+    field("ucode", ucode);
+    field("appVersion", appVersion);
+    field("vipStatus", vipStatus);
+    field("vipDays", vipDays);
+    field("vipExpire", vipExpire);
+    field("message", message);
+    field("inviteCode", inviteCode);
+    field("invitePrize", invitePrize);
+    field("laterItems", laterItems);
+    field("discounts", discounts);
+    field("user", user);
+  }
+};
+
 namespace {
 
 constexpr int UPDATE_REMINDER_SECONDS = 3 * Game::DAY_SECOND;
@@ -35,51 +69,50 @@ void LoginCommand::execute() {
 
 // The order decides which popups survive: some steps interrupt what is shown, others stack on it.
 void LoginCommand::onLoggedIn(const ServerCallSignal& reply) {
-  const Json& data = reply.data();
-  if (!json::isTruthy(data)) return;
+  if (!json::isTruthy(reply.data())) return;
+  const auto data = json::read<LoginReply>(reply.data());
   checkUserStatus(data);
-  mails->fill(json::at(data, "mails"));
+  mails->fill(data.mails);
   checkUcode(data);
   checkVersion(data);
   checkVIP(data);
-  if (json::has(data, "message")) news->setNewMessageCount(json::toInt(json::at(data, "message")));
+  if (data.message) news->setNewMessageCount(*data.message);
   checkInviteRewards(data);
-  shop->fillItemTime(json::at(data, "laterItems"));
+  shop->fillItemTime(data.laterItems);
   checkDailyReward();
-  if (json::has(data, "discounts")) shop->fillDiscount(json::at(data, "discounts"));
+  if (data.discounts) shop->fillDiscount(*data.discounts);
   shop->applyDiscount();
-  checkRecoverData(data);
+  checkRecoverData(data, reply.data().contains("repair"));
 }
 
-void LoginCommand::checkUserStatus(const Json& data) {
-  if (!json::has(data, "status")) return;
-  player->setStatus(json::toInt(json::at(data, "status")));
+void LoginCommand::checkUserStatus(const LoginReply& data) {
+  if (!data.status) return;
+  player->setStatus(*data.status);
   if (player->status() == 0) return;
   const auto popup = make<ResetGamePopup>();
   popup->confirmed.addOnce({this, [this] { messageBus->dispatch(CommonMessage::RESET_GAME); }});
   Game::popupManager().popup(popup);
 }
 
-void LoginCommand::checkUcode(const Json& data) {
-  if (json::has(data, "ucode")) player->setUcode(json::toText(json::at(data, "ucode")));
+void LoginCommand::checkUcode(const LoginReply& data) {
+  if (data.ucode) player->setUcode(*data.ucode);
 }
 
-void LoginCommand::checkVersion(const Json& data) {
-  const auto latest = json::toText(json::at(data, "appVersion"));
-  if (player->isFirstEnterGame() || !Game::versionALargerThanB(latest, Config::HOST().appVersion())) return;
+void LoginCommand::checkVersion(const LoginReply& data) {
+  if (player->isFirstEnterGame() || !Game::versionALargerThanB(data.appVersion, Config::HOST().appVersion())) return;
   const auto lastReminder = json::toInt64(gameData->getFlag(FlagDataName::APP_VERSION));
   if (lastReminder > Game::now() - UPDATE_REMINDER_SECONDS) return;
   gameData->setFlag(FlagDataName::APP_VERSION, Game::now());
   Game::popupManager().addToStack(make<UpdateGamePopup>());
 }
 
-void LoginCommand::checkVIP(const Json& data) {
-  if (json::has(data, "vipStatus")) {
-    player->setVipStatus(json::isTruthy(json::at(data, "vipStatus")) ? VIPStatus::IS_VIP : VIPStatus::IS_NOT_VIP);
-    remindOfMembership(json::toInt(json::at(data, "vipDays")));
+void LoginCommand::checkVIP(const LoginReply& data) {
+  if (data.vipStatus) {
+    player->setVipStatus(json::isTruthy(*data.vipStatus) ? VIPStatus::IS_VIP : VIPStatus::IS_NOT_VIP);
+    remindOfMembership(data.vipDays);
     vipModel->setIsVIPLastTime(player->isVIP());
   }
-  if (json::has(data, "vipExpire")) player->setVipExpire(json::toText(json::at(data, "vipExpire")));
+  if (data.vipExpire) player->setVipExpire(*data.vipExpire);
 }
 
 void LoginCommand::remindOfMembership(int daysLeft) {
@@ -95,13 +128,14 @@ void LoginCommand::remindOfMembership(int daysLeft) {
   }
 }
 
-void LoginCommand::checkInviteRewards(const Json& data) {
-  if (json::has(data, "inviteCode")) Config::HOST().setInviteCode(json::toText(json::at(data, "inviteCode")));
-  const Json& prize = json::at(data, "invitePrize");
-  if (!prize.is_array()) return;
+void LoginCommand::checkInviteRewards(const LoginReply& data) {
+  if (data.inviteCode) Config::HOST().setInviteCode(*data.inviteCode);
+  if (!data.invitePrize.is_array()) return;
 
-  const auto claim = make<InviteCodePrizeEvent>(InviteCodePrizeEvent::INVITE_PRIZES, json::toInt(json::at(prize, 0)),
-                                                json::toInt(json::at(prize, 1)));
+  // The number of friends who came, then the cash for them.
+  auto prize = json::read<std::vector<int>>(data.invitePrize);
+  prize.resize(std::max<std::size_t>(prize.size(), 2));
+  const auto claim = make<InviteCodePrizeEvent>(InviteCodePrizeEvent::INVITE_PRIZES, prize[0], prize[1]);
   // The cash is paid once the server has accepted the claim.
   const auto popup = make<RewardPopup>(Lang::getWord("friendslist", "invite_code_prize", claim->num),
                                        Reward{.cash = claim->prizes, .autoApply = false});
@@ -126,9 +160,9 @@ void LoginCommand::advanceStreak(int elapsedDays) {
   player->setLoginDays(goesOn ? day + 1 : 0);
 }
 
-void LoginCommand::checkRecoverData(const Json& data) {
-  const auto remote = AccountData::onServer(json::at(data, "user"));
-  const bool isSound = json::has(data, "status") && player->status() == 0 && !data.contains("repair");
+void LoginCommand::checkRecoverData(const LoginReply& data, bool isRepaired) {
+  const auto remote = AccountData::onServer(data.user);
+  const bool isSound = data.status && player->status() == 0 && !isRepaired;
   if (!isSound || remote.player.level <= player->level()) return;
   Game::popupManager().addToStack(make<RecoverDataPopup>(std::vector{remote, AccountData::onDevice(player->encode())}));
 }

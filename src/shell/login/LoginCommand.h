@@ -8,6 +8,7 @@ namespace velmora {
 
 class GameDataManager;
 class IServer;
+struct LoginReply;
 class MailsModel;
 class MessageBus;
 class NewsModel;
@@ -25,15 +26,15 @@ class LoginCommand final : public ICommand {
 
  private:
   void onLoggedIn(const ServerCallSignal& reply);
-  void checkUserStatus(const Json& data);
-  void checkUcode(const Json& data);
-  void checkVersion(const Json& data);
-  void checkVIP(const Json& data);
+  void checkUserStatus(const LoginReply& data);
+  void checkUcode(const LoginReply& data);
+  void checkVersion(const LoginReply& data);
+  void checkVIP(const LoginReply& data);
   void remindOfMembership(int daysLeft);
-  void checkInviteRewards(const Json& data);
+  void checkInviteRewards(const LoginReply& data);
   void checkDailyReward();
   void advanceStreak(int elapsedDays);
-  void checkRecoverData(const Json& data);
+  void checkRecoverData(const LoginReply& data, bool isRepaired);
 
   Inject<IServer> server{this};
   Inject<MessageBus> messageBus{this};

@@ -18,6 +18,25 @@
 namespace velmora {
 namespace {
 
+/// The replies that bring lists of players.
+struct FriendsListReply {
+  Json friends;
+
+  void fields(auto&& field) { field("friends", friends); }
+};
+
+struct SuggestsReply {
+  Json suggest;
+
+  void fields(auto&& field) { field("suggest", suggest); }
+};
+
+struct FBFriendsReply {
+  Json data;
+
+  void fields(auto&& field) { field("data", data); }
+};
+
 constexpr int FACEBOOK_TIME_OUT = 15;
 
 Ref<MessagePopup> wideMessage(std::string text) {
@@ -49,7 +68,7 @@ void GetFriendsListCommand::execute() {
 }
 
 void GetFriendsListCommand::onListed(const ServerCallSignal& reply) {
-  friends->fillFriendsList(json::at(reply.data(), "friends"));
+  friends->fillFriendsList(json::read<FriendsListReply>(reply.data()).friends);
 }
 
 void GetFriendsListCommand::onFailed() {
@@ -63,7 +82,7 @@ void GetSuggestFriendsCommand::execute() {
 }
 
 void GetSuggestFriendsCommand::onSuggested(const ServerCallSignal& reply) {
-  const Json& records = json::at(reply.data(), "suggest");
+  const Json records = json::read<SuggestsReply>(reply.data()).suggest;
   if (!records.is_array()) return;
   friends->fillSuggestFriends(records);
   friendsPanel().fillSuggestFriends(friends->suggestFriends());
@@ -132,7 +151,7 @@ void GetFBFriendsCommand::onLoggedIn() {
 
 void GetFBFriendsCommand::getFriendsSuccessHandler(const Json& reply) {
   if (loading) loading->close();
-  const Json& entries = json::at(reply, "data");
+  const Json entries = json::read<FBFriendsReply>(reply).data;
   if (!entries.is_array()) return;
   Tracer::add("[GetFBFriendsCommand/getFriendsSuccessHandler]", entries.size());
   friends->fillFBFriends(entries);

@@ -6,6 +6,7 @@
 #include "platform/core/Text.h"
 #include "shell/Game.h"
 #include "shell/native/GAUtil.h"
+#include "shell/player/PlayerRecord.h"
 
 namespace velmora {
 
@@ -23,8 +24,9 @@ void FriendData::merge(const Json& source) {
   const Json known = json::write(record);
   for (const auto& [key, value] : json::members(source)) {
     if (key == "connectData") {
-      _headURL = json::toText(json::at(value, "avatar"));
-      _name = readPlayerName(json::at(value, "name"));
+      const auto connected = json::read<ConnectData>(value);
+      _headURL = connected.avatar;
+      _name = readPlayerName(connected.name);
     } else if (!known.contains(key)) {
       Tracer::add("[FriendData/merge]", escapeMarkup(key) + " merge error");
       GAUtil::logError("Merge Error", key + " merge error");

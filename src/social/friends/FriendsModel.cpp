@@ -35,6 +35,32 @@ auto readList(const Json& records, std::int64_t lastVisit) {
   return list;
 }
 
+/// The friends' part of the save.
+struct FriendsSection {
+  Json suggests;
+  std::map<std::string, Json> nativeData;
+  int visitTimes = 0;
+
+  void fields(auto&& field) {
+    field("suggests", suggests);
+    field("nativeData", nativeData);
+    field("visitTimes", visitTimes);
+  }
+};
+
+/// One of the player's friends on the social network.
+struct FBFriendRecord {
+  Json installed;
+  std::string id;
+  Json name;
+
+  void fields(auto&& field) {
+    field("installed", installed);
+    field("id", id);
+    field("name", name);
+  }
+};
+
 template <class Value, class Getter>
 FriendData* findIn(const FriendList& list, const Value& value, Getter getter) {
   if (!list) return nullptr;
@@ -45,9 +71,10 @@ FriendData* findIn(const FriendList& list, const Value& value, Getter getter) {
 }  // namespace
 
 void FriendsModel::fill(const Json& section) {
-  fillSuggestFriends(json::at(section, "suggests"));
-  for (const auto& [uid, record] : json::members(json::at(section, "nativeData"))) nativeData[uid].merge(record);
-  _visitTimes = json::toInt(json::at(section, "visitTimes"));
+  const auto saved = json::read<FriendsSection>(section);
+  fillSuggestFriends(saved.suggests);
+  for (const auto& [uid, record] : saved.nativeData) nativeData[uid].merge(record);
+  _visitTimes = saved.visitTimes;
 }
 
 Json FriendsModel::encode() const {
@@ -104,10 +131,10 @@ FriendData* FriendsModel::getSuggestFriendByUid(const std::string& uid) const {
 void FriendsModel::fillFBFriends(const Json& entries) {
   const int trace = Tracer::add("[FriendsModel/fillFBFriends]");
   fbFriends.emplace();
-  for (const Json& entry : json::elements(entries)) {
-    const Json& installed = json::at(entry, "installed");
-    const auto id = json::toText(json::at(entry, "id"));
-    const auto name = readPlayerName(json::at(entry, "name"));
+  for (const FBFriendRecord& entry : json::read<std::vector<FBFriendRecord>>(entries)) {
+    const Json& installed = entry.installed;
+    const std::string& id = entry.id;
+    const auto name = readPlayerName(entry.name);
     Tracer::appendTo(trace, escapeMarkup(join({json::toText(installed), id, name}, ",")));
     if (json::isOne(installed) && !isFriendByConnectId(id))
       fbFriends->push_back({id, name, Facebook::pictureUrl(Config::HOST().graphHost(), id)});

@@ -13,6 +13,16 @@
 #include "ui/popup/RewardPopup.h"
 
 namespace velmora {
+namespace {
+
+/// The reply to a good invitation code.
+struct InviteCodeReply {
+  std::string friendUcode;
+
+  void fields(auto&& field) { field("friendUcode", friendUcode); }
+};
+
+}  // namespace
 
 void GetInviteCodeRewardCommand::execute() {
   Tracer::add("[GetInviteCodeRewardCommand/execute]");
@@ -27,7 +37,7 @@ void GetInviteCodeRewardCommand::onVerified(const ServerCallSignal& reply) {
   if (loading) loading->close();
   player->setHasInviteCode(true);
   friendsPanel().hideEnterInviteCode();
-  const auto inviter = escapeMarkup(json::toText(json::at(reply.data(), "friendUcode")));
+  const auto inviter = escapeMarkup(json::read<InviteCodeReply>(reply.data()).friendUcode);
   Game::popupManager().popup(
       make<RewardPopup>(Lang::getWord("friendslist", "verify_invite_reward", inviter), Reward{.cash = REWARD}));
 }

@@ -11,22 +11,54 @@ constexpr int MOST_PIECES = 100;
 /// More than the popup can show.
 constexpr std::size_t MOST_CHARACTERS = 2000;
 
+/// A mail as the server sends it.
+struct MailRecord {
+  struct Item {
+    std::string gid;
+    int num = 0;
+
+    void fields(auto&& field) {
+      field("gid", gid);
+      field("num", num);
+    }
+  };
+  struct Prizes {
+    std::optional<int> coin, cash;
+    std::vector<Item> item;
+
+    void fields(auto&& field) {
+      field("coin", coin);
+      field("cash", cash);
+      field("item", item);
+    }
+  };
+
+  std::string id;
+  /// By language.
+  std::map<std::string, std::string> content;
+  Prizes prizes;
+
+  void fields(auto&& field) {
+    field("id", id);
+    field("content", content);
+    field("prizes", prizes);
+  }
+};
+
 }  // namespace
 
 SystemMail SystemMail::read(const Json& record) {
-  const auto content = json::toText(json::at(json::at(record, "content"), Config::DEVICE().locale()));
-  SystemMail mail{.id = json::toText(json::at(record, "id")),
-                  .content = std::string(firstCharacters(content, MOST_CHARACTERS)),
-                  .source = record};
-  const Json& prizes = json::at(record, "prizes");
-  for (const auto& [kind, amount] : json::members(prizes)) {
-    if (kind == "coin") mail.prizes.push_back({MailPrizeType::COIN, json::toInt(amount)});
-    if (kind == "cash") mail.prizes.push_back({MailPrizeType::CASH, json::toInt(amount)});
-  }
+  const auto received = json::read<MailRecord>(record);
+  const auto text = received.content.find(Config::DEVICE().locale());
+  const std::string content = text != received.content.end() ? text->second : std::string();
+  SystemMail mail{
+      .id = received.id, .content = std::string(firstCharacters(content, MOST_CHARACTERS)), .source = record};
+  if (received.prizes.coin) mail.prizes.push_back({MailPrizeType::COIN, *received.prizes.coin});
+  if (received.prizes.cash) mail.prizes.push_back({MailPrizeType::CASH, *received.prizes.cash});
   int piecesLeft = MOST_PIECES;
-  for (const Json& item : json::elements(json::at(prizes, "item"))) {
-    const ItemVO* kind = Config::ITEMS().getItemVO(json::toText(json::at(item, "gid")));
-    const int pieces = std::min(json::toInt(json::at(item, "num")), piecesLeft);
+  for (const MailRecord::Item& item : received.prizes.item) {
+    const ItemVO* kind = Config::ITEMS().getItemVO(item.gid);
+    const int pieces = std::min(item.num, piecesLeft);
     if (kind == nullptr || pieces <= 0) continue;
     mail.prizes.push_back({MailPrizeType::ITEM, pieces, kind->gid()});
     piecesLeft -= pieces;

@@ -6,12 +6,26 @@
 #include "social/friends/FriendData.h"
 
 namespace velmora {
+namespace {
+
+/// What a message is about.
+struct NewsContent {
+  Json name;
+  std::optional<std::string> part;
+
+  void fields(auto&& field) {
+    field("name", name);
+    field("part", part);
+  }
+};
+
+}  // namespace
 
 void NewsData::merge(const Json& record) {
   json::readInto(record, *this);
-  content = json::at(record, "content");
-  name = readPlayerName(json::at(content, "name"));
-  giftId = json::read<std::optional<std::string>>(json::at(content, "part"));
+  const auto about = json::read<NewsContent>(content);
+  name = readPlayerName(about.name);
+  giftId = about.part;
 
   Json known = json::write(*this);
   known.update({{"content", content}, {"name", name}, {"giftId", ""}});

@@ -46,6 +46,7 @@ struct NewsData {
     field("createTime", createTime);
     field("sender", sender);
     field("recipient", recipient);
+    field("content", content);
   }
 };
 

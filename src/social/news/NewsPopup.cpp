@@ -30,6 +30,13 @@ constexpr double EMPTY_TEXT_Y = 192;
 constexpr double EMPTY_TEXT_WIDTH = 500;
 constexpr double EMPTY_BUTTON_GAP = 20;
 
+/// The reply that lists the news.
+struct MessagesReply {
+  Json messages;
+
+  void fields(auto&& field) { field("messages", messages); }
+};
+
 }  // namespace
 
 NewsPopup::NewsPopup() : NormalPopup(747, 572, Lang::getWord("popup", "news")) {}
@@ -114,8 +121,8 @@ void OpenNewsCommand::execute() {
 }
 
 void OpenNewsCommand::onMessages(const ServerCallSignal& reply) {
-  if (const Json& records = json::at(reply.data(), "messages"); records.is_array()) {
-    news->refreshMessages(records);
+  if (const auto messages = json::read<MessagesReply>(reply.data()); messages.messages.is_array()) {
+    news->refreshMessages(messages.messages);
     if (popup) popup->fillMessages(news->totalMessages(), news->newMessageCount());
     checkNewFriends();
   }

@@ -29,6 +29,28 @@
 #include "ui/popup/UpdatePopups.h"
 
 namespace velmora {
+
+/// The save of the player being visited, as far as the visit shows it.
+struct VisitedHouse {
+  struct User {
+    std::optional<std::string> version;
+
+    void fields(auto&& field) { field("version", version); }
+  };
+
+  User user;
+  std::optional<Json> items;
+  std::optional<std::map<std::string, Json>> houses;
+  std::optional<Json> residents;
+
+  void fields(auto&& field) {
+    field("user", user);
+    field("items", items);
+    field("houses", houses);
+    field("residents", residents);
+  }
+};
+
 namespace {
 
 void showVisitError() {
@@ -36,14 +58,21 @@ void showVisitError() {
       make<MessagePopup>(Lang::getWord("friendslist", "visit_error"), MessageOptions{.hasCancel = false}));
 }
 
-bool isComplete(const Json& host) {
-  return json::has(json::at(host, "user"), "version") && json::has(host, "items") && json::has(host, "houses") &&
-         json::has(host, "residents");
-}
+/// The reply to a visit.
+struct VisitReply {
+  std::optional<VisitedHouse> host;
+  Json isPrize;
 
-bool needsNewerGame(const Json& host) {
-  const auto version = json::toText(json::at(json::at(host, "user"), "version"));
-  return Game::versionALargerThanB(version, Config::HOST().appVersion());
+  void fields(auto&& field) {
+    field("friend", host);
+    field("isPrize", isPrize);
+  }
+};
+
+bool isComplete(const VisitedHouse& host) { return host.user.version && host.items && host.houses && host.residents; }
+
+bool needsNewerGame(const VisitedHouse& host) {
+  return Game::versionALargerThanB(host.user.version.value_or(""), Config::HOST().appVersion());
 }
 
 FriendCard cardOf(const FriendData& data) {
@@ -103,8 +132,9 @@ void VisitFriendCommand::onFailed() {
 
 void VisitFriendCommand::onArrived(const ServerCallSignal& reply) {
   if (!endWaiting()) return;
-  const Json& saved = json::at(reply.data(), "friend");
-  if (!isComplete(saved)) return showVisitError();
+  const auto visit = json::read<VisitReply>(reply.data());
+  if (!visit.host || !isComplete(*visit.host)) return showVisitError();
+  const VisitedHouse& saved = *visit.host;
   if (needsNewerGame(saved))
     return Game::popupManager().popup(make<UpdateVersionPopup>(Lang::getWord("friendslist", "version_error")));
 
@@ -114,18 +144,19 @@ void VisitFriendCommand::onArrived(const ServerCallSignal& reply) {
   if (!built) return showVisitError();
 
   show(built, *host);
-  if (isFriend) greetFriend(*host, json::isTruthy(json::at(reply.data(), "isPrize")));
+  if (isFriend) greetFriend(*host, json::isTruthy(visit.isPrize));
   friendsPanel().refreshFriendList();
 }
 
-Ref<Map> VisitFriendCommand::buildMap(const Json& host) {
+Ref<Map> VisitFriendCommand::buildMap(const VisitedHouse& host) {
   try {
     const auto house = make<HouseModelBase>();
-    house->fill(json::at(json::at(host, "houses"), RoomsConfig::DEFAULT_HOUSE));
+    const auto rooms = host.houses->find(std::string(RoomsConfig::DEFAULT_HOUSE));
+    house->fill(rooms != host.houses->end() ? rooms->second : Json());
     const auto residents = make<FriendNPCModel>();
-    residents->fill(json::at(host, "residents"));
+    residents->fill(*host.residents);
     const auto things = make<FriendItemsModel>();
-    things->fill(json::at(host, "items"));
+    things->fill(*host.items);
     items = things;
 
     auto built = make<Map>(false);

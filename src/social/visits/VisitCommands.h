@@ -14,6 +14,7 @@ class LoadingPopup;
 class Map;
 class MessageBus;
 class PlayerModel;
+struct VisitedHouse;
 class WorldPart;
 
 /// At a friend's it lives on for as long as the house is shown, to put help marks on the things there.
@@ -33,7 +34,7 @@ class VisitFriendCommand final : public SocialCommand {
   void onFailed();
   void onArrived(const ServerCallSignal& reply);
   /// Null when the data makes no house.
-  Ref<Map> buildMap(const Json& host);
+  Ref<Map> buildMap(const VisitedHouse& host);
   void show(Map* built, const FriendData& host);
   void greetFriend(const FriendData& host, bool isPrize);
 
