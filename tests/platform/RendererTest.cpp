@@ -64,6 +64,8 @@ struct RendererTest : testing::Test, Driver {
         return object.parent()->setChildIndex(&object, random.below(20));
       case 8:
         return object.removeFromParent();
+      case 9:
+        return object.setBackdrop(!object.backdrop());
       default:
         return object.moveTo(random.next() * 200 - 20, random.next() * 150 - 20);
     }
@@ -88,30 +90,38 @@ TEST_F(RendererTest, RepaintingOnlyTheDamageGivesTheSamePixelsAsAFullRepaint) {
   }
 }
 
-// A world that is panned and zoomed under a fixed layer, while now and then something in it changes.
-TEST_F(RendererTest, PanningAndZoomingGiveTheSamePixelsAsAFullRepaint) {
+// A world kept as a backdrop is panned and zoomed under a layer whose panels slide, while now and then something in
+// either changes or the world is hidden. A full repaint here draws everything in one pass, without a backdrop.
+TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixelsAsAFullRepaint) {
   auto* world = stage().addNew<Sprite>();
+  world->setBackdrop(true);
   for (int count = 0; count < 60; ++count) addAnything(*world);
   for (DisplayObject* child : world->children() | std::views::transform(&Ref<DisplayObject>::get)) {
     child->moveTo(random.next() * 600 - 150, random.next() * 450 - 100);
   }
   auto* layer = stage().addNew<Sprite>();
   for (int count = 0; count < 4; ++count) addAnything(*layer);
-  for (int round = 0; round < 120; ++round) {
+  for (int round = 0; round < 160; ++round) {
     act([&] {
-      const int way = random.below(10);
+      const int way = random.below(12);
       if (way < 6) {
         world->moveBy(random.below(61) - 30, random.below(41) - 20);
       } else if (way < 8) {
         world->moveBy(random.next() * 9 - 4.5, random.next() * 9 - 4.5);
-      } else {
+      } else if (way < 9) {
         world->setScale(world->scaleX() * (0.9 + random.next() * 0.2));
+      } else if (way < 11) {
+        layer->childAt(random.below(layer->numChildren()))->moveBy(random.below(41) - 20, random.below(31) - 15);
+      } else {
+        world->setVisible(!world->visible());
       }
       if (random.below(3) == 0) changeAnything(*world->childAt(random.below(world->numChildren())));
     });
     const auto patched = screen();
+    world->setBackdrop(false);
     Renderer fresh(stage(), options.width, options.height);
     fresh.render();
+    world->setBackdrop(true);
     ASSERT_TRUE(std::ranges::equal(patched->storedPixels(), fresh.frame().storedPixels())) << "round " << round;
   }
 }
@@ -119,6 +129,7 @@ TEST_F(RendererTest, PanningAndZoomingGiveTheSamePixelsAsAFullRepaint) {
 TEST_F(RendererTest, APannedFrameChangesAsAWholeAndAMovedButtonOnlyWhereItWasAndIs) {
   Renderer renderer(stage(), options.width, options.height);
   auto* world = stage().addNew<Sprite>();
+  world->setBackdrop(true);
   for (int count = 0; count < 40; ++count) world->addNew<Bitmap>(plain(30, 20, RED))->moveTo(count * 8, count * 5);
   auto* button = stage().addNew<Bitmap>(plain(20, 20, BLUE));
   renderer.render();

@@ -39,6 +39,8 @@ Map::Map(bool isAtHome)
       itemMenu(make<ItemMenu>()) {
   view->backgroundLayer()->addChild(TileFactory::createBG());
   view->setZoom(START_ZOOM);
+  // Panels and the head-up display then move over a kept picture of the house instead of repainting it.
+  setBackdrop(true);
 }
 
 void Map::initialize(HouseModelBase* houseModel, IMapItemsModel* items, NPCModelBase* residents) {

@@ -90,6 +90,11 @@ class DisplayObject : public EventDispatcher {
   bool handCursor() const { return _handCursor; }
   void setHandCursor(bool shown) { _handCursor = shown; }
 
+  /// What the object and everything drawn before it show is kept as a picture of its own, below the rest, so that
+  /// what changes above it repaints only its own pixels. Meant for one large, mostly still object, such as a house.
+  bool backdrop() const { return _backdrop; }
+  void setBackdrop(bool backdrop) { _backdrop = backdrop; }
+
   /// Whether a point of the stage lies within the object's box, and on something that it visibly draws.
   bool hitsBox(Point stagePoint) const { return globalBounds().contains(stagePoint); }
   bool hitsPixel(Point stagePoint) const { return covers(globalToLocal(stagePoint), Precision::PIXEL); }
@@ -136,6 +141,7 @@ class DisplayObject : public EventDispatcher {
   bool _visible = true;
   bool _inputEnabled = false;
   bool _handCursor = false;
+  bool _backdrop = false;
   bool announced = false;
   bool leaving = false;
   /// While it is known, so are those of all the descendants.

@@ -121,6 +121,7 @@ void DrawList::addChild(const DisplayObject& object, const DrawState& parent) {
   } else {
     object.draw(*this, state);
   }
+  if (object._backdrop) _backdropEnd = _blits.size();
 }
 
 void DrawList::addStyledChild(const DisplayObject& object, const DrawState& parent, DrawState state) {
@@ -346,8 +347,8 @@ void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double
   setSampling(context, repeats, draft);
 }
 
-void DrawList::paint(cairo_t* context, const PixelRect& area) const {
-  for (const Blit& blit : _blits) {
+void DrawList::paint(cairo_t* context, std::span<const Blit> blits, const PixelRect& area) {
+  for (const Blit& blit : blits) {
     const PixelRect part = blit.area.intersection(area);
     if (part.empty()) continue;
     cairo_rectangle(context, part.x, part.y, part.width, part.height);

@@ -60,8 +60,14 @@ class DrawList {
   void addPainting(RasterKey key, const Rect& bounds, const DrawState& state, const Painter& painter);
 
   const std::vector<Blit>& blits() const { return _blits; }
-  void clear() { _blits.clear(); }
-  void paint(_cairo* context, const PixelRect& area) const;
+  /// How many of the first blits a backdrop and what lies below it make; none without a backdrop.
+  std::size_t backdropEnd() const { return _backdropEnd; }
+  void clear() {
+    _blits.clear();
+    _backdropEnd = 0;
+  }
+  void paint(_cairo* context, const PixelRect& area) const { paint(context, _blits, area); }
+  static void paint(_cairo* context, std::span<const Blit> blits, const PixelRect& area);
 
  private:
   void addStyledChild(const DisplayObject& object, const DrawState& parent, DrawState state);
@@ -79,6 +85,7 @@ class DrawList {
 
   RasterCache& cache;
   std::vector<Blit> _blits;
+  std::size_t _backdropEnd = 0;
 };
 
 }  // namespace velmora

@@ -71,6 +71,7 @@ Renderer::Renderer(Stage& stage, int width, int height)
     : stage(stage),
       cache(service<RasterCache>()),
       _frame(make<Picture>(width, height, 1)),
+      backdrop(make<Picture>(width, height, 1)),
       view(fitInto(stage, width, height)),
       stageArea(coveringPixels(view.apply(Rect{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()}))
                     .intersection(_frame->rect())),
@@ -84,75 +85,105 @@ const std::vector<PixelRect>& Renderer::render() {
 
   list.clear();
   list.addContent(stage, {.matrix = view, .clip = stageArea});
+  const Blits blits = list.blits();
+  const Blits below = blits.first(list.backdropEnd());
+  const Blits above = blits.subspan(list.backdropEnd());
   damage.clear();
   if (std::exchange(first, false)) {
+    backdropDamage.assign(1, stageArea);
     damage.push_back(_frame->rect());
+  } else if (updateBackdrop(below)) {
+    damage.push_back(stageArea);
   } else {
-    findDamage({}, damage);
-    if (const auto shift = likelyShift()) {
-      findDamage(*shift, shiftedDamage);
-      if (totalArea(shiftedDamage) < totalArea(damage)) {
-        std::swap(damage, shiftedDamage);
-        shiftFrame(*shift);
-        changed.push_back(stageArea);
-      }
+    damage = backdropDamage;
+    findDamage(above, previousAbove, {}, shiftedDamage);
+    for (const PixelRect& area : shiftedDamage) addDamage(damage, area);
+  }
+  if (!backdropDamage.empty()) {
+    backdrop->editStoredPixels();
+    const Surface surface = surfaceOf(*backdrop);
+    const Context context = contextOn(surface);
+    for (const PixelRect& damaged : backdropDamage) {
+      const PixelRect area = damaged.intersection(stageArea);
+      setSourceColor(context.get(), BACKGROUND, 1);
+      cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
+      cairo_fill(context.get());
+      DrawList::paint(context.get(), below, area);
     }
   }
-  paintDamage();
-  if (changed.empty()) changed = damage;
+  paintFrame(above);
+  changed = damage;
 
-  previous.clear();
-  for (const Blit& blit : list.blits()) {
-    previous.push_back(
-        {blit.identity.value(), blit.placementAt(0, 0).value(), blit.content.value(), blit.area, blit.x, blit.y});
-  }
+  remember(below, previousBackdrop);
+  remember(above, previousAbove);
   cache.trim();
   return changed;
 }
 
+void Renderer::remember(Blits blits, std::vector<Painted>& painted) {
+  painted.clear();
+  for (const Blit& blit : blits) {
+    painted.push_back(
+        {blit.identity.value(), blit.placementAt(0, 0).value(), blit.content.value(), blit.area, blit.x, blit.y});
+  }
+}
+
+bool Renderer::updateBackdrop(Blits blits) {
+  findDamage(blits, previousBackdrop, {}, backdropDamage);
+  if (backdropDamage.empty()) return false;
+  const auto shift = likelyShift(blits, previousBackdrop);
+  if (!shift) return false;
+  findDamage(blits, previousBackdrop, *shift, shiftedDamage);
+  if (totalArea(shiftedDamage) >= totalArea(backdropDamage)) return false;
+  std::swap(backdropDamage, shiftedDamage);
+  shiftPicture(*backdrop, *shift);
+  return true;
+}
+
 // Walks both lists in step. Blits that are paired keep their order, so only the others can have changed a pixel. After
 // a shift, a pair may differ in what was clipped away, as at the edges of the screen; only those parts have changed.
-void Renderer::findDamage(Shift shift, std::vector<PixelRect>& found) const {
+void Renderer::findDamage(Blits blits, const std::vector<Painted>& before, Shift shift,
+                          std::vector<PixelRect>& found) const {
   found.clear();
   const auto add = [&](PixelRect area) { addDamage(found, area); };
   const bool shifted = shift != Shift();
   std::size_t next = 0;
-  for (const Blit& blit : list.blits()) {
+  for (const Blit& blit : blits) {
     const std::uint64_t key = shifted ? blit.placementAt(-shift.dx, -shift.dy).value() : blit.identity.value();
-    const std::size_t end = std::min(next + LOOK_AHEAD, previous.size());
+    const std::size_t end = std::min(next + LOOK_AHEAD, before.size());
     std::size_t match = next;
-    while (match < end && (shifted ? previous[match].placement : previous[match].identity) != key) ++match;
+    while (match < end && (shifted ? before[match].placement : before[match].identity) != key) ++match;
     if (match == end) {
       add(blit.area);
       continue;
     }
-    for (; next < match; ++next) add(moved(previous[next].area, shift));
+    for (; next < match; ++next) add(moved(before[next].area, shift));
     if (shifted) {
-      const PixelRect before = moved(previous[next].area, shift);
-      if (before != blit.area) {
-        addDifference(found, blit.area, before);
-        addDifference(found, before, blit.area);
+      const PixelRect was = moved(before[next].area, shift);
+      if (was != blit.area) {
+        addDifference(found, blit.area, was);
+        addDifference(found, was, blit.area);
       }
     }
     ++next;
   }
-  for (; next < previous.size(); ++next) add(moved(previous[next].area, shift));
-  // What the shifted frame lacks at its edges.
+  for (; next < before.size(); ++next) add(moved(before[next].area, shift));
+  // What the shifted picture lacks at its edges.
   if (shifted) addDifference(found, stageArea, moved(stageArea, shift));
 }
 
 // Pairs blits that show the same pixels, and takes the step that most of the moved ones took.
-std::optional<Renderer::Shift> Renderer::likelyShift() const {
+std::optional<Renderer::Shift> Renderer::likelyShift(Blits blits, const std::vector<Painted>& before) {
   std::array<std::pair<Shift, int>, MAX_SHIFTS> votes{};
   std::size_t next = 0;
-  for (const Blit& blit : list.blits()) {
+  for (const Blit& blit : blits) {
     if (blit.raster == nullptr) continue;
-    const std::size_t end = std::min(next + LOOK_AHEAD, previous.size());
+    const std::size_t end = std::min(next + LOOK_AHEAD, before.size());
     std::size_t match = next;
-    while (match < end && previous[match].content != blit.content.value()) ++match;
+    while (match < end && before[match].content != blit.content.value()) ++match;
     if (match == end) continue;
     next = match + 1;
-    const Shift shift{blit.x - previous[match].x, blit.y - previous[match].y};
+    const Shift shift{blit.x - before[match].x, blit.y - before[match].y};
     if (shift == Shift()) continue;
     auto vote = std::ranges::find(votes, shift, &std::pair<Shift, int>::first);
     if (vote == votes.end()) vote = std::ranges::min_element(votes, {}, &std::pair<Shift, int>::second);
@@ -165,11 +196,11 @@ std::optional<Renderer::Shift> Renderer::likelyShift() const {
 }
 
 // Row by row, in the order that leaves no row overwritten before it has been moved.
-void Renderer::shiftFrame(Shift shift) {
+void Renderer::shiftPicture(Picture& picture, Shift shift) const {
   const PixelRect target = moved(stageArea, shift).intersection(stageArea);
   if (target.empty()) return;
-  const std::span<std::uint32_t> pixels = _frame->editStoredPixels();
-  const int width = _frame->width();
+  const std::span<std::uint32_t> pixels = picture.editStoredPixels();
+  const int width = picture.width();
   const auto moveRow = [&](int y) {
     std::memmove(&pixels[std::size_t(y) * width + target.x],
                  &pixels[std::size_t(y - shift.dy) * width + target.x - shift.dx],
@@ -182,18 +213,23 @@ void Renderer::shiftFrame(Shift shift) {
   }
 }
 
-void Renderer::paintDamage() {
+// The damaged areas do not overlap, so all can take the backdrop's pixels before anything is drawn over them.
+void Renderer::paintFrame(Blits blits) {
   if (damage.empty()) return;
-  _frame->editStoredPixels();
-  const Surface surface = surfaceOf(*_frame);
-  const Context context = contextOn(surface);
+  const std::span<std::uint32_t> pixels = _frame->editStoredPixels();
+  const std::span<const std::uint32_t> from = backdrop->storedPixels();
+  const int width = _frame->width();
   for (const PixelRect& damaged : damage) {
     const PixelRect area = damaged.intersection(stageArea);
-    setSourceColor(context.get(), BACKGROUND, 1);
-    cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
-    cairo_fill(context.get());
-    list.paint(context.get(), area);
+    for (int y = area.y; y < area.bottom(); ++y) {
+      const std::size_t start = std::size_t(y) * width + area.x;
+      std::memcpy(&pixels[start], &from[start], std::size_t(area.width) * sizeof(std::uint32_t));
+    }
   }
+  if (blits.empty()) return;
+  const Surface surface = surfaceOf(*_frame);
+  const Context context = contextOn(surface);
+  for (const PixelRect& damaged : damage) DrawList::paint(context.get(), blits, damaged.intersection(stageArea));
 }
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
-// Keeps a picture of the stage up to date, painting only what differs from the frame before. When most of the picture
-// has only moved, as while the house is panned, it shifts the frame and paints what came into view or changed.
+// Keeps a picture of the stage up to date, painting only what differs from the frame before. A backdrop, such as the
+// house, is kept as a picture of its own below the rest: what changes above it is painted over a copy of it, and when
+// most of it has only moved, as while the house is panned, it is shifted and only what came into view or changed is
+// painted.
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "platform/display/DrawList.h"
 #include "platform/display/Picture.h"
@@ -43,20 +46,28 @@ class Renderer {
   static PixelRect moved(const PixelRect& area, Shift shift) {
     return {area.x + shift.dx, area.y + shift.dy, area.width, area.height};
   }
-  /// What has to be painted once the previous frame has been shifted by `shift`.
-  void findDamage(Shift shift, std::vector<PixelRect>& found) const;
-  /// The way most of what is on screen moved since the previous frame, if it moved.
-  std::optional<Shift> likelyShift() const;
-  void shiftFrame(Shift shift);
-  void paintDamage();
+  using Blits = std::span<const Blit>;
+  /// What has to be painted once the previous picture has been shifted by `shift`.
+  void findDamage(Blits blits, const std::vector<Painted>& before, Shift shift, std::vector<PixelRect>& found) const;
+  /// The way most of the blits moved since the previous frame, if they moved.
+  static std::optional<Shift> likelyShift(Blits blits, const std::vector<Painted>& before);
+  static void remember(Blits blits, std::vector<Painted>& painted);
+  void shiftPicture(Picture& picture, Shift shift) const;
+  /// Brings the backdrop up to date, and answers whether it was shifted.
+  bool updateBackdrop(Blits blits);
+  void paintFrame(Blits blits);
 
   Stage& stage;
   RasterCache& cache;
   Ref<Picture> _frame;
+  /// The backdrop and all below it, without what is drawn above.
+  Ref<Picture> backdrop;
   Matrix view;
   PixelRect stageArea;
   DrawList list;
-  std::vector<Painted> previous;
+  std::vector<Painted> previousBackdrop;
+  std::vector<Painted> previousAbove;
+  std::vector<PixelRect> backdropDamage;
   std::vector<PixelRect> damage;
   std::vector<PixelRect> shiftedDamage;
   std::vector<PixelRect> changed;
