@@ -96,7 +96,7 @@ TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixe
   auto* world = stage().addNew<Sprite>();
   world->setBackdrop(true);
   for (int count = 0; count < 60; ++count) addAnything(*world);
-  for (DisplayObject* child : world->children() | std::views::transform(&Ref<DisplayObject>::get)) {
+  for (const auto& child : world->children()) {
     child->moveTo(random.next() * 600 - 150, random.next() * 450 - 100);
   }
   auto* layer = stage().addNew<Sprite>();

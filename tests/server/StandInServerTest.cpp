@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -296,7 +297,8 @@ class SlowCaller {
   explicit SlowCaller(const std::string& url) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("the stand-in server takes no connection");
   }
   SlowCaller(const SlowCaller&) = delete;
   SlowCaller& operator=(const SlowCaller&) = delete;
@@ -310,8 +312,10 @@ class SlowCaller {
 
 TEST_F(StandInServerTest, IdleAndSlowCallersDoNotHoldUpALogin) {
   login("ann");
+  constexpr int HELD = 8;
   std::vector<std::unique_ptr<SlowCaller>> callers;
-  for (int count = 0; count < 8; ++count) callers.push_back(std::make_unique<SlowCaller>(server->url()));
+  callers.reserve(HELD);
+  for (int count = 0; count < HELD; ++count) callers.push_back(std::make_unique<SlowCaller>(server->url()));
   for (std::size_t index = 0; index < callers.size(); index += 2)
     callers[index]->send("POST /api/user/login HTTP/1.1\r\n");
   std::atomic<bool> done = false;
