@@ -129,7 +129,7 @@ void HandleItemCommand::pay(Price cost) {
 }
 
 void HandleItemCommand::reportPurchase(const std::optional<Price>& paid) const {
-  const auto today = LocalTime::fromSeconds(service<Clock>().wallMs() / 1000);
+  const auto today = LocalTime::fromSeconds(serverSeconds(service<Clock>().wall()));
   const std::string costType = !paid ? "null" : paid->inCash ? "cash" : "coin";
   GAUtil::logEvent("itemSell", {"gid:" + data().gid(), "type:" + thing().vo().subCate(), "costType:" + costType,
                                 fmt::format("time:{}-{}-{}", today.year, today.month, today.day)});

@@ -53,7 +53,7 @@ void FriendCareItemCommand::showIcon(Map& map) {
   Tween::to(icon, JUMP_SECONDS,
             {.x = start.x + JUMP_WIDTH, .y = start.y, .bezier = start + Point{JUMP_WIDTH, -JUMP_HEIGHT}},
             {.easing = ease::bounceOut});
-  flyTimer.once(FLY_DELAY * 1000, {this, &FriendCareItemCommand::fly});
+  flyTimer.once(FLY_DELAY, {this, &FriendCareItemCommand::fly});
 }
 
 void FriendCareItemCommand::onIconTapped(const PointerEvent& tap) {

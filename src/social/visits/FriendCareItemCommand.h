@@ -1,6 +1,8 @@
 // A help at a friend's house. An icon jumps out of the thing, and the reward is paid when that leaves the screen.
 #pragma once
 
+#include <chrono>
+
 #include "config/HomeCareConfig.h"
 #include "platform/core/Timer.h"
 #include "social/SocialCommand.h"
@@ -18,7 +20,7 @@ class WorldPart;
 class FriendCareItemCommand final : public SocialCommand {
  public:
   /// The seconds after which the icon flies off by itself.
-  static constexpr int FLY_DELAY = 5;
+  static constexpr std::chrono::seconds FLY_DELAY{5};
 
   void execute() override;
 
