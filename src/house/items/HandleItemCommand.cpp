@@ -101,7 +101,7 @@ void HandleItemCommand::buy() {
     Game::popupManager().popup(make<CostErrorPopup>());
     return cancelBuy();
   }
-  SoundManager::getInstance().playSound(SoundName::BUY_ITEM);
+  sounds->playSound(SoundName::BUY_ITEM);
   if (cost) pay(*cost);
   reportPurchase(cost);
 
@@ -245,7 +245,7 @@ void HandleItemCommand::deliverAtOnce() {
 }
 
 void HandleItemCommand::signFor() {
-  SoundManager::getInstance().playSound(SoundName::RECEIVE_ITEM);
+  sounds->playSound(SoundName::RECEIVE_ITEM);
   const int experience = arrive(thing().vo().star());
   const Point top = item().topCentre();
   noticeManager->bubbleTip(BubbleTipType::EXP, fmt::format("+{}", experience), top);

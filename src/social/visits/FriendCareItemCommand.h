@@ -14,6 +14,7 @@ class Map;
 class NoticeTipManager;
 class PlayerModel;
 class PointerEvent;
+class SoundManager;
 class Sprite;
 class WorldPart;
 
@@ -35,6 +36,7 @@ class FriendCareItemCommand final : public SocialCommand {
   Inject<PlayerModel> player{this};
   Inject<WorldPart> world{this};
   Inject<NoticeTipManager> tips{this};
+  Inject<SoundManager> sounds{this};
   ItemCareReward reward;
   Weak<Sprite> icon;
   Timer flyTimer;
