@@ -55,7 +55,7 @@ void SwipeScroller::place(double target) {
 
 SwipeScroller::Sample SwipeScroller::sampleOf(const PointerEvent& event) const {
   const Point point = content->matrix().apply(content->globalToLocal(event.stagePoint));
-  return {axis == Axis::X ? point.x : point.y, service<Clock>().elapsedMs()};
+  return {axis == Axis::X ? point.x : point.y, service<Clock>().elapsed().count()};
 }
 
 void SwipeScroller::onPress(const PointerEvent& event) {
