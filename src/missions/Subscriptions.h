@@ -39,7 +39,7 @@ class Subscriptions final : public Object {
     });
   }
 
-  void after(int delayMs, const Callback<>& action) { callAfter(delayMs, guarded(action)); }
+  void after(std::chrono::milliseconds delay, const Callback<>& action) { callAfter(delay, guarded(action)); }
 
   /// Clean-ups run latest first.
   void atEnd(std::function<void()> cleanUp) { cleanUps.push_back(std::move(cleanUp)); }

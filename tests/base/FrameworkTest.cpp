@@ -69,7 +69,7 @@ struct BuyCommand : ICommand {
 };
 
 struct BuyLaterCommand : BuyCommand {
-  void execute() override { timer.once(1000, {this, &BuyCommand::pay}); }
+  void execute() override { timer.once(std::chrono::seconds{1}, {this, &BuyCommand::pay}); }
 
   Timer timer;
 };

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "base/utils/ObjectUtil.h"
 #include "base/utils/TextStyle.h"
 #include "base/utils/TimeUtil.h"
+#include "platform/core/Clock.h"
 #include "support/Driver.h"
 
 namespace velmora {
@@ -116,6 +119,16 @@ TEST_F(TextTest, LooseRecordsMergeByTheTypeOfTheirTarget) {
   const Json source{{"a", "1"}, {"b", "false"}, {"c", 2}};
   EXPECT_EQ(json::dump(ObjectUtil::merge(target, source)), R"({"a":true,"b":false})");
   EXPECT_EQ(json::dump(ObjectUtil::merge(target, source, true)), R"({"a":true,"b":false,"c":2})");
+}
+
+TEST(CalendarTest, ServerSecondsDropThePartOfASecondOrRoundItHalfUp) {
+  const auto at = [](std::int64_t ms) { return WallTime{std::chrono::milliseconds{ms}}; };
+  EXPECT_EQ(serverSeconds(at(1'700'000'000'999)), 1'700'000'000);
+  EXPECT_EQ(roundedServerSeconds(at(1'700'000'000'499)), 1'700'000'000);
+  // Halves go up, the same for an even and an odd second.
+  EXPECT_EQ(roundedServerSeconds(at(1'700'000'000'500)), 1'700'000'001);
+  EXPECT_EQ(roundedServerSeconds(at(1'700'000'001'500)), 1'700'000'002);
+  EXPECT_EQ(wallMilliseconds(fromServerSeconds(1'700'000'000)), 1'700'000'000'000);
 }
 
 TEST(CalendarDeathTest, TheShortDayOfDaylightSavingCountsAsADay) {

@@ -179,12 +179,12 @@ TEST_F(DisplayTreeTest, MeasuresFollowChildrenAndWritingThemScales) {
 TEST_F(DisplayTreeTest, TimersFireInOrderAlsoInTheBackground) {
   Timer once;
   Timer repeating;
-  once.once(100, {UNOWNED, [&] { log.emplace_back("forgotten"); }});
-  once.once(250, {UNOWNED, [&] { log.emplace_back("once"); }});
-  repeating.repeat(100, {UNOWNED, [&] {
-                           log.emplace_back("tick");
-                           if (log.size() == 4) repeating.stop();
-                         }});
+  once.once(std::chrono::milliseconds{100}, {UNOWNED, [&] { log.emplace_back("forgotten"); }});
+  once.once(std::chrono::milliseconds{250}, {UNOWNED, [&] { log.emplace_back("once"); }});
+  repeating.repeat(std::chrono::milliseconds{100}, {UNOWNED, [&] {
+                                                      log.emplace_back("tick");
+                                                      if (log.size() == 4) repeating.stop();
+                                                    }});
   deactivate();
   skipSeconds(1);
   EXPECT_THAT(log, ElementsAre("tick", "tick", "once", "tick"));

@@ -59,7 +59,7 @@ void PopupManager::checkQueue() {
 void PopupManager::checkPopup(const PopupData& request) {
   if (request.options.delay > 0) {
     delayed = request;
-    openTimer.once(request.options.delay, {this, &PopupManager::openDelayed});
+    openTimer.once(std::chrono::milliseconds{request.options.delay}, {this, &PopupManager::openDelayed});
   } else {
     open(request);
   }
@@ -81,7 +81,8 @@ void PopupManager::open(const PopupData& request) {
   updateMask();
   request.popup->closed.addOnce({this, &PopupManager::popupClosedHandler});
   request.popup->open(_container);
-  if (request.options.die > 0) callAfter(request.options.die, {request.popup, &PopupBase::close});
+  if (request.options.die > 0)
+    callAfter(std::chrono::milliseconds{request.options.die}, {request.popup, &PopupBase::close});
 }
 
 // The manager is idle before the first `closed` listener runs, so a popup that one of them opens is tracked and masked.
@@ -116,7 +117,7 @@ void PopupManager::updateMask() {
     // An unseen mask stays on top while the taps that closed the popup may still come.
     if (wasBlocking && _container) {
       masker->display(&*_container, false);
-      closingBlockTimer.once(CLOSING_BLOCK_MS, {this, &PopupManager::endClosingBlock});
+      closingBlockTimer.once(std::chrono::milliseconds{CLOSING_BLOCK_MS}, {this, &PopupManager::endClosingBlock});
     }
     return;
   }

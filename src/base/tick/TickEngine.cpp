@@ -42,7 +42,9 @@ void FrameTickEngine::dispose() {
   dispatcher = nullptr;
 }
 
-TimerTickEngine::TimerTickEngine(int periodMs) { timer.repeat(periodMs, {this, &TimerTickEngine::tick}); }
+TimerTickEngine::TimerTickEngine(int periodMs) {
+  timer.repeat(std::chrono::milliseconds{periodMs}, {this, &TimerTickEngine::tick});
+}
 
 void TimerTickEngine::dispose() {
   TickEngineBase::dispose();

@@ -1,5 +1,7 @@
 #include "economy/care/ItemCareProxy.h"
 
+#include <chrono>
+
 #include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "houseview/MapEvents.h"
@@ -76,7 +78,7 @@ void ItemCareProxy::initOfflineCareItem(std::int64_t lastLoginTime) {
 void ItemCareProxy::tick(int elapsedMs) {
   if (!_enable) return;
   gatheredMs += elapsedMs;
-  if (gatheredMs / 1000 < careDelayTime || !Game::isAtHome()) return;
+  if (std::chrono::milliseconds{gatheredMs} < std::chrono::seconds{careDelayTime} || !Game::isAtHome()) return;
   gatheredMs = 0;
   if (freePlaces() > 0) markOne();
 }

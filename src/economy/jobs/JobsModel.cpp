@@ -1,5 +1,7 @@
 #include "economy/jobs/JobsModel.h"
 
+#include <chrono>
+
 #include "base/lang/Lang.h"
 #include "config/Config.h"
 #include "platform/core/Text.h"
@@ -73,8 +75,11 @@ void JobsModel::tick() {
 }
 
 void JobsModel::updateLeftTime() {
-  const double end = static_cast<double>(_startTime) + Config::JOB().getJobDurationTime(_jobType);
-  _leftTime = std::max(0, truncateToInt(end - static_cast<double>(Game::now())));
+  // In floating point, so that a start time from a damaged save cannot overflow.
+  using Seconds = std::chrono::duration<double>;
+  const Seconds end =
+      Seconds{static_cast<double>(_startTime)} + std::chrono::seconds{Config::JOB().getJobDurationTime(_jobType)};
+  _leftTime = std::max(0, truncateToInt((end - Seconds{static_cast<double>(Game::now())}).count()));
 }
 
 void JobsModel::checkCompletion() {

@@ -23,7 +23,7 @@ constexpr int TUTORIAL_ROOM_LEVEL = 2;
 
 void PlayerLevelUpCommand::execute() {
   const int level = player->level();
-  SoundManager::getInstance().playSound(SoundName::LEVEL_UP);
+  sounds->playSound(SoundName::LEVEL_UP);
   if (level != TUTORIAL_ROOM_LEVEL && Config::ROOM().canUnlockRoom(level)) unlockRooms(level);
   care->playerLevelChanged(level);
   announce(level);

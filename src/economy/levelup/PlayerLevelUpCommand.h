@@ -10,6 +10,7 @@ class EffectManager;
 class InfoPart;
 class PlayerModel;
 class ShopModel;
+class SoundManager;
 class WorldModel;
 
 class PlayerLevelUpCommand final : public ICommand {
@@ -27,6 +28,7 @@ class PlayerLevelUpCommand final : public ICommand {
   Inject<CareItemModel> care{this};
   Inject<EffectManager> effects{this};
   Inject<InfoPart> infoPart{this};
+  Inject<SoundManager> sounds{this};
 };
 
 }  // namespace velmora

@@ -42,7 +42,7 @@ void IABExtension::consumePurchase(const std::string& orderId, const Answer& onR
 std::string IABExtension::await(const Answer& answer) {
   std::string name;
   do {
-    name = fmt::format("{}{}", service<Clock>().wallMs(), 1000 + service<Random>().below(9000));
+    name = fmt::format("{}{}", wallMilliseconds(service<Clock>().wall()), 1000 + service<Random>().below(9000));
   } while (waiting.contains(name));
   waiting.emplace(name, answer.retained());
   return name;

@@ -71,7 +71,7 @@ void PurchaseCommandBase::credit(const std::string& orderId, const PaymentUnit& 
   }
   // The money must reach the disk in the same write as the note that the order is settled.
   payments->addOrder(orderId);
-  GameDataManager::getInstance().immediatelySave();
+  gameData->immediatelySave();
 
   const auto gain = fmt::format("{} {}", amount, Lang::getWord("common", nameOf(pack.coinOrCash)));
   tell(Lang::getWord("popup", "buy_money_success", gain), 450);

@@ -7,6 +7,7 @@
 
 namespace velmora {
 
+class GameDataManager;
 class IServer;
 class PaymentEvent;
 class PaymentModel;
@@ -21,6 +22,7 @@ class PurchaseCommandBase : public ICommand {
   Inject<PlayerModel> player{this};
   Inject<PaymentModel> payments{this};
   Inject<IServer> server{this};
+  Inject<GameDataManager> gameData{this};
 };
 
 /// Opens the currency shop. The first opening of a run fetches the prices and restores an unconsumed purchase.

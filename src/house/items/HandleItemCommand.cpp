@@ -101,7 +101,7 @@ void HandleItemCommand::buy() {
     Game::popupManager().popup(make<CostErrorPopup>());
     return cancelBuy();
   }
-  SoundManager::getInstance().playSound(SoundName::BUY_ITEM);
+  sounds->playSound(SoundName::BUY_ITEM);
   if (cost) pay(*cost);
   reportPurchase(cost);
 
@@ -129,7 +129,7 @@ void HandleItemCommand::pay(Price cost) {
 }
 
 void HandleItemCommand::reportPurchase(const std::optional<Price>& paid) const {
-  const auto today = LocalTime::fromSeconds(service<Clock>().wallMs() / 1000);
+  const auto today = LocalTime::fromSeconds(serverSeconds(service<Clock>().wall()));
   const std::string costType = !paid ? "null" : paid->inCash ? "cash" : "coin";
   GAUtil::logEvent("itemSell", {"gid:" + data().gid(), "type:" + thing().vo().subCate(), "costType:" + costType,
                                 fmt::format("time:{}-{}-{}", today.year, today.month, today.day)});
@@ -245,7 +245,7 @@ void HandleItemCommand::deliverAtOnce() {
 }
 
 void HandleItemCommand::signFor() {
-  SoundManager::getInstance().playSound(SoundName::RECEIVE_ITEM);
+  sounds->playSound(SoundName::RECEIVE_ITEM);
   const int experience = arrive(thing().vo().star());
   const Point top = item().topCentre();
   noticeManager->bubbleTip(BubbleTipType::EXP, fmt::format("+{}", experience), top);

@@ -16,6 +16,7 @@ class MapItemEvent;
 class NoticeTipManager;
 class PlayerModel;
 class RoomManager;
+class SoundManager;
 class WorldPart;
 
 class ItemCommandBase : public ICommand {
@@ -25,6 +26,7 @@ class ItemCommandBase : public ICommand {
   Inject<WorldPart> worldPart{this};
   Inject<PlayerModel> playerModel{this};
   Inject<NoticeTipManager> noticeManager{this};
+  Inject<SoundManager> sounds{this};
 
  protected:
   /// What the event is about; `item` is an error for a wallpaper.

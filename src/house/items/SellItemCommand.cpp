@@ -29,7 +29,7 @@ void SellItemCommand::onConfirmed() {
   // The question may have waited behind other popups while the item was let go, or the user data replaced.
   const bool previewed = std::ranges::count(itemsModel->itemsInStorageList(), &data(), &Ref<ItemData>::get) > 0;
   if (!previewed && control().focusItem() != &thing()) return;
-  SoundManager::getInstance().playSound(SoundName::SELL_ITEM);
+  sounds->playSound(SoundName::SELL_ITEM);
   if (previewed) return sellPreviewed();
   for (Item* rider : Riders(control().moveTogetherItems())) sellFurniture(*rider);
   control().removeFocusItem();

@@ -57,7 +57,7 @@ void BuildRoomCommand::startBuild(const RoomData& room) {
   worldPart->currentMap().roomManager().startBuild(room);
   playerModel->setCoin(playerModel->coin() - price);
   logManager->log(Config::LOG().coinOpenRoom, price);
-  SoundManager::getInstance().playSound(SoundName::BUILD_ROOM);
+  sounds->playSound(SoundName::BUILD_ROOM);
 }
 
 void BuildRoomCommand::finishAtOnce(const RoomData& room) {

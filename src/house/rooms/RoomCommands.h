@@ -12,6 +12,7 @@ class PlayerModel;
 class RoomData;
 class RoomEvent;
 class RoomSignal;
+class SoundManager;
 class WorldModel;
 class WorldPart;
 
@@ -23,6 +24,7 @@ class BuildRoomCommand final : public ICommand {
   Inject<WorldPart> worldPart{this};
   Inject<PlayerModel> playerModel{this};
   Inject<LogManager> logManager{this};
+  Inject<SoundManager> sounds{this};
 
   void execute() override;
 

@@ -1,5 +1,7 @@
 #include "houseview/npc/NPCManager.h"
 
+#include <chrono>
+
 #include "config/Config.h"
 #include "economy/residents/NPCModel.h"
 #include "houseview/item/MapItemBase.h"
@@ -17,6 +19,9 @@ namespace velmora {
 namespace {
 
 constexpr double PASSES_PER_SECOND = 15;
+/// A longer pause, as after a stall, walks no further than one second would.
+constexpr std::chrono::milliseconds LONGEST_STEP = std::chrono::seconds{1};
+constexpr std::chrono::duration<double, std::milli> PASS_TIME = std::chrono::seconds{1} / PASSES_PER_SECOND;
 /// In iso units, however long the pass took.
 constexpr double STEP = 5;
 /// Residents start at least this many cells from the walls.
@@ -83,8 +88,8 @@ void NPCManager::showAllNPC() {
 }
 
 void NPCManager::tick(int elapsedMs) {
-  gatheredMs += std::min(elapsedMs, 1000);
-  if (gatheredMs < 1000 / PASSES_PER_SECOND) return;
+  gatheredMs += static_cast<int>(std::min(std::chrono::milliseconds{elapsedMs}, LONGEST_STEP).count());
+  if (std::chrono::milliseconds{gatheredMs} < PASS_TIME) return;
   bool anyWalked = false;
   for (NPCAvatar* avatar : avatars) {
     if (!avatar->visible()) continue;

@@ -35,11 +35,10 @@ void AddFriendMissionMonitor::recount() {
 }
 
 void FriendLogMonitor::countFriend(const std::string& uid) {
-  GameDataManager& saved = GameDataManager::getInstance();
-  auto log = json::read<std::vector<std::string>>(saved.getFlag(flag));
+  auto log = json::read<std::vector<std::string>>(saved->getFlag(flag));
   if (std::ranges::count(log, uid) > 0) return;
   log.push_back(uid);
-  saved.setFlag(flag, log);
+  saved->setFlag(flag, log);
   Tracer::add(std::string(traceTag), json::dump(log));
   countOne();
 }
@@ -48,11 +47,10 @@ VisitFriendMissionMonitor::VisitFriendMissionMonitor()
     : FriendLogMonitor(FlagDataName::VISIT_FRIEND_LOG, "VisitFriend") {}
 
 void VisitFriendMissionMonitor::watch() {
-  GameDataManager& saved = GameDataManager::getInstance();
-  if (saved.getFlag(flag).is_null()) saved.setFlag(flag, Json::array());
+  if (saved->getFlag(flag).is_null()) saved->setFlag(flag, Json::array());
   subscriptions.on(messageBus, CommonMessage::VISIT_FRIEND_SUCCESSED,
                    {this, [this](const std::string* uid) { countFriend(*uid); }});
-  subscriptions.atEnd([this] { GameDataManager::getInstance().setFlag(flag, nullptr); });
+  subscriptions.atEnd([this] { saved->setFlag(flag, nullptr); });
 }
 
 FriendItemCareMonitor::FriendItemCareMonitor(ItemCareType careType)

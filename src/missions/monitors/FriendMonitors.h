@@ -7,6 +7,7 @@
 namespace velmora {
 
 class FriendsModel;
+class GameDataManager;
 class PlayerModel;
 
 /// Its progress is the number of friends besides the default one.
@@ -26,6 +27,7 @@ class FriendLogMonitor : public SingleMissionMonitor {
   void countFriend(const std::string& uid);
 
   const std::string_view flag;
+  Inject<GameDataManager> saved{this};
 
  private:
   const std::string_view traceTag;

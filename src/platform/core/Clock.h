@@ -1,10 +1,14 @@
 // Time, as the host gives it (`service<Clock>()`), and the local calendar.
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 
 namespace velmora {
+
+/// A moment of the device's clock.
+using WallTime = std::chrono::sys_time<std::chrono::milliseconds>;
 
 class Clock {
  public:
@@ -14,7 +18,20 @@ class Clock {
   virtual std::int64_t elapsedMs() const = 0;
   /// The device's clock, in milliseconds since 1970.
   virtual std::int64_t wallMs() const = 0;
+
+  std::chrono::milliseconds elapsed() const { return std::chrono::milliseconds{elapsedMs()}; }
+  WallTime wall() const { return WallTime{std::chrono::milliseconds{wallMs()}}; }
 };
+
+/// The server and the saves count time in whole seconds since 1970. A moment becomes such a count by dropping the part
+/// of a second, or by rounding it where the count should sit nearest the moment.
+inline std::int64_t serverSeconds(WallTime time) {
+  return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+inline std::int64_t roundedServerSeconds(WallTime time) { return serverSeconds(time + std::chrono::milliseconds{500}); }
+inline WallTime fromServerSeconds(std::int64_t seconds) { return WallTime{std::chrono::seconds{seconds}}; }
+/// Milliseconds since 1970, for keys and names that are written in them.
+inline std::int64_t wallMilliseconds(WallTime time) { return time.time_since_epoch().count(); }
 
 /// A moment on the calendar of the device's time zone.
 struct LocalTime {

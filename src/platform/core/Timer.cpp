@@ -8,21 +8,23 @@
 namespace velmora {
 namespace {
 
-std::int64_t fromNow(int delayMs) { return service<Clock>().elapsedMs() + std::max(delayMs, 0); }
+std::int64_t fromNow(std::chrono::milliseconds delay) {
+  return (service<Clock>().elapsed() + std::max(delay, std::chrono::milliseconds{0})).count();
+}
 
 }  // namespace
 
-void Timer::once(int delayMs, const Callback<>& callback) {
+void Timer::once(std::chrono::milliseconds delay, const Callback<>& callback) {
   stop();
   action = callback.retained();
-  period = 0;
-  scheduleAt(fromNow(delayMs));
+  period = std::chrono::milliseconds{0};
+  scheduleAt(fromNow(delay));
 }
 
-void Timer::repeat(int periodMs, const Callback<>& callback) {
+void Timer::repeat(std::chrono::milliseconds interval, const Callback<>& callback) {
   stop();
   action = callback;
-  period = std::max(periodMs, 1);
+  period = std::max(interval, std::chrono::milliseconds{1});
   scheduleAt(fromNow(period));
 }
 
@@ -38,15 +40,17 @@ void Timer::scheduleAt(std::int64_t dueMs) {
 
 void Timer::fire() {
   const Callback<> current = action;
-  if (period > 0) {
-    const std::int64_t onTime = ticket->first + period;
-    scheduleAt(onTime > fromNow(0) ? onTime : fromNow(period));
+  if (period.count() > 0) {
+    const std::int64_t onTime = ticket->first + period.count();
+    scheduleAt(onTime > fromNow(std::chrono::milliseconds{0}) ? onTime : fromNow(period));
   } else {
     stop();
   }
   current();
 }
 
-void callAfter(int delayMs, const Callback<>& callback) { service<EventLoop>().schedule(fromNow(delayMs), callback); }
+void callAfter(std::chrono::milliseconds delay, const Callback<>& callback) {
+  service<EventLoop>().schedule(fromNow(delay), callback);
+}
 
 }  // namespace velmora

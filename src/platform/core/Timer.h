@@ -1,6 +1,7 @@
 // One-shot and repeating timers. They also run while the application is in the background.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "platform/core/EventLoop.h"
@@ -16,9 +17,9 @@ class Timer {
   ~Timer() { stop(); }
 
   /// The receiver is kept alive until the call or `stop`.
-  void once(int delayMs, const Callback<>& callback);
+  void once(std::chrono::milliseconds delay, const Callback<>& callback);
   /// The receiver is held weakly. Periods missed while the thread was busy are not made up for.
-  void repeat(int periodMs, const Callback<>& callback);
+  void repeat(std::chrono::milliseconds interval, const Callback<>& callback);
   void stop();
   bool running() const { return ticket.has_value(); }
 
@@ -28,10 +29,10 @@ class Timer {
 
   Callback<> action;
   std::optional<EventLoop::Ticket> ticket;
-  int period = 0;
+  std::chrono::milliseconds period{0};
 };
 
 /// Calls back once after a delay that cannot be cancelled, and keeps the receiver until then.
-void callAfter(int delayMs, const Callback<>& callback);
+void callAfter(std::chrono::milliseconds delay, const Callback<>& callback);
 
 }  // namespace velmora

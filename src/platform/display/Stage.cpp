@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-constexpr int CARET_BLINK_MS = 530;
+constexpr std::chrono::milliseconds CARET_BLINK_MS{530};
 
 struct Hit {
   /// Something lies under the point, even if it takes no input itself.

@@ -33,7 +33,7 @@ void IsoView::centerOn(IsoPoint point) {
 
 void IsoView::setZoom(double zoom) {
   if (!std::isfinite(zoom) || zoom <= 0 || zoom == _zoom) return;
-  constexpr int REST_MS = 120;
+  constexpr std::chrono::milliseconds REST_MS{120};
   _zoom = zoom;
   zoomRest.once(REST_MS, {this, &IsoView::invalidate});
   placePlane();

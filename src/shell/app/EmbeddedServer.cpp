@@ -20,7 +20,7 @@ void startEmbeddedServer() {
   const StandInServer::Options setup{.dataDir = options.profile.dataDir,
                                      .contentDir = options.profile.contentDir,
                                      .secret = options.secret,
-                                     .now = [&clock = service<Clock>()] { return clock.wallMs() / 1000; }};
+                                     .now = [&clock = service<Clock>()] { return serverSeconds(clock.wall()); }};
   try {
     options.server = Runtime::current().install<StandInServer>(std::make_shared<StandInServer>(setup)).url();
   } catch (const std::runtime_error& error) {

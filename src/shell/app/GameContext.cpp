@@ -32,7 +32,7 @@ void GameContext::launch(Sprite* container, const Json& config, const Json& user
 }
 
 void GameContext::setUpBaseServices() {
-  injector->mapValue(make<ServerClock>())->calibrate((service<Clock>().wallMs() + 500) / 1000);
+  injector->mapValue(make<ServerClock>())->calibrate(roundedServerSeconds(service<Clock>().wall()));
   injector->mapSingleton<ServerEncryptor>();
   injector->mapSingleton<ServerDataProcessor>();
   injector->mapSingleton<ServerErrorProcessor>();

@@ -63,8 +63,9 @@ void GameMain::initialzie(const Json& configData) {
   GAUtil::startSession(Config::HOST().flurryApiKey());
 
   if (GameDataManager::getInstance().getLocalUserData().is_object()) return repairData();
-  InitialUserData::load({.uid = createUid(), .createTime = service<Clock>().wallMs() / 1000, .isFirstEnterGame = true},
-                        {this, &GameMain::createNewUser});
+  InitialUserData::load(
+      {.uid = createUid(), .createTime = serverSeconds(service<Clock>().wall()), .isFirstEnterGame = true},
+      {this, &GameMain::createNewUser});
 }
 
 void GameMain::launch(Sprite* container) {

@@ -13,7 +13,7 @@ struct Response;
 class GameMain final : public IGameMain {
  public:
   /// How long the start waits for the server's repair.
-  static constexpr int TIME_OUT_DELAY = 10'000;
+  static constexpr std::chrono::milliseconds TIME_OUT_DELAY{10'000};
 
   /// Hears the file and the problem when the start cannot go on.
   using FailureHandler = Callback<const std::string&, const std::string&>;

@@ -25,7 +25,7 @@ namespace velmora {
 
 void AppActiveCommand::execute() {
   Game::setInBackground(false);
-  SoundManager::getInstance().playMusic(SoundName::BG_MUSIC);
+  sounds->playMusic(SoundName::BG_MUSIC);
   worldPart->currentMap().startMoveNPC();
 
   const auto now = Game::now();

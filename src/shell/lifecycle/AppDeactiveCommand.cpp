@@ -50,7 +50,7 @@ void AppDeactiveCommand::execute() {
     gameData->saveToRemote({this, &AppDeactiveCommand::onSaveAnswered});
   }
   spendLog->stopSendLog();
-  SoundManager::getInstance().stopMusic();
+  sounds->stopMusic();
 }
 
 void AppDeactiveCommand::endFirstRun() {

@@ -10,6 +10,7 @@ class GameDataManager;
 class LogManager;
 class MailsModel;
 class PlayerModel;
+class SoundManager;
 class WorldModel;
 class WorldPart;
 
@@ -22,6 +23,7 @@ class ForegroundCommand : public ICommand {
   Inject<WorldPart> worldPart{this};
   Inject<CareItemModel> care{this};
   Inject<MailsModel> mails{this};
+  Inject<SoundManager> sounds{this};
 };
 
 }  // namespace velmora

@@ -33,7 +33,7 @@ void InitGameCommand::checkVersionUpdate() {
   const auto& running = Config::HOST().appVersion();
   if (!player->currentVersion().empty() && player->currentVersion() == running) return;
   player->setCurrentVersion(running, Game::now());
-  GameDataManager::getInstance().setFlag(FlagDataName::SHOW_NEW_ITEM_POPUP, 0);
+  gameData->setFlag(FlagDataName::SHOW_NEW_ITEM_POPUP, 0);
 }
 
 void InitGameCommand::announce(Event& status) { messageBus->dispatch(AppStatusMessage::APP_STATUS_CHANGED, &status); }

@@ -7,6 +7,7 @@ namespace velmora {
 
 class CareItemModel;
 class Event;
+class GameDataManager;
 class InfoPart;
 class JobsModel;
 class MailsModel;
@@ -28,6 +29,7 @@ class InitGameCommand final : public ICommand {
   Inject<JobsModel> jobs{this};
   Inject<CareItemModel> care{this};
   Inject<MailsModel> mails{this};
+  Inject<GameDataManager> gameData{this};
 };
 
 class AppStatusChangedCommand final : public ICommand {

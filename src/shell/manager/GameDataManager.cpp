@@ -43,7 +43,7 @@ GameDataManager::GameDataManager() : store(&service<Stores>().open(USER_DATA, ch
 void GameDataManager::onWriteFailed(const std::error_code& error) {
   report("[GameDataManager/flush]", error.message());
   // The store keeps what it could not write, and writes it with the next flush, whoever makes it.
-  retryTimer.once(RETRY_DELAY, {store.get(), &Store::flush});
+  retryTimer.once(std::chrono::milliseconds{RETRY_DELAY}, {store.get(), &Store::flush});
   const bool wasSaving = !_savingProblem;
   _savingProblem = error;
   if (wasSaving) savingChanged.dispatch();
@@ -66,7 +66,7 @@ void GameDataManager::saveToLocal(Json userData) {
 
 void GameDataManager::markChangedModel(BaseMonitorModel* model) {
   if (std::ranges::count(markedModels, model, &Weak<BaseMonitorModel>::get) == 0) markedModels.emplace_back(model);
-  saveTimer.once(SAVE_DELAY, {this, &GameDataManager::immediatelySave});
+  saveTimer.once(std::chrono::milliseconds{SAVE_DELAY}, {this, &GameDataManager::immediatelySave});
 }
 
 void GameDataManager::immediatelySave() {

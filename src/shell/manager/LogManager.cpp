@@ -32,7 +32,7 @@ void LogManager::append(std::string entry) {
 }
 
 void LogManager::startSendLog() {
-  if (Game::now() - lastSendLogTime >= SEND_LOG_DELTA_TIME / 1000) send();
+  if (std::chrono::seconds{Game::now() - lastSendLogTime} >= SEND_LOG_DELTA_TIME) send();
   timer.repeat(SEND_LOG_DELTA_TIME, {this, &LogManager::send});
 }
 

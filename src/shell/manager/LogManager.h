@@ -1,6 +1,7 @@
 // The spend log: every spending of coin or cash is kept on the device and sent to the server in batches.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,7 @@ class IServer;
 
 class LogManager final : public Object, public Injectable {
  public:
-  static constexpr int SEND_LOG_DELTA_TIME = 600'000;
+  static constexpr std::chrono::milliseconds SEND_LOG_DELTA_TIME{600'000};
 
   /// The code is one of `Config::LOG()`.
   void log(int code, int amount);

@@ -2,6 +2,7 @@
 
 #include "base/tick/ServerClock.h"
 #include "config/Config.h"
+#include "platform/core/Clock.h"
 
 namespace velmora {
 
@@ -9,7 +10,8 @@ HttpRequest ServerEncryptor::encrypt(std::string_view callName, const Json& data
   const auto calibrated = clock->lastCalibratedServerTime();
   const auto seconds = calibrated > 0 ? calibrated : clock->getTime();
   return signedRequest(callName, data,
-                       {.uid = Config::HOST().uid(), .key = std::to_string(seconds * 1000 + drawKeySalt())});
+                       {.uid = Config::HOST().uid(),
+                        .key = std::to_string(wallMilliseconds(fromServerSeconds(seconds)) + drawKeySalt())});
 }
 
 HttpRequest DefaultCallEncoder::encode(std::string_view callName, const Json& data) const {

@@ -15,12 +15,11 @@ void SettingPopupMediator::onRegister() {
 
 void SettingPopupMediator::onSettingChanged(const SettingChangedSignal& change) {
   SettingDataManager::getInstance().setOn(change.type(), change.value());
-  auto& sounds = SoundManager::getInstance();
   if (change.type() == Setting::MUSIC) {
-    sounds.setMusicOn(change.value());
-    sounds.playMusic(SoundName::BG_MUSIC);
+    sounds->setMusicOn(change.value());
+    sounds->playMusic(SoundName::BG_MUSIC);
   } else if (change.type() == Setting::SOUND) {
-    sounds.setSoundOn(change.value());
+    sounds->setSoundOn(change.value());
   }
 }
 

@@ -7,6 +7,7 @@ namespace velmora {
 
 class SettingChangedSignal;
 class SettingPopup;
+class SoundManager;
 
 class SettingPopupMediator final : public MediatorBase {
  public:
@@ -17,6 +18,7 @@ class SettingPopupMediator final : public MediatorBase {
   void onContactClicked();
 
   Inject<SettingPopup> view{this};
+  Inject<SoundManager> sounds{this};
 };
 
 }  // namespace velmora

@@ -12,7 +12,8 @@ namespace {
 /// The last local midnight, in milliseconds.
 std::string dayKey() {
   const auto now = LocalTime::fromSeconds(Game::now());
-  return std::to_string(LocalTime{.year = now.year, .month = now.month, .day = now.day}.toSeconds() * 1000);
+  return std::to_string(
+      wallMilliseconds(fromServerSeconds(LocalTime{.year = now.year, .month = now.month, .day = now.day}.toSeconds())));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void FriendCareItemCommand::showIcon(Map& map) {
   Tween::to(icon, JUMP_SECONDS,
             {.x = start.x + JUMP_WIDTH, .y = start.y, .bezier = start + Point{JUMP_WIDTH, -JUMP_HEIGHT}},
             {.easing = ease::bounceOut});
-  flyTimer.once(FLY_DELAY * 1000, {this, &FriendCareItemCommand::fly});
+  flyTimer.once(FLY_DELAY, {this, &FriendCareItemCommand::fly});
 }
 
 void FriendCareItemCommand::onIconTapped(const PointerEvent& tap) {
@@ -64,7 +64,7 @@ void FriendCareItemCommand::onIconTapped(const PointerEvent& tap) {
   showGain(BubbleTipType::COIN, reward.cashReward);
   showGain(BubbleTipType::EXP, reward.expReward);
   fly();
-  SoundManager::getInstance().playSound(SoundName::HIT_FRIEND_HEAT);
+  sounds->playSound(SoundName::HIT_FRIEND_HEAT);
 }
 
 void FriendCareItemCommand::fly() {
@@ -74,7 +74,7 @@ void FriendCareItemCommand::fly() {
   Tween::killTweensOf(icon);
   Tween::to(icon, FLIGHT_SECONDS, {.x = end.x, .y = end.y}, {.onComplete = {icon.get(), &Sprite::removeFromParent}});
   infoPart->socialLevelArea->playMotion();
-  SoundManager::getInstance().playSound(SoundName::ADD_STH);
+  sounds->playSound(SoundName::ADD_STH);
 }
 
 // At the end of its flight, or together with the house.

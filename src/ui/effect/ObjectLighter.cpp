@@ -29,7 +29,7 @@ void ObjectLighter::onCreated() {
 }
 
 void ObjectLighter::start() {
-  if (options.stopDelay > 0) stopTimer.once(options.stopDelay, {this, &ObjectLighter::stop});
+  if (options.stopDelay > 0) stopTimer.once(std::chrono::milliseconds{options.stopDelay}, {this, &ObjectLighter::stop});
   if (std::exchange(_running, true)) return;
   if (Sprite* parent = _target->parent()) parent->addChildAt(options.overlay, parent->childIndex(_target) + 1);
   if (options.stopOnPress) _target->addEventListener(PointerEvent::PRESS, {this, &ObjectLighter::stop});

@@ -104,7 +104,7 @@ void InfoPartMediator::openCamera() {
 
 void InfoPartMediator::openSettings() {
   soundManager->playSound(SoundName::SHOW_POPUP);
-  popupManager->popup(make<SettingPopup>(SettingDataManager::getInstance().settingData()));
+  popupManager->popup(make<SettingPopup>(settings->settingData()));
   GAUtil::logClick("setting");
 }
 

@@ -9,6 +9,7 @@ class FriendAreaEvent;
 class InfoPart;
 class PlayerModel;
 class PopupManager;
+class SettingDataManager;
 class SoundManager;
 class WorldPart;
 
@@ -38,6 +39,7 @@ class InfoPartMediator final : public MediatorBase {
   Inject<WorldPart> world{this};
   Inject<PopupManager> popupManager{this};
   Inject<SoundManager> soundManager{this};
+  Inject<SettingDataManager> settings{this};
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "ui/page/SwipeScroller.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/Clock.h"
@@ -54,7 +55,7 @@ void SwipeScroller::place(double target) {
 
 SwipeScroller::Sample SwipeScroller::sampleOf(const PointerEvent& event) const {
   const Point point = content->matrix().apply(content->globalToLocal(event.stagePoint));
-  return {axis == Axis::X ? point.x : point.y, service<Clock>().elapsedMs()};
+  return {axis == Axis::X ? point.x : point.y, service<Clock>().elapsed().count()};
 }
 
 void SwipeScroller::onPress(const PointerEvent& event) {
@@ -77,8 +78,9 @@ void SwipeScroller::onRelease(const PointerEvent& event) {
   service<Stage>().removeListenersOf(this);
   auto* target = event.targetAs<DisplayObject>();
   const Sample now = sampleOf(event);
-  const double speed =
-      (now.at - older.at) * 1000 / static_cast<double>(std::max<std::int64_t>(now.timeMs - older.timeMs, 1));
+  const std::chrono::duration<double> span =
+      std::chrono::milliseconds{std::max<std::int64_t>(now.timeMs - older.timeMs, 1)};
+  const double speed = (now.at - older.at) / span.count();
   if (minimum < maximum && std::abs(speed) > FLING_SPEED)
     slideTo(position() + FLING_REACH_SECONDS * speed, FLING_SECONDS);
   if (!isSweep && content->contains(target)) tapped(target);

@@ -25,8 +25,8 @@ namespace velmora {
 namespace {
 
 /// Until a page that a press has asked for is there.
-constexpr int PAGE_DELAY = 100;
-constexpr int NEWS_TEXT_DELAY = 10;
+constexpr std::chrono::milliseconds PAGE_DELAY{100};
+constexpr std::chrono::milliseconds NEWS_TEXT_DELAY{10};
 
 bool isVisiting() { return !Game::isAtHome(); }
 
@@ -184,7 +184,7 @@ GuideMissionMonitor::Steps FriendPanelGuideMonitor::initSteps() {
 }
 
 void FriendPanelGuideMonitor::leadToSuggestions() {
-  const int delay = holdPanelOpen();
+  const auto delay = holdPanelOpen();
   leadToTab(panel().suggestButton(), delay, "10-1", {this, &FriendPanelGuideMonitor::explainSuggestions});
 }
 
@@ -194,7 +194,7 @@ void FriendPanelGuideMonitor::explainSuggestions() {
 }
 
 void FriendPanelGuideMonitor::leadToSearch() {
-  const int delay = holdPanelOpen();
+  const auto delay = holdPanelOpen();
   leadToTab(panel().findFriendButton(), delay, "10-2", {this, &FriendPanelGuideMonitor::explainCodeField});
 }
 
@@ -214,8 +214,8 @@ void FriendPanelGuideMonitor::leadToNews() {
 
 FriendsPanel& FriendPanelGuideMonitor::panel() const { return *infoPart->friendsPanel; }
 
-int FriendPanelGuideMonitor::holdPanelOpen() {
-  if (std::exchange(openedPanel, true)) return 0;
+std::chrono::milliseconds FriendPanelGuideMonitor::holdPanelOpen() {
+  if (std::exchange(openedPanel, true)) return std::chrono::milliseconds{0};
   closeShop();
   worldPart->setEnabled(false);
   infoPart->setEnableAll(false);
@@ -225,8 +225,8 @@ int FriendPanelGuideMonitor::holdPanelOpen() {
   return SLIDE_DELAY;
 }
 
-void FriendPanelGuideMonitor::leadToTab(const DisplayObject* tab, int arrowDelay, std::string_view key,
-                                        const Callback<>& onPress) {
+void FriendPanelGuideMonitor::leadToTab(const DisplayObject* tab, std::chrono::milliseconds arrowDelay,
+                                        std::string_view key, const Callback<>& onPress) {
   prompt(key, Place::TOP);
   scene.after(arrowDelay, {this, [this, tab] { pointAt(tab, Aligns::TOP); }});
   allowOnly(&panel(), tab, onPress);

@@ -2,6 +2,8 @@
 // server or for the player to come by, it locks nothing.
 #pragma once
 
+#include <chrono>
+
 #include "missions/monitors/guide/GuideMissionMonitor.h"
 
 namespace velmora {
@@ -83,8 +85,9 @@ class FriendPanelGuideMonitor final : public GuideMissionMonitor {
 
   FriendsPanel& panel() const;
   /// Answers how long the panel takes to come to rest.
-  int holdPanelOpen();
-  void leadToTab(const DisplayObject* tab, int arrowDelay, std::string_view key, const Callback<>& onPress);
+  std::chrono::milliseconds holdPanelOpen();
+  void leadToTab(const DisplayObject* tab, std::chrono::milliseconds arrowDelay, std::string_view key,
+                 const Callback<>& onPress);
 
   bool openedPanel = false;
 };

@@ -6,6 +6,8 @@
 // things at once could leave the player nothing to press.
 #pragma once
 
+#include <chrono>
+
 #include "base/layout/Aligns.h"
 #include "missions/guides/ArrowMotion.h"
 #include "missions/monitors/MissionMonitorBase.h"
@@ -41,7 +43,7 @@ class GuideMissionMonitor : public SingleMissionMonitor {
   enum class Place { CENTRE, TOP };
 
   /// How long a panel takes to slide up and come to rest.
-  static constexpr int SLIDE_DELAY = 400;
+  static constexpr std::chrono::milliseconds SLIDE_DELAY{400};
 
   explicit GuideMissionMonitor(Entrance entrance) : entrance(entrance) {}
 
