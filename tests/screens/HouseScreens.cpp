@@ -50,7 +50,10 @@ TEST_P(HouseScreens, RoomStates) {
 }
 
 TEST_P(HouseScreens, PanelsAtTheLeftEdge) {
-  for (const auto& [width, height] : {std::pair(1280, 720), std::pair(800, 480)}) {
+  for (const auto& size : {std::pair(1280, 720), std::pair(800, 480)}) {
+    // Plain names, since a lambda below takes them.
+    const int width = size.first;
+    const int height = size.second;
     std::tie(options.width, options.height) = std::tie(width, height);
     for (const bool building : {false, true}) {
       givenSave([building = building](Json& save) {
