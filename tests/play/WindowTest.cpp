@@ -37,7 +37,10 @@ TEST_F(WindowTest, TheGameStartsAnswersAClickRefusesASecondStartAndClosesCleanly
     Process(openShop, environment).wait();
     return std::ranges::count(analytics(), "click type:shop") > 0;
   });
-  EXPECT_NE(Process(Process::game(options.profile.dataDir), environment).wait(), 0);
+  // The refusal waits in a message box for the player to close it; this second start has no display to show one on.
+  std::vector<std::string> withoutDisplay = Process::withoutDevices();
+  withoutDisplay.emplace_back("DISPLAY=");
+  EXPECT_NE(Process(Process::game(options.profile.dataDir), withoutDisplay).wait(), 0);
 
   game.signal(SIGINT);
   EXPECT_EQ(game.wait(), 0);
