@@ -137,7 +137,7 @@ TEST_F(CareTest, TwoStarThingsBreakInAboutTwoDrawsOfTen) {
   int twoStars = 0;
   act([&] {
     for (int draw = 0; draw < 500; ++draw) {
-      care().tick(FIX_PACE * 1000);
+      care().tick(std::chrono::seconds{FIX_PACE});
       Item* broken = care().getCareItem(FIX);
       twoStars += broken == &item(51) ? 1 : 0;
       care().careItem(broken, FIX);
@@ -189,7 +189,7 @@ TEST_F(CareTest, ABrokenThingLosesItsHomeValueOnlyOnceWhenStoredOrSold) {
   // It is back on the schedule, and breaks while the marks are hidden for designing.
   int announced = 0;
   count(MissionGuideMessage::ITEM_NEED_FIX, announced);
-  act([&] { care().tick(FIX_PACE * 1000); });
+  act([&] { care().tick(std::chrono::seconds{FIX_PACE}); });
   EXPECT_EQ(announced, 1);
   ASSERT_NE(item(STOOL).tip(), nullptr);
   EXPECT_FALSE(item(STOOL).tip()->visible());

@@ -77,7 +77,7 @@ class FPSTextField final : public TextField {
   std::string prefix;
   std::string suffix;
   FPS counter;
-  std::int64_t lastFrameMs;
+  std::chrono::milliseconds lastFrame;
 };
 
 class TracerConsoleIcon final : public DragHandle {
