@@ -1,6 +1,8 @@
 // The views of the debug console: its panel, with a title bar, a text area and a scroll thumb, and its icon.
 #pragma once
 
+#include <chrono>
+
 #include "base/tick/FPS.h"
 #include "base/tracer/DragHandle.h"
 #include "platform/display/TextField.h"
