@@ -48,7 +48,7 @@ class FriendUnit final : public Sprite {
   void validate() { content->validate(); }
 
  private:
-  Sprite* createButton(std::string_view labelKey, Point size);
+  Sprite* createButton(std::string_view labelKey, Point size, double top);
   void raise(FriendListEvent::Type type);
   void sendGift();
 
