@@ -152,7 +152,8 @@ void TutorialDriver::obey(const std::string& key) {
   } else if ((key == "v2-4" || key == "3-3") && !hurries) {
     skipSeconds(WAIT_SECONDS);
   } else if (arrow != nullptr && key == "1-6-2" && control().stuffPanelItem() != nullptr) {
-    tap(arrow->pointsAt());
+    // Where a player taps a moving arrow: halfway along its swing.
+    tap(arrow->pointsAt() + (arrow->swingsFrom() - arrow->pointsAt()) * 0.5);
   } else if (arrow != nullptr) {
     tapInSight(targetOf(*arrow));
   } else if (key == "3-2" || key == "3-3") {

@@ -115,9 +115,11 @@ void WelcomeGuideMonitor::pointAtFreeSpot() {
     if (room->status != RoomStatus::ENABLE) continue;
     const auto spot = control.freeSpotFor(*item, room->vo);
     if (!spot) continue;
-    // A tap puts the item's back corner on the cell tapped.
+    // A tap puts the item's back corner on the cell tapped. The spot is the backmost that takes the item, so a tap a
+    // little behind it finds no room: the arrow stands in front of it, and a tap anywhere along its swing lands on the
+    // spot or further forward, where the item stands too.
     const IsoPoint cellMiddle{spot->x + CELL_SIZE / 2, spot->y + CELL_SIZE / 2, 0};
-    return pointAt(worldPart->currentMap().isoToScreen(cellMiddle), spotting);
+    return pointAt(worldPart->currentMap().isoToScreen(cellMiddle), Aligns::BOTTOM, spotting);
   }
 }
 
