@@ -35,7 +35,7 @@ TEST_P(TutorialOnScreen, ANewPlayerIsLedThroughEveryGuide) {
   playWholeTutorial();
   expectEveryGuideDone();
   EXPECT_EQ(textsRead.size(), std::set(textsRead.begin(), textsRead.end()).size()) << "Nothing is said twice";
-  EXPECT_EQ(textsRead.size(), 39U) << testing::PrintToString(textsRead);
+  EXPECT_EQ(textsRead.size(), 40U) << testing::PrintToString(textsRead);
   EXPECT_EQ(std::ranges::count(analytics(), "finishGuide level:4"), options.extensions ? 1 : 0);
   for (const Json care = saved()["careItem"]; const Json& isOn : care) EXPECT_TRUE(json::isOne(isOn));
 }
@@ -99,7 +99,8 @@ TEST_P(ArrowsOnScreen, EveryArrowMeetsItsOwnTarget) {
     for (int step = 0; step <= ArrowAim::SAMPLES && problem.empty(); ++step) {
       const Point tap = arrow.pointsAt() + (arrow.swingsFrom() - arrow.pointsAt()) * (1.0 * step / ArrowAim::SAMPLES);
       held->setPosition(ScreenUtil::tileToWorld(ScreenUtil::worldToTile(map().localToIso(map().globalToLocal(tap)))));
-      if (!control().canPlace(*held)) problem = step == 0 ? "its point is on no free cell" : "its swing leaves the free cells";
+      if (!control().canPlace(*held))
+        problem = step == 0 ? "its point is on no free cell" : "its swing leaves the free cells";
     }
     held->setPosition(before);
     return problem;

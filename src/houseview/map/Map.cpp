@@ -271,6 +271,8 @@ void Map::showDeliveryPanel(Item* item) {
   deliveryPanel->reset(item);
 }
 
+bool Map::isDeliveryPanelShown() const { return deliveryPanelContainer && deliveryPanelContainer->parent() != nullptr; }
+
 void Map::hideDeliveryPanel() {
   if (deliveryPanel) deliveryPanel->stop();
 }

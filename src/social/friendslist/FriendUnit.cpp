@@ -118,7 +118,8 @@ void FriendUnit::setFriendData(FriendData* data) {
     createButton("invite", INVITE_BUTTON, INVITE_BUTTON_TOP)
         ->addEventListener(PointerEvent::PRESS, {this, [this] { raise(FriendListEvent::CLICK_ADD_NEW_FRIEND); }});
   } else if (!data->isDefault()) {
-    createButton("gift", GIFT_BUTTON, GIFT_BUTTON_TOP)->addEventListener(PointerEvent::PRESS, {this, &FriendUnit::sendGift});
+    createButton("gift", GIFT_BUTTON, GIFT_BUTTON_TOP)
+        ->addEventListener(PointerEvent::PRESS, {this, &FriendUnit::sendGift});
     addNew<AssetButton>("RemoveFriendIcon")
         ->addEventListener(PointerEvent::CLICK, {this, [this] { raise(FriendListEvent::CLICK_REMOVE_FRIEND); }});
   }
