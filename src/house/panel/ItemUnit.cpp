@@ -42,6 +42,8 @@ constexpr std::int64_t NEW_FOR_SECONDS = 2 * Game::WEEK_SECOND;
 struct Backgrounds {
   Ref<Picture> card = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemUnitBG(),
                                                                       ItemUnit::WIDTH, ItemUnit::HEIGHT);
+  Ref<Picture> colorCard = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getColorItemUnitBG(),
+                                                                           ItemUnit::WIDTH, ItemUnit::HEIGHT);
   Ref<Picture> lock =
       NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemLockBG(), LOCK_WIDTH, LOCK_HEIGHT);
 };
@@ -71,7 +73,7 @@ void ItemUnitStar::setValue(int stars) { strip->setY(-STAR_ROW.height * (stars -
 
 ItemUnit::ItemUnit() {
   const StyleConfig& styles = Config::STYLE();
-  addNew<Bitmap>(service<Backgrounds>().card);
+  background = addNew<Bitmap>(service<Backgrounds>().card);
   nameField = addNew<GameTextField>("", styles.unitItemName());
   nameField->setWordWrap(true);
   nameField->setShrinkToFit(true);
@@ -103,6 +105,7 @@ void ItemUnit::show(ItemData* data, bool locked) {
   const bool forSale = isShopCard() && !locked;
   setName(data->gid());
   setHandCursor(!locked);
+  setColorFamily(false);
 
   nameField->setText(vo.name());
   nameField->moveTo(MIDDLE - NAME_WIDTH / 2, NAME_MIDDLE - nameField->textHeight() / 2);
@@ -127,6 +130,11 @@ void ItemUnit::show(ItemData* data, bool locked) {
 }
 
 bool ItemUnit::showNew() const { return newMark->visible(); }
+
+void ItemUnit::setColorFamily(bool isFamily) {
+  background->setPicture(isFamily ? service<Backgrounds>().colorCard : service<Backgrounds>().card);
+  background->setName(isFamily ? "ColorItemUnitBG" : "ItemUnitBG");
+}
 
 // A VIP's own discount is taken at the purchase and not shown here.
 void ItemUnit::showPrice(const ItemVO& vo) {
