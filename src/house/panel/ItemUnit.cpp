@@ -15,6 +15,7 @@
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/text/GameTextField.h"
 #include "ui/text/IconLabel.h"
+#include "ui/text/NewMark.h"
 
 namespace velmora {
 namespace {
@@ -89,7 +90,7 @@ ItemUnit::ItemUnit() {
   buildMark = place(make<Icon>("DIYIcon", BUILD_ICON_WIDTH), EDGE, HEIGHT - EDGE, Aligns::BOTTOM_LEFT);
   star = place(make<ItemUnitStar>(), WIDTH - EDGE, FOOT_MIDDLE, Aligns::RIGHT);
   colorMark = place(Asset::getBitmap("ColorItemIcon"), WIDTH - EDGE, MARKS_BOTTOM, Aligns::BOTTOM_RIGHT);
-  newMark = place(Asset::getLocaleBitmap("SmallNewIcon"), EDGE, MARKS_BOTTOM - EDGE, Aligns::BOTTOM_LEFT);
+  newMark = place(make<NewMark>("SmallNewIcon"), EDGE, MARKS_BOTTOM - EDGE, Aligns::BOTTOM_LEFT);
   discountMark = place(Asset::getLocaleBitmap("ItemDiscountIcon"), 0, MARKS_TOP, Aligns::TOP_LEFT);
 
   lockStrip = make<Sprite>();

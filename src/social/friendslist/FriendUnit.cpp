@@ -14,6 +14,7 @@
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/button/ButtonFactory.h"
 #include "ui/text/GameTextField.h"
+#include "ui/text/NewMark.h"
 
 namespace velmora {
 namespace {
@@ -92,8 +93,8 @@ void FriendUnitContent::createMarks() {
 
   Point corner{2, HEAD.bottom() + 2};
   if (_friendData->isvip()) corner.y = addPicture(this, "VIPHeadIcon", corner, Aligns::BOTTOM_LEFT)->y();
-  newMark = addPicture(this, Asset::localeSymbol("NewIcon"), corner, Aligns::BOTTOM_LEFT);
-  newMark->setName("NewIcon");
+  newMark = make<NewMark>();
+  DisplayUtil::add(newMark, this, corner.x, corner.y, Aligns::BOTTOM_LEFT);
 }
 
 void FriendUnitContent::validate() {

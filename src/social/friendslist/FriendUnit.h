@@ -31,7 +31,7 @@ class FriendUnitContent final : public ButtonBase {
   Ref<FriendData> _friendData;
   Ref<Bitmap> background;
   Ref<Bitmap> coinBag;
-  Ref<Bitmap> newMark;
+  Ref<DisplayObject> newMark;
   bool _selected = false;
 };
 

@@ -36,7 +36,7 @@ Ref<Sprite> LevelArea::createLevelMark(int level, const TextStyle& style) {
   const std::string number = std::to_string(level);
   const std::string shown = Lang::getWord("badge", "level", number);
   const std::size_t at = std::min(shown.find(number), shown.size());
-  const auto mark = make<Sprite>();
+  auto mark = make<Sprite>();
   mark->setInteractive(false);
   const TextStyle wordStyle = style.withSize(static_cast<int>(std::lround(style.size * WORD_SHARE)));
   std::vector<Ref<GameTextField>> parts;
