@@ -21,18 +21,11 @@ constexpr std::size_t LOOK_AHEAD = 16;
 /// More than this many different steps in one frame are not told apart.
 constexpr std::size_t MAX_SHIFTS = 4;
 
-void addDamage(std::vector<PixelRect>& damage, PixelRect area) {
-  for (auto other = damage.begin(); other != damage.end();) {
-    if (other->intersects(area) || damage.size() >= MAX_DAMAGE_AREAS) {
-      area = area.united(*other);
-      damage.erase(other);
-      other = damage.begin();
-    } else {
-      ++other;
-    }
-  }
-  damage.push_back(area);
-}
+std::int64_t pixelsOf(const PixelRect& area) { return std::int64_t{area.width} * area.height; }
+
+enum class Overlap { CUT, MERGE };
+
+void addDamage(std::vector<PixelRect>& damage, const PixelRect& area, Overlap overlap = Overlap::CUT);
 
 /// The parts of `area` outside `other`.
 void addDifference(std::vector<PixelRect>& damage, const PixelRect& area, const PixelRect& other) {
@@ -48,9 +41,33 @@ void addDifference(std::vector<PixelRect>& damage, const PixelRect& area, const 
   }
 }
 
+// The areas never overlap. One that meets another is merged with it when their box wastes no more than their overlap,
+// and is otherwise cut to what lies outside it: the strips that a diagonal pan uncovers would make the whole screen.
+// Once there are too many, areas are only merged.
+void addDamage(std::vector<PixelRect>& damage, const PixelRect& area, Overlap overlap) {
+  if (area.empty()) return;
+  for (auto other = damage.begin(); other != damage.end(); ++other) {
+    const PixelRect common = area.intersection(*other);
+    if (common.empty()) continue;
+    if (common == area) return;
+    const PixelRect united = area.united(*other);
+    if (overlap == Overlap::CUT && pixelsOf(united) > pixelsOf(area) + pixelsOf(*other)) {
+      return addDifference(damage, area, *other);
+    }
+    damage.erase(other);
+    return addDamage(damage, united, overlap);
+  }
+  if (damage.size() < MAX_DAMAGE_AREAS) return damage.push_back(area);
+  const auto nearest = std::ranges::min_element(
+      damage, {}, [&](const PixelRect& other) { return pixelsOf(area.united(other)) - pixelsOf(other); });
+  const PixelRect united = area.united(*nearest);
+  damage.erase(nearest);
+  addDamage(damage, united, Overlap::MERGE);
+}
+
 std::int64_t totalArea(const std::vector<PixelRect>& areas) {
   std::int64_t total = 0;
-  for (const PixelRect& area : areas) total += std::int64_t{area.width} * area.height;
+  for (const PixelRect& area : areas) total += pixelsOf(area);
   return total;
 }
 
@@ -145,7 +162,8 @@ bool Renderer::updateBackdrop(Blits blits) {
 void Renderer::findDamage(Blits blits, const std::vector<Painted>& before, Shift shift,
                           std::vector<PixelRect>& found) const {
   found.clear();
-  const auto add = [&](PixelRect area) { addDamage(found, area); };
+  // What lies off the stage needs no painting, and would only join areas that are far apart.
+  const auto add = [&](const PixelRect& area) { addDamage(found, area.intersection(stageArea)); };
   const bool shifted = shift != Shift();
   std::size_t next = 0;
   for (const Blit& blit : blits) {
@@ -162,7 +180,7 @@ void Renderer::findDamage(Blits blits, const std::vector<Painted>& before, Shift
       const PixelRect was = moved(before[next].area, shift);
       if (was != blit.area) {
         addDifference(found, blit.area, was);
-        addDifference(found, was, blit.area);
+        addDifference(found, was.intersection(stageArea), blit.area);
       }
     }
     ++next;
