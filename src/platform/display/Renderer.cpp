@@ -116,18 +116,7 @@ const std::vector<PixelRect>& Renderer::render() {
     findDamage(above, previousAbove, {}, shiftedDamage);
     for (const PixelRect& area : shiftedDamage) addDamage(damage, area);
   }
-  if (!backdropDamage.empty()) {
-    backdrop->editStoredPixels();
-    const Surface surface = surfaceOf(*backdrop);
-    const Context context = contextOn(surface);
-    for (const PixelRect& damaged : backdropDamage) {
-      const PixelRect area = damaged.intersection(stageArea);
-      setSourceColor(context.get(), BACKGROUND, 1);
-      cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
-      cairo_fill(context.get());
-      DrawList::paint(context.get(), below, area);
-    }
-  }
+  if (!backdropDamage.empty()) paintBackdrop(below);
   paintFrame(above);
   changed = damage;
 
@@ -153,7 +142,10 @@ bool Renderer::updateBackdrop(Blits blits) {
   findDamage(blits, previousBackdrop, *shift, shiftedDamage);
   if (totalArea(shiftedDamage) >= totalArea(backdropDamage)) return false;
   std::swap(backdropDamage, shiftedDamage);
-  shiftPicture(*backdrop, *shift);
+  // The pixels stay where they are; only the place where the stage's first one is kept moves.
+  const auto wrap = [](int value, int size) { return ((value % size) + size) % size; };
+  backdropOrigin = {wrap(backdropOrigin.dx - shift->dx, backdrop->width()),
+                    wrap(backdropOrigin.dy - shift->dy, backdrop->height())};
   return true;
 }
 
@@ -213,21 +205,39 @@ std::optional<Renderer::Shift> Renderer::likelyShift(Blits blits, const std::vec
   return best->first;
 }
 
-// Row by row, in the order that leaves no row overwritten before it has been moved.
-void Renderer::shiftPicture(Picture& picture, Shift shift) const {
-  const PixelRect target = moved(stageArea, shift).intersection(stageArea);
-  if (target.empty()) return;
-  const std::span<std::uint32_t> pixels = picture.editStoredPixels();
-  const int width = picture.width();
-  const auto moveRow = [&](int y) {
-    std::memmove(&pixels[std::size_t(y) * width + target.x],
-                 &pixels[std::size_t(y - shift.dy) * width + target.x - shift.dx],
-                 std::size_t(target.width) * sizeof(std::uint32_t));
-  };
-  if (shift.dy > 0) {
-    for (int y = target.bottom() - 1; y >= target.y; --y) moveRow(y);
-  } else {
-    for (int y = target.y; y < target.bottom(); ++y) moveRow(y);
+template <class Visit>
+void Renderer::visitKeptParts(const PixelRect& area, const Visit& visit) const {
+  const int width = backdrop->width();
+  const int height = backdrop->height();
+  const int keptX = (area.x + backdropOrigin.dx) % width;
+  const int keptY = (area.y + backdropOrigin.dy) % height;
+  const int firstWidth = std::min(area.width, width - keptX);
+  const int firstHeight = std::min(area.height, height - keptY);
+  for (const auto& [y, rows, dy] :
+       {std::tuple{area.y, firstHeight, keptY - area.y},
+        std::tuple{area.y + firstHeight, area.height - firstHeight, keptY - area.y - height}}) {
+    for (const auto& [x, columns, dx] :
+         {std::tuple{area.x, firstWidth, keptX - area.x},
+          std::tuple{area.x + firstWidth, area.width - firstWidth, keptX - area.x - width}}) {
+      if (rows > 0 && columns > 0) visit(PixelRect{x, y, columns, rows}, Shift{dx, dy});
+    }
+  }
+}
+
+void Renderer::paintBackdrop(Blits blits) {
+  backdrop->editStoredPixels();
+  const Surface surface = surfaceOf(*backdrop);
+  const Context context = contextOn(surface);
+  for (const PixelRect& damaged : backdropDamage) {
+    visitKeptParts(damaged.intersection(stageArea), [&](const PixelRect& area, Shift toKept) {
+      cairo_save(context.get());
+      cairo_translate(context.get(), toKept.dx, toKept.dy);
+      setSourceColor(context.get(), BACKGROUND, 1);
+      cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
+      cairo_fill(context.get());
+      DrawList::paint(context.get(), blits, area);
+      cairo_restore(context.get());
+    });
   }
 }
 
@@ -238,11 +248,13 @@ void Renderer::paintFrame(Blits blits) {
   const std::span<const std::uint32_t> from = backdrop->storedPixels();
   const int width = _frame->width();
   for (const PixelRect& damaged : damage) {
-    const PixelRect area = damaged.intersection(stageArea);
-    for (int y = area.y; y < area.bottom(); ++y) {
-      const std::size_t start = std::size_t(y) * width + area.x;
-      std::memcpy(&pixels[start], &from[start], std::size_t(area.width) * sizeof(std::uint32_t));
-    }
+    visitKeptParts(damaged.intersection(stageArea), [&](const PixelRect& area, Shift toKept) {
+      for (int y = area.y; y < area.bottom(); ++y) {
+        const std::size_t start = std::size_t(y) * width + area.x;
+        const std::size_t kept = std::size_t(y + toKept.dy) * width + area.x + toKept.dx;
+        std::memcpy(&pixels[start], &from[kept], std::size_t(area.width) * sizeof(std::uint32_t));
+      }
+    });
   }
   if (blits.empty()) return;
   const Surface surface = surfaceOf(*_frame);
