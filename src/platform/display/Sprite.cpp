@@ -19,7 +19,7 @@ std::vector<Ref<DisplayObject>> childrenOf(DisplayObject& object) {
 /// Below this many children, testing each is as quick.
 constexpr int MIN_GRID_CHILDREN = 48;
 /// A child whose box meets more cells than this is tested wherever the point lies.
-constexpr int MAX_CELLS_OF_ONE = 64;
+constexpr int MAX_CELLS_OF_ONE = 1024;
 
 }  // namespace
 
@@ -28,14 +28,17 @@ constexpr int MAX_CELLS_OF_ONE = 64;
 class ChildGrid {
  public:
   explicit ChildGrid(const std::vector<Ref<DisplayObject>>& children) {
-    double sides = 0;
+    std::vector<double> sides;
     for (const auto& child : children) {
       const Rect& reach = child->reach();
-      sides += std::max(reach.width, reach.height);
+      if (!reach.empty()) sides.push_back(std::max(reach.width, reach.height));
     }
-    // Cells about twice the size of a typical child keep both the lists and the cells that each child meets short.
+    // Cells about twice the size of a typical child keep both the lists and the cells that each child meets short; a
+    // few long ones, such as walls, do not make them larger.
     constexpr double MIN_SIDE = 8;
-    side = std::max(2 * sides / std::max<std::size_t>(children.size(), 1), MIN_SIDE);
+    const auto middle = sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2);
+    if (middle != sides.end()) std::ranges::nth_element(sides, middle);
+    side = std::max(middle != sides.end() ? 2 * *middle : MIN_SIDE, MIN_SIDE);
     for (const auto& child : children) changed(*child);
   }
 
@@ -61,20 +64,25 @@ class ChildGrid {
     fileStaleChildren();
     found.clear();
     const auto [column, row] = cellOf(local);
-    if (const auto cell = cells.find(RasterKey::packed(column, row)); cell != cells.end()) {
-      for (DisplayObject* child : cell->second) {
-        if (child->reach().contains(local)) found.push_back(child);
+    const auto addFound = [&](const std::vector<Entry>& entries) {
+      for (const Entry& entry : entries) {
+        if (entry.reach.contains(local)) found.push_back(entry.child);
       }
-    }
-    for (DisplayObject* child : everywhere) {
-      if (child->reach().contains(local)) found.push_back(child);
-    }
+    };
+    if (const auto cell = cells.find(RasterKey::packed(column, row)); cell != cells.end()) addFound(cell->second);
+    addFound(everywhere);
     std::ranges::sort(found, std::greater(),
                       [](const DisplayObject* child) { return child->parent()->childIndex(child); });
     return found;
   }
 
  private:
+  /// The reach is kept beside the child, which is only visited when it may be hit.
+  struct Entry {
+    Rect reach;
+    DisplayObject* child;
+  };
+
   struct Filed {
     /// In cells; none for an empty reach.
     PixelRect cells;
@@ -103,30 +111,33 @@ class ChildGrid {
       filed.cells = PixelRect::between(left, top, right + 1, bottom + 1);
       filed.everywhere = std::int64_t{filed.cells.width} * filed.cells.height > MAX_CELLS_OF_ONE;
       if (filed.everywhere) {
-        everywhere.push_back(child);
+        everywhere.push_back({reach, child});
         continue;
       }
       for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column) cells[RasterKey::packed(column, row)].push_back(child);
+        for (int column = left; column <= right; ++column) {
+          cells[RasterKey::packed(column, row)].push_back({reach, child});
+        }
       }
     }
     stale.clear();
   }
 
   void unfile(const DisplayObject& child, const Filed& filed) {
-    if (filed.everywhere) return void(std::erase(everywhere, &child));
+    const auto isChild = [&](const Entry& entry) { return entry.child == &child; };
+    if (filed.everywhere) return void(std::erase_if(everywhere, isChild));
     for (int row = filed.cells.y; row < filed.cells.bottom(); ++row) {
       for (int column = filed.cells.x; column < filed.cells.right(); ++column) {
-        std::erase(cells[RasterKey::packed(column, row)], &child);
+        std::erase_if(cells[RasterKey::packed(column, row)], isChild);
       }
     }
   }
 
   double side = 1;
   Rect bounds;
-  std::unordered_map<std::uint64_t, std::vector<DisplayObject*>> cells;
+  std::unordered_map<std::uint64_t, std::vector<Entry>> cells;
   std::unordered_map<const DisplayObject*, Filed> filedAt;
-  std::vector<DisplayObject*> everywhere;
+  std::vector<Entry> everywhere;
   std::vector<DisplayObject*> stale;
   std::vector<DisplayObject*> found;
 };
