@@ -131,9 +131,14 @@ TEST_F(DisplayTreeTest, AHitFollowsEveryChangeOfTheTreeBelow) {
 TEST_F(DisplayTreeTest, AHitInACrowdFollowsEveryChangeOfItsChildren) {
   Sprite* row = stage().addNew<Sprite>();
   Sprite* other = stage().addNew<Sprite>();
+  constexpr int COUNT = 80;
+  constexpr int COLUMNS = 10;
   std::vector<Sprite*> boxes;
-  for (int index = 0; index < 80; ++index)
-    boxes.push_back(addBox(*row, {index % 10 * 30.0, index / 10 * 25.0, 40, 30}));
+  boxes.reserve(COUNT);
+  for (int index = 0; index < COUNT; ++index) {
+    const int line = index / COLUMNS;
+    boxes.push_back(addBox(*row, {index % COLUMNS * 30.0, line * 25.0, 40, 30}));
+  }
   Sprite* inner = addBox(*boxes[44], {5, 5, 10, 10});
 
   const auto expectedAt = [&](Point point) -> DisplayObject* {
