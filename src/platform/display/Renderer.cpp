@@ -23,27 +23,32 @@ constexpr std::size_t MAX_SHIFTS = 4;
 
 std::int64_t pixelsOf(const PixelRect& area) { return std::int64_t{area.width} * area.height; }
 
-enum class Overlap { CUT, MERGE };
+/// What becomes of an area that meets one that is there already.
+enum class Overlap {
+  /// Merged with it when their box wastes no more than their overlap, and otherwise cut to what lies outside it. The
+  /// strips that a diagonal pan uncovers stay two strips, where merging them would make the whole screen.
+  CUT,
+  /// Merged with it: cheaper to paint when much has changed, as when a whole screen of things has moved.
+  MERGE,
+};
 
-void addDamage(std::vector<PixelRect>& damage, const PixelRect& area, Overlap overlap = Overlap::CUT);
+void addDamage(std::vector<PixelRect>& damage, const PixelRect& area, Overlap overlap);
 
 /// The parts of `area` outside `other`.
-void addDifference(std::vector<PixelRect>& damage, const PixelRect& area, const PixelRect& other) {
+void addDifference(std::vector<PixelRect>& damage, const PixelRect& area, const PixelRect& other, Overlap overlap) {
   const PixelRect common = area.intersection(other);
-  if (common.empty()) return addDamage(damage, area);
-  if (common.y > area.y) addDamage(damage, PixelRect::between(area.x, area.y, area.right(), common.y));
+  if (common.empty()) return addDamage(damage, area, overlap);
+  if (common.y > area.y) addDamage(damage, PixelRect::between(area.x, area.y, area.right(), common.y), overlap);
   if (common.bottom() < area.bottom()) {
-    addDamage(damage, PixelRect::between(area.x, common.bottom(), area.right(), area.bottom()));
+    addDamage(damage, PixelRect::between(area.x, common.bottom(), area.right(), area.bottom()), overlap);
   }
-  if (common.x > area.x) addDamage(damage, PixelRect::between(area.x, common.y, common.x, common.bottom()));
+  if (common.x > area.x) addDamage(damage, PixelRect::between(area.x, common.y, common.x, common.bottom()), overlap);
   if (common.right() < area.right()) {
-    addDamage(damage, PixelRect::between(common.right(), common.y, area.right(), common.bottom()));
+    addDamage(damage, PixelRect::between(common.right(), common.y, area.right(), common.bottom()), overlap);
   }
 }
 
-// The areas never overlap. One that meets another is merged with it when their box wastes no more than their overlap,
-// and is otherwise cut to what lies outside it: the strips that a diagonal pan uncovers would make the whole screen.
-// Once there are too many, areas are only merged.
+// The areas never overlap. Once there are too many, areas are only merged.
 void addDamage(std::vector<PixelRect>& damage, const PixelRect& area, Overlap overlap) {
   if (area.empty()) return;
   for (auto other = damage.begin(); other != damage.end(); ++other) {
@@ -52,7 +57,7 @@ void addDamage(std::vector<PixelRect>& damage, const PixelRect& area, Overlap ov
     if (common == area) return;
     const PixelRect united = area.united(*other);
     if (overlap == Overlap::CUT && pixelsOf(united) > pixelsOf(area) + pixelsOf(*other)) {
-      return addDifference(damage, area, *other);
+      return addDifference(damage, area, *other, overlap);
     }
     damage.erase(other);
     return addDamage(damage, united, overlap);
@@ -114,7 +119,7 @@ const std::vector<PixelRect>& Renderer::render() {
   } else {
     damage = backdropDamage;
     findDamage(above, previousAbove, {}, shiftedDamage);
-    for (const PixelRect& area : shiftedDamage) addDamage(damage, area);
+    for (const PixelRect& area : shiftedDamage) addDamage(damage, area, Overlap::MERGE);
   }
   if (!backdropDamage.empty()) paintBackdrop(below);
   paintFrame(above);
@@ -154,9 +159,11 @@ bool Renderer::updateBackdrop(Blits blits) {
 void Renderer::findDamage(Blits blits, const std::vector<Painted>& before, Shift shift,
                           std::vector<PixelRect>& found) const {
   found.clear();
-  // What lies off the stage needs no painting, and would only join areas that are far apart.
-  const auto add = [&](const PixelRect& area) { addDamage(found, area.intersection(stageArea)); };
   const bool shifted = shift != Shift();
+  // After a shift, most of what changed lies in the strips along the edges.
+  const Overlap overlap = shifted ? Overlap::CUT : Overlap::MERGE;
+  // What lies off the stage needs no painting, and would only join areas that are far apart.
+  const auto add = [&](const PixelRect& area) { addDamage(found, area.intersection(stageArea), overlap); };
   std::size_t next = 0;
   for (const Blit& blit : blits) {
     const std::uint64_t key = shifted ? blit.placementAt(-shift.dx, -shift.dy).value() : blit.identity.value();
@@ -171,15 +178,15 @@ void Renderer::findDamage(Blits blits, const std::vector<Painted>& before, Shift
     if (shifted) {
       const PixelRect was = moved(before[next].area, shift);
       if (was != blit.area) {
-        addDifference(found, blit.area, was);
-        addDifference(found, was.intersection(stageArea), blit.area);
+        addDifference(found, blit.area, was, overlap);
+        addDifference(found, was.intersection(stageArea), blit.area, overlap);
       }
     }
     ++next;
   }
   for (; next < before.size(); ++next) add(moved(before[next].area, shift));
   // What the shifted picture lacks at its edges.
-  if (shifted) addDifference(found, stageArea, moved(stageArea, shift));
+  if (shifted) addDifference(found, stageArea, moved(stageArea, shift), overlap);
 }
 
 // Pairs blits that show the same pixels, and takes the step that most of the moved ones took.
