@@ -175,11 +175,13 @@ std::vector<Point> screenPoints() {
   return points;
 }
 
-// One search of what lies under a point, in a frame in which the residents have moved on.
+// One search of what lies under a point, in a frame in which the residents have moved on. The first search files the
+// house's things by where they reach; what counts is the searches after that.
 void hitTest(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
   const auto points = screenPoints();
+  house.stage().targetAt(points.front());
   std::size_t next = 0;
   for ([[maybe_unused]] const auto iteration : state) {
     house.frames(1);
@@ -401,7 +403,7 @@ BENCHMARK(idle)->Name("house/idle, residents walking")->Apply(forEachHouse)->Ite
 BENCHMARK(depthSorting)->Name("house/depth sort")->Apply(forEachHouse)->Iterations(30);
 BENCHMARK(openingTheShop)->Name("house/opening the shop, first frame")->Apply(forEachHouse)->Iterations(5);
 BENCHMARK(shopSlide)->Name("house/shop slide, CPU")->Apply(forEachHouse)->Iterations(5);
-BENCHMARK(hitTest)->Name("house/one hit test")->Apply(forEachHouse)->Iterations(400);
+BENCHMARK(hitTest)->Name("house/one hit test")->Apply(forEachHouse)->Unit(benchmark::kMicrosecond)->Iterations(400);
 BENCHMARK(pointerMoves)->Name("house/frame with 8 pointer moves")->Apply(forEachHouse)->Iterations(100);
 BENCHMARK(presenting)->Name("house/presenting a frame")->Apply(forEachHouse)->Iterations(100);
 BENCHMARK(draggingTheCards)->Name("house/dragging the cards")->Apply(forEachHouse)->Iterations(150);
