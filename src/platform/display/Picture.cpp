@@ -1,5 +1,6 @@
 #include "platform/display/Picture.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -15,12 +16,11 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::int64_t MAX_DECODED_PIXELS = 4096 * 4096;
 
-/// 32 MB.
-constexpr std::size_t MAX_UNPACKED_PIXELS = 8 << 20;
-
 struct UnpackedPictures {
   std::vector<Weak<Picture>> pictures;
   std::uint64_t reads = 0;
+  /// The first read of the drawing under way.
+  std::uint64_t drawingStart = 1;
 };
 
 struct DeclaredSize {
@@ -111,18 +111,48 @@ std::span<const std::uint32_t> Picture::storedPixels() const {
   if (pixels.empty()) {
     unpack();
     unpacked.pictures.emplace_back(const_cast<Picture*>(this));
+    dropUnpacked(UNPACKED_BUDGET * 3 / 2, this);
   }
   return pixels;
 }
 
+void Picture::endDrawing() {
+  auto& unpacked = service<UnpackedPictures>();
+  unpacked.drawingStart = unpacked.reads + 1;
+}
+
 void Picture::trimUnpacked() {
+  endDrawing();
+  dropUnpacked(UNPACKED_BUDGET, nullptr);
+}
+
+// Within one drawing a new house may need far more than the budget. What the drawing has not read is not needed now,
+// and what it has read has been made into rasters already. The latest of those go first, so that a zoom that needs more
+// than the budget in every frame still finds most of it unpacked.
+std::size_t Picture::unpackedPixels() {
   auto& pictures = service<UnpackedPictures>().pictures;
-  std::erase_if(pictures, [](const Picture* picture) { return picture == nullptr || picture->packedBytes.empty(); });
+  std::erase_if(pictures, [](const Weak<Picture>& picture) { return !picture || picture->packedBytes.empty(); });
   std::size_t count = 0;
-  for (const Picture* picture : pictures) count += picture->pixels.size();
-  if (count <= MAX_UNPACKED_PIXELS) return;
-  std::ranges::sort(pictures, std::greater(), [](const Picture* picture) { return picture->lastRead; });
-  for (; count > MAX_UNPACKED_PIXELS; pictures.pop_back()) count -= std::exchange(pictures.back()->pixels, {}).size();
+  for (const Weak<Picture>& picture : pictures) count += picture->pixels.size();
+  return count;
+}
+
+void Picture::dropUnpacked(std::size_t limit, const Picture* reading) {
+  std::size_t count = unpackedPixels();
+  if (count <= limit) return;
+  auto& unpacked = service<UnpackedPictures>();
+  auto& pictures = unpacked.pictures;
+  // The last of this order goes first.
+  std::ranges::sort(pictures, std::greater(), [&](const Weak<Picture>& picture) {
+    constexpr std::uint64_t LAST = std::numeric_limits<std::uint64_t>::max();
+    if (picture.get() == reading) return std::pair{2, LAST};
+    if (picture->lastRead < unpacked.drawingStart) return std::pair{0, picture->lastRead};
+    return std::pair{1, LAST - picture->lastRead};
+  });
+  while (count > limit && pictures.back().get() != reading) {
+    count -= std::exchange(pictures.back()->pixels, {}).size();
+    pictures.pop_back();
+  }
 }
 
 std::string Picture::encodePng() const {

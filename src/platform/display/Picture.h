@@ -22,6 +22,9 @@ class Picture : public Object {
   static constexpr int SHARP = 2;
   /// In stored pixels; larger pictures are refused.
   static constexpr int MAX_SIDE = 8192;
+  /// Stored pixels of packed pictures kept unpacked once a drawing is over (32 MB). A drawing that needs more may go to
+  /// half as much again.
+  static constexpr std::size_t UNPACKED_BUDGET = 8 << 20;
 
   /// Fully transparent. A negative size counts as 0.
   Picture(int width, int height, int density = SHARP);
@@ -33,6 +36,10 @@ class Picture : public Object {
   static Ref<Picture> packed(std::string bytes, int density);
   /// Beyond a budget, drops the pixels of the packed pictures that have not been read for longest.
   static void trimUnpacked();
+  /// In stored pixels.
+  static std::size_t unpackedPixels();
+  /// Marks the end of a drawing, which tells the pictures that it needed from those that the next one reads.
+  static void endDrawing();
   /// At the stored resolution.
   std::string encodePng() const;
 
@@ -67,6 +74,8 @@ class Picture : public Object {
 
  private:
   bool unpack() const;
+  /// Drops the pixels of packed pictures until at most `limit` remain, but never those of `reading`.
+  static void dropUnpacked(std::size_t limit, const Picture* reading);
 
   int _width;
   int _height;
