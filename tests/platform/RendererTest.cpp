@@ -218,5 +218,19 @@ TEST_F(RendererTest, PicturesBeyondTheUnpackedBudgetAreAllShownAndReadAgainWithi
   }
 }
 
+TEST_F(RendererTest, PicturesUnpackedAheadAreTheSameAsOnFirstUseAndOnlyAsManyAsTheBudgetHolds) {
+  constexpr int SIDE = 512;
+  constexpr int COUNT = 40;
+  static_assert(COUNT * SIDE * SIDE > Picture::UNPACKED_BUDGET);
+  std::vector<std::pair<Ref<Picture>, Argb>> pictures;
+  for (int index = 0; index < COUNT; ++index) {
+    const Argb color = 0xFF000000 | anyColor();
+    pictures.emplace_back(Picture::packed(plain(SIDE, SIDE, color)->encodePng(), 2), color);
+    pictures.back().first->unpackSoon();
+    EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET);
+  }
+  for (const auto& [picture, color] : pictures) EXPECT_EQ(picture->pixel(SIDE / 4, SIDE / 4), color);
+}
+
 }  // namespace
 }  // namespace velmora
