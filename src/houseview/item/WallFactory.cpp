@@ -86,7 +86,7 @@ Ref<Picture> WallFactory::getWallBmd(const Piece& piece) {
   Ref<Picture> picture(pieces[piece].get());
   if (!picture) {
     picture = cutPiece(piece);
-    pieces[piece] = picture;
+    pieces[piece] = Weak<Picture>(picture.get());
   }
   return picture;
 }

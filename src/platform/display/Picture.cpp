@@ -179,7 +179,7 @@ void Picture::unpackSoon() const {
   if (unpackedPixels() + unpacked.aheadPixels + count > UNPACKED_BUDGET) return;
   unpacked.aheadPixels += count;
   ahead = std::make_shared<Unpacking>();
-  unpacked.ahead.push_back({.picture = const_cast<Picture*>(this), .pixels = count});
+  unpacked.ahead.push_back({.picture = Weak<Picture>(const_cast<Picture*>(this)), .pixels = count});
   service<UnpackingThreads>().add(
       [unpacking = ahead, bytes = packedBytes, width = _width * _density, height = _height * _density] {
         std::vector<std::uint32_t> made;
