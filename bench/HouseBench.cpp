@@ -229,22 +229,31 @@ void shopSlide(benchmark::State& state) {
   house.enter();
   const Point icon = house.findNamed("ShopIcon")->globalBounds().center();
   int frames = 0;
+  double first = 0;
   for ([[maybe_unused]] const auto iteration : state) {
     const double start = cpuSeconds();
     house.tap(icon);
     house.renderer->render();
+    const double opened = cpuSeconds();
+    // Looked up once, outside the measured time: the driver's search walks the whole house.
+    const DisplayObject& panel = house.get<StuffPanel>();
+    const double found = cpuSeconds();
     frames = 0;
     for (double lastY = NAN; frames < MAX_SLIDE_FRAMES; ++frames) {
       house.frames(1);
       house.renderer->render();
-      const double y = house.get<StuffPanel>().globalBounds().y;
+      const double y = panel.globalBounds().y;
       if (y == std::exchange(lastY, y)) break;
     }
-    state.SetIterationTime(cpuSeconds() - start);
+    const double spent = cpuSeconds() - start - (found - opened);
+    if (first == 0) first = spent;
+    state.SetIterationTime(spent);
     house.closeShop();
     house.renderer->render();
   }
   state.counters["frames"] = frames;
+  // The first opening also unpacks the cards' pictures.
+  state.counters["first, ms"] = first * 1000;
 }
 
 void depthSorting(benchmark::State& state) {

@@ -198,5 +198,45 @@ TEST_F(RendererTest, PicturesSpeakLogicalPixelsWhateverTheirDensity) {
   EXPECT_FALSE(Picture::decode(png));
 }
 
+// Each picture is of one colour, so that one unpacked again can be told from a wrong or an empty one.
+TEST_F(RendererTest, PicturesBeyondTheUnpackedBudgetAreAllShownAndReadAgainWithinIt) {
+  constexpr int SIDE = 1024;
+  constexpr int COUNT = 20;
+  constexpr double SHOWN = 16;
+  static_assert(COUNT * SIDE * SIDE > Picture::UNPACKED_BUDGET * 2);
+  Sprite& row = *stage().addNew<Sprite>();
+  std::vector<std::pair<Ref<Picture>, Argb>> pictures;
+  for (int index = 0; index < COUNT; ++index) {
+    const Argb color = 0xFF000000 | anyColor();
+    pictures.emplace_back(Picture::packed(plain(SIDE, SIDE, color)->encodePng(), 1), color);
+    auto* bitmap = row.addNew<Bitmap>(pictures.back().first.get());
+    bitmap->setScale(SHOWN / SIDE);
+    bitmap->moveTo(SHOWN * index, 0);
+  }
+  Renderer renderer(stage(), options.width, options.height);
+  renderer.render();
+  EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
+  for (int index = 0; index < COUNT; ++index) {
+    const auto& [picture, color] = pictures[index];
+    EXPECT_EQ(renderer.frame().pixel(static_cast<int>(SHOWN * index + SHOWN / 2), SHOWN / 2), color) << index;
+    EXPECT_EQ(picture->pixel(SIDE / 2, SIDE / 2), color) << index;
+    EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
+  }
+}
+
+TEST_F(RendererTest, PicturesUnpackedAheadAreTheSameAsOnFirstUseAndOnlyAsManyAsTheBudgetHolds) {
+  constexpr int SIDE = 512;
+  constexpr int COUNT = 40;
+  static_assert(COUNT * SIDE * SIDE > Picture::UNPACKED_BUDGET);
+  std::vector<std::pair<Ref<Picture>, Argb>> pictures;
+  for (int index = 0; index < COUNT; ++index) {
+    const Argb color = 0xFF000000 | anyColor();
+    pictures.emplace_back(Picture::packed(plain(SIDE, SIDE, color)->encodePng(), 2), color);
+    pictures.back().first->unpackSoon();
+    EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET);
+  }
+  for (const auto& [picture, color] : pictures) EXPECT_EQ(picture->pixel(SIDE / 4, SIDE / 4), color);
+}
+
 }  // namespace
 }  // namespace velmora
