@@ -14,6 +14,14 @@ using namespace std::string_literals;
 const std::string WAV =
     "RIFF\x2C\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\x08\0\0\0\0\0\0\0\0\0\0\0"s;
 
+/// A sound whose bytes are counted each time they are read.
+Ref<Sound> soundOf(std::string wav, int* reads = nullptr) {
+  return make<Sound>("sound", [wav = std::move(wav), reads] {
+    if (reads != nullptr) ++*reads;
+    return wav;
+  });
+}
+
 struct AudioTest : testing::Test, Driver {
   Audio& mixerOn(const char* driver) {
     setenv("SDL_AUDIODRIVER", driver, 1);
@@ -22,15 +30,18 @@ struct AudioTest : testing::Test, Driver {
   }
 };
 
-TEST_F(AudioTest, WithoutADeviceNothingPlays) { EXPECT_FALSE(mixerOn("none").play(make<Sound>("beep", WAV))); }
+TEST_F(AudioTest, WithoutADeviceNothingPlays) { EXPECT_FALSE(mixerOn("none").play(soundOf(WAV))); }
 
 TEST_F(AudioTest, OnlyAPlaybackThatRunsOutTellsItsEnd) {
   Audio& audio = mixerOn("dummy");
-  EXPECT_FALSE(audio.play(make<Sound>("broken", "RIFF")));
+  EXPECT_FALSE(audio.play(make<Sound>("broken", [] { return "RIFF"s; })));
 
-  const auto beep = make<Sound>("beep", WAV);
+  // Its bytes are read once, into samples of the mixer's own, and not kept.
+  int reads = 0;
+  const auto beep = soundOf(WAV, &reads);
   const auto music = audio.play(beep, Audio::FOREVER);
   const auto effect = audio.play(beep, 2);
+  EXPECT_EQ(reads, 1);
   std::vector<SoundChannel*> ended;
   for (const auto& channel : {music, effect}) {
     channel->setEndListener({UNOWNED, [&](SoundChannel& over) { ended.push_back(&over); }});

@@ -198,7 +198,8 @@ TEST_F(RendererTest, PicturesSpeakLogicalPixelsWhateverTheirDensity) {
   EXPECT_FALSE(Picture::decode(png));
 }
 
-// Each picture is of one colour, so that one unpacked again can be told from a wrong or an empty one.
+// Each picture is of one colour, so that one unpacked again can be told from a wrong or an empty one. Half of them
+// keep their bytes, and half read them again from where they lie.
 TEST_F(RendererTest, PicturesBeyondTheUnpackedBudgetAreAllShownAndReadAgainWithinIt) {
   constexpr int SIDE = 1024;
   constexpr int COUNT = 20;
@@ -206,9 +207,17 @@ TEST_F(RendererTest, PicturesBeyondTheUnpackedBudgetAreAllShownAndReadAgainWithi
   static_assert(COUNT * SIDE * SIDE > Picture::UNPACKED_BUDGET * 2);
   Sprite& row = *stage().addNew<Sprite>();
   std::vector<std::pair<Ref<Picture>, Argb>> pictures;
+  int reads = 0;
   for (int index = 0; index < COUNT; ++index) {
     const Argb color = 0xFF000000 | anyColor();
-    pictures.emplace_back(Picture::packed(plain(SIDE, SIDE, color)->encodePng(), 1), color);
+    std::string png = plain(SIDE, SIDE, color)->encodePng();
+    pictures.emplace_back(index % 2 == 0 ? Picture::packed(std::move(png), 1)
+                                         : Picture::packed(png, 1,
+                                                           [png, &reads] {
+                                                             ++reads;
+                                                             return png;
+                                                           }),
+                          color);
     auto* bitmap = row.addNew<Bitmap>(pictures.back().first.get());
     bitmap->setScale(SHOWN / SIDE);
     bitmap->moveTo(SHOWN * index, 0);
@@ -222,6 +231,7 @@ TEST_F(RendererTest, PicturesBeyondTheUnpackedBudgetAreAllShownAndReadAgainWithi
     EXPECT_EQ(picture->pixel(SIDE / 2, SIDE / 2), color) << index;
     EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
   }
+  EXPECT_GT(reads, COUNT / 2);
 }
 
 TEST_F(RendererTest, PicturesUnpackedAheadAreTheSameAsOnFirstUseAndOnlyAsManyAsTheBudgetHolds) {

@@ -1,6 +1,7 @@
 // Playing sounds (`service<Audio>()`).
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -8,20 +9,21 @@
 
 namespace velmora {
 
-/// A named sound of the bundles, as the bytes of a WAV file.
+/// A named sound of the bundles, as the bytes of a WAV file. They are read when the sound is first played, which
+/// turns them into samples of its own, rather than kept as long as the sound is known.
 class Sound final : public Object {
  public:
-  Sound(std::string name, std::string wav) : _name(std::move(name)), _wav(std::move(wav)) {}
+  Sound(std::string name, std::function<std::string()> readWav) : _name(std::move(name)), readWav(std::move(readWav)) {}
 
   /// One silent stereo sample.
   static Ref<Sound> silence();
 
   const std::string& name() const { return _name; }
-  const std::string& wav() const { return _wav; }
+  std::string wav() const { return readWav(); }
 
  private:
   std::string _name;
-  std::string _wav;
+  std::function<std::string()> readWav;
 };
 
 /// One playback. It goes on whether or not anybody keeps its channel.

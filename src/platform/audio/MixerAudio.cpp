@@ -46,8 +46,10 @@ bool MixerAudio::hasDevice() {
 
 Mix_Chunk* MixerAudio::chunkOf(const Sound& sound) {
   auto& chunk = chunks[sound.name()];
-  if (!chunk)
-    chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(sound.wav().data(), static_cast<int>(sound.wav().size())), 1));
+  if (!chunk) {
+    const std::string wav = sound.wav();
+    chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1));
+  }
   return chunk.get();
 }
 

@@ -137,6 +137,12 @@ Ref<Picture> Picture::decode(std::string_view bytes, int density) {
 }
 
 Ref<Picture> Picture::packed(std::string bytes, int density) {
+  auto picture = packed(bytes, density, {});
+  if (picture) picture->packedBytes = std::move(bytes);
+  return picture;
+}
+
+Ref<Picture> Picture::packed(std::string_view bytes, int density, PackedSource source) {
   const auto [width, height] = declaredSize(bytes);
   if (density < 1 || std::min(width, height) < density || std::max(width, height) > MAX_SIDE ||
       width * height > MAX_DECODED_PIXELS) {
@@ -145,12 +151,12 @@ Ref<Picture> Picture::packed(std::string bytes, int density) {
   auto picture = make<Picture>(0, 0, density);
   picture->_width = static_cast<int>(width) / density;
   picture->_height = static_cast<int>(height) / density;
-  picture->packedBytes = std::move(bytes);
+  picture->source = std::move(source);
   return picture;
 }
 
 // On failure the picture is left transparent.
-bool Picture::unpack() const { return unpackInto(packedBytes, _width * _density, _height * _density, pixels); }
+bool Picture::unpack() const { return unpackInto(readPacked(), _width * _density, _height * _density, pixels); }
 
 bool Picture::unpackInto(std::string_view bytes, int storedWidth, int storedHeight,
                          std::vector<std::uint32_t>& pixels) {
@@ -173,7 +179,7 @@ bool Picture::unpackInto(std::string_view bytes, int storedWidth, int storedHeig
 }
 
 void Picture::unpackSoon() const {
-  if (packedBytes.empty() || !pixels.empty() || ahead) return;
+  if (!isPacked() || !pixels.empty() || ahead) return;
   auto& unpacked = service<UnpackedPictures>();
   const std::size_t count = static_cast<std::size_t>(_width) * _height * _density * _density;
   if (unpackedPixels() + unpacked.aheadPixels + count > UNPACKED_BUDGET) return;
@@ -181,7 +187,7 @@ void Picture::unpackSoon() const {
   ahead = std::make_shared<Unpacking>();
   unpacked.ahead.push_back({.picture = Weak<Picture>(const_cast<Picture*>(this)), .pixels = count});
   service<UnpackingThreads>().add(
-      [unpacking = ahead, bytes = packedBytes, width = _width * _density, height = _height * _density] {
+      [unpacking = ahead, bytes = readPacked(), width = _width * _density, height = _height * _density] {
         std::vector<std::uint32_t> made;
         unpackInto(bytes, width, height, made);
         const std::scoped_lock lock(unpacking->mutex);
@@ -203,7 +209,7 @@ bool Picture::takeUnpacked(bool wait) const {
 }
 
 std::span<const std::uint32_t> Picture::storedPixels() const {
-  if (packedBytes.empty()) return pixels;
+  if (!isPacked()) return pixels;
   auto& unpacked = service<UnpackedPictures>();
   lastRead = ++unpacked.reads;
   if (pixels.empty()) {
@@ -241,7 +247,7 @@ std::size_t Picture::unpackedPixels() {
     unpacked.aheadPixels -= entry.pixels;
     return true;
   });
-  std::erase_if(pictures, [](const Weak<Picture>& picture) { return !picture || picture->packedBytes.empty(); });
+  std::erase_if(pictures, [](const Weak<Picture>& picture) { return !picture || !picture->isPacked(); });
   std::size_t count = 0;
   for (const Weak<Picture>& picture : pictures) count += picture->pixels.size();
   return count;
@@ -351,6 +357,7 @@ void Picture::draw(const DisplayObject& object, const Matrix& matrix) {
 std::span<std::uint32_t> Picture::editStoredPixels() {
   storedPixels();
   packedBytes = std::string();
+  source = nullptr;
   _revision = nextRevision();
   return pixels;
 }

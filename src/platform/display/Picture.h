@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ class Picture : public Object {
   /// The same for the game's own pictures, of which there are too many to keep unpacked: this one holds on to the
   /// bytes, and unpacks them whenever its pixels are needed and have been dropped.
   static Ref<Picture> packed(std::string bytes, int density);
+  /// Gives the bytes again whenever they are to be unpacked; empty when they can no longer be read.
+  using PackedSource = std::function<std::string()>;
+  /// The same, for bytes that can be read again from where they lie: the picture keeps none of them.
+  static Ref<Picture> packed(std::string_view bytes, int density, PackedSource source);
   /// Beyond a budget, drops the pixels of the packed pictures that have not been read for longest.
   static void trimUnpacked();
   /// In stored pixels, with what has been unpacked ahead.
@@ -79,6 +84,8 @@ class Picture : public Object {
   /// What another thread unpacks ahead.
   struct Unpacking;
 
+  bool isPacked() const { return !packedBytes.empty() || source; }
+  std::string readPacked() const { return source ? source() : packedBytes; }
   bool unpack() const;
   /// Unpacks PNG or JPEG bytes into premultiplied pixels; on failure they stay transparent.
   static bool unpackInto(std::string_view bytes, int storedWidth, int storedHeight, std::vector<std::uint32_t>& pixels);
@@ -93,6 +100,7 @@ class Picture : public Object {
   std::uint64_t _revision;
   mutable std::vector<std::uint32_t> pixels;
   std::string packedBytes;
+  PackedSource source;
   mutable std::uint64_t lastRead = 0;
   mutable std::shared_ptr<Unpacking> ahead;
 };

@@ -2,10 +2,11 @@
 // and shared from then on.
 #pragma once
 
-#include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/io/Bundle.h"
@@ -35,7 +36,7 @@ class Assets {
  private:
   struct Symbol {
     std::string_view kind;
-    const Bundle* bundle;
+    std::shared_ptr<const Bundle> bundle;
     const Json* entry;
     Ref<Object> decoded;
   };
@@ -43,7 +44,7 @@ class Assets {
   template <class T, class Decode>
   Ref<T> lookUp(std::string_view name, std::string_view kind, Decode decode);
 
-  std::deque<Bundle> bundles;
+  std::vector<std::shared_ptr<const Bundle>> bundles;
   std::map<std::string, Symbol, std::less<>> symbols;
 };
 

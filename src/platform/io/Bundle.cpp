@@ -21,6 +21,11 @@ std::optional<Bundle> Bundle::open(const std::filesystem::path& file) {
   return bundle;
 }
 
+bool Bundle::has(const std::string& entry) const {
+  zip_stat_t status;
+  return zip_stat(archive.get(), entry.c_str(), 0, &status) == 0 && status.size <= MAX_ENTRY_BYTES;
+}
+
 std::optional<std::string> Bundle::read(const std::string& entry) const {
   zip_stat_t status;
   if (zip_stat(archive.get(), entry.c_str(), 0, &status) != 0 || status.size > MAX_ENTRY_BYTES) return std::nullopt;

@@ -20,6 +20,7 @@ class Bundle {
   const Json& manifest() const { return _manifest; }
   /// Nothing when the entry is missing or damaged.
   std::optional<std::string> read(const std::string& entry) const;
+  bool has(const std::string& entry) const;
 
  private:
   struct Closer {
