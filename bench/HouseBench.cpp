@@ -1,6 +1,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <malloc.h>
 
@@ -97,6 +98,7 @@ class FurnishedHouse : public HouseDriver {
 
 constexpr Point MIDDLE{640, 360};
 constexpr int MAX_SLIDE_FRAMES = 60;
+constexpr int LOOK_ON_FRAMES = 2 * Stage::FRAMES_PER_SECOND;
 
 std::vector<Yardstick> frameYardsticks(FurnishedHouse& house) {
   return {plainCairoBlits(house.stage()), sdlPreScaled(house.stage()), sdlScaling(house.stage())};
@@ -228,6 +230,14 @@ void shopSlide(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
   const Point icon = house.findNamed("ShopIcon")->globalBounds().center();
+  // A player looks at the house for a moment before reaching for the shop, while the frames come at their own pace.
+  const double lookingOn = cpuSeconds();
+  for (int frame = 0; frame < LOOK_ON_FRAMES; ++frame) {
+    house.frames(1);
+    house.renderer->render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000 / Stage::FRAMES_PER_SECOND));
+  }
+  state.counters["looking on, CPU ms"] = (cpuSeconds() - lookingOn) * 1000;
   int frames = 0;
   double first = 0;
   for ([[maybe_unused]] const auto iteration : state) {

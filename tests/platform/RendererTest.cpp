@@ -1,4 +1,5 @@
 #include <ranges>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -232,6 +233,42 @@ TEST_F(RendererTest, PicturesBeyondTheUnpackedBudgetAreAllShownAndReadAgainWithi
     EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
   }
   EXPECT_GT(reads, COUNT / 2);
+}
+
+// A picture about to be shown makes room among those that have been shown, and keeps it while they come and go.
+TEST_F(RendererTest, APictureUnpackedAheadOfItsShowingIsKeptWithinTheBudgetUntilItIsRead) {
+  constexpr int SIDE = 1024;
+  constexpr int FIRST = 2;
+  constexpr int COUNT = 15;
+  // The second drawing alone needs more than the budget allows within a drawing.
+  static_assert((COUNT - FIRST) * SIDE * SIDE > Picture::UNPACKED_BUDGET * 3 / 2);
+  Sprite& row = *stage().addNew<Sprite>();
+  for (int index = 0; index < COUNT; ++index) {
+    auto* bitmap = row.addNew<Bitmap>(Picture::packed(plain(SIDE, SIDE, 0xFF000000 | anyColor())->encodePng(), 1));
+    bitmap->setScale(1.0 / SIDE);
+    bitmap->setVisible(index < FIRST);
+  }
+  Renderer renderer(stage(), options.width, options.height);
+  renderer.render();
+
+  const std::string png = plain(SIDE, SIDE, BLUE)->encodePng();
+  int reads = 0;
+  const auto soon = Picture::packed(png, 1, [&] {
+    ++reads;
+    return png;
+  });
+  const std::size_t before = Picture::unpackedPixels();
+  soon->unpackAhead();
+  EXPECT_EQ(reads, 1);
+  // Until the other thread is done.
+  for (int wait = 0; wait < 5000 && Picture::unpackedPixels() < before + SIDE * SIDE; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET);
+  for (const auto& bitmap : row.children()) bitmap->setVisible(!bitmap->visible());
+  renderer.render();
+  EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
+  EXPECT_EQ(soon->pixel(SIDE / 2, SIDE / 2), BLUE);
+  EXPECT_EQ(reads, 1);
 }
 
 TEST_F(RendererTest, PicturesUnpackedAheadAreTheSameAsOnFirstUseAndOnlyAsManyAsTheBudgetHolds) {

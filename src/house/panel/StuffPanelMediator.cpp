@@ -10,11 +10,20 @@
 #include "houseview/item/Item.h"
 #include "houseview/item/Wall.h"
 #include "houseview/world/WorldPart.h"
+#include "platform/core/Timer.h"
+#include "platform/display/Bitmap.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "ui/button/AssetButton.h"
 
 namespace velmora {
+namespace {
+
+/// After the house is up, the pictures of the first tab are unpacked while the player looks on, so that the first slide
+/// of the panel has only to show them.
+constexpr std::chrono::milliseconds UNPACK_AHEAD_AFTER{1000};
+
+}  // namespace
 
 void StuffPanelMediator::onRegister() {
   auto cates = Config::ITEM_CATES().cates();
@@ -42,6 +51,7 @@ void StuffPanelMediator::onRegister() {
        {MapItemEvent::PLACE_ITEM_FROM_SHOP, MapItemEvent::PLACE_ITEM_FROM_STORAGE, MapItemEvent::CANCEL_BUY_ITEM})
     addEventListener(worldPart, type, {this, &StuffPanelMediator::showHeld});
   showItemList();
+  callAfter(UNPACK_AHEAD_AFTER, {this, [this] { unpackAhead(*view); }});
 }
 
 void StuffPanelMediator::showHeld() {

@@ -1,8 +1,19 @@
 #include "platform/display/Bitmap.h"
 
 #include "platform/display/DrawList.h"
+#include "platform/display/Sprite.h"
 
 namespace velmora {
+
+void unpackAhead(const DisplayObject& object) {
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap != nullptr && bitmap->picture() != nullptr) {
+    bitmap->picture()->unpackAhead();
+  } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    for (const auto& child : sprite->children()) {
+      if (child->visible()) unpackAhead(*child);
+    }
+  }
+}
 
 void Bitmap::setPicture(Picture* picture) {
   _picture = picture;

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+/// Starts unpacking the pictures that an object and its visible children show, as they are about to be shown.
+void unpackAhead(const DisplayObject& object);
+
 class Bitmap : public DisplayObject {
  public:
   /// Without a picture it shows nothing and has no size.

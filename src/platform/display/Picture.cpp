@@ -178,10 +178,16 @@ bool Picture::unpackInto(std::string_view bytes, int storedWidth, int storedHeig
   return true;
 }
 
-void Picture::unpackSoon() const {
+void Picture::unpackSoon() const { unpackOnThread(false); }
+
+void Picture::unpackAhead() const { unpackOnThread(true); }
+
+void Picture::unpackOnThread(bool makeRoom) const {
   if (!isPacked() || !pixels.empty() || ahead) return;
   auto& unpacked = service<UnpackedPictures>();
   const std::size_t count = static_cast<std::size_t>(_width) * _height * _density * _density;
+  if (makeRoom && unpacked.aheadPixels + count <= UNPACKED_BUDGET)
+    dropUnpacked(UNPACKED_BUDGET - unpacked.aheadPixels - count, nullptr);
   if (unpackedPixels() + unpacked.aheadPixels + count > UNPACKED_BUDGET) return;
   unpacked.aheadPixels += count;
   ahead = std::make_shared<Unpacking>();
@@ -212,6 +218,7 @@ std::span<const std::uint32_t> Picture::storedPixels() const {
   if (!isPacked()) return pixels;
   auto& unpacked = service<UnpackedPictures>();
   lastRead = ++unpacked.reads;
+  unreadAhead = false;
   if (pixels.empty()) {
     if (!takeUnpacked(true)) unpack();
     unpacked.pictures.emplace_back(const_cast<Picture*>(this));
@@ -242,6 +249,7 @@ std::size_t Picture::unpackedPixels() {
     if (picture != nullptr && picture->ahead) {
       if (!picture->takeUnpacked(false)) return false;
       picture->lastRead = unpacked.reads;
+      picture->unreadAhead = true;
       pictures.emplace_back(const_cast<Picture*>(picture));
     }
     unpacked.aheadPixels -= entry.pixels;
@@ -258,10 +266,12 @@ void Picture::dropUnpacked(std::size_t limit, const Picture* reading) {
   if (count <= limit) return;
   auto& unpacked = service<UnpackedPictures>();
   auto& pictures = unpacked.pictures;
-  // The last of this order goes first.
+  // The last of this order goes first. What was unpacked ahead is about to be shown, and goes only after all that has
+  // been shown already.
   std::ranges::sort(pictures, std::greater(), [&](const Weak<Picture>& picture) {
     constexpr std::uint64_t LAST = std::numeric_limits<std::uint64_t>::max();
-    if (picture.get() == reading) return std::pair{2, LAST};
+    if (picture.get() == reading) return std::pair{3, LAST};
+    if (picture->unreadAhead) return std::pair{2, picture->lastRead};
     if (picture->lastRead < unpacked.drawingStart) return std::pair{0, picture->lastRead};
     return std::pair{1, LAST - picture->lastRead};
   });

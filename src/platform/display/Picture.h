@@ -46,6 +46,9 @@ class Picture : public Object {
   static std::size_t unpackedPixels();
   /// Starts unpacking a packed picture on another thread, while the budget has room, so that its first use need not.
   void unpackSoon() const;
+  /// The same for a picture that is about to be shown: it makes room by dropping the pixels read longest ago, which
+  /// have been made into rasters already.
+  void unpackAhead() const;
   /// Marks the end of a drawing, which tells the pictures that it needed from those that the next one reads.
   static void endDrawing();
   /// At the stored resolution.
@@ -87,6 +90,7 @@ class Picture : public Object {
   bool isPacked() const { return !packedBytes.empty() || source; }
   std::string readPacked() const { return source ? source() : packedBytes; }
   bool unpack() const;
+  void unpackOnThread(bool makeRoom) const;
   /// Unpacks PNG or JPEG bytes into premultiplied pixels; on failure they stay transparent.
   static bool unpackInto(std::string_view bytes, int storedWidth, int storedHeight, std::vector<std::uint32_t>& pixels);
   /// Takes over the pixels unpacked ahead, if there are any; `wait` waits for them to be done.
@@ -102,6 +106,8 @@ class Picture : public Object {
   std::string packedBytes;
   PackedSource source;
   mutable std::uint64_t lastRead = 0;
+  /// Unpacked ahead, and not read since.
+  mutable bool unreadAhead = false;
   mutable std::shared_ptr<Unpacking> ahead;
 };
 
