@@ -13,7 +13,8 @@
 namespace velmora {
 namespace {
 
-constexpr std::int64_t RETURN_FREE_PAGES_FRAMES = 10 * Stage::FRAMES_PER_SECOND;
+/// Giving them back takes about a fifth of a millisecond, and what a closed popup leaves should not linger.
+constexpr std::int64_t RETURN_FREE_PAGES_FRAMES = Stage::FRAMES_PER_SECOND;
 
 }  // namespace
 
