@@ -14,10 +14,10 @@ struct DisplayTreeTest : testing::Test, Driver {
   DisplayTreeTest() { start(); }
 
   static Sprite* addBox(Sprite& parent, const Rect& rect) {
-    auto* box = parent.addNew<Sprite>();
+    auto box = parent.addNew<Sprite>();
     box->graphics().drawRect({0, 0, rect.width, rect.height}, Fill{.alpha = 0});
     box->moveTo(rect.topLeft());
-    return box;
+    return box.get();
   }
 
   template <class E>
@@ -62,7 +62,7 @@ TEST_F(DisplayTreeTest, APressThatOpensSomethingOverItsTargetGivesNoClick) {
 
 TEST_F(DisplayTreeTest, InputPassesWhatIsSwitchedOffHiddenOrMaskedAway) {
   Sprite* below = addBox(stage(), {0, 0, 100, 100});
-  Sprite* layer = stage().addNew<Sprite>();
+  Sprite* layer = stage().addNew<Sprite>().get();
   Sprite* above = addBox(*layer, {0, 0, 100, 100});
   const Point spot{80, 80};
   EXPECT_EQ(stage().targetAt(spot), above);
@@ -101,7 +101,7 @@ TEST_F(DisplayTreeTest, APointerIsLookedUnderOnceAFrameAndNotWhileAPanHoldsIt) {
 
 // What is kept of the boxes follows every change that moves, hides, grows or takes away what takes the pointer.
 TEST_F(DisplayTreeTest, AHitFollowsEveryChangeOfTheTreeBelow) {
-  Sprite* row = stage().addNew<Sprite>();
+  Sprite* row = stage().addNew<Sprite>().get();
   Sprite* box = addBox(*row, {0, 0, 20, 20});
   const auto target = [&](Point point) { return stage().targetAt(point); };
   EXPECT_EQ(target({10, 10}), box);
@@ -126,7 +126,7 @@ TEST_F(DisplayTreeTest, AHitFollowsEveryChangeOfTheTreeBelow) {
 
 TEST_F(DisplayTreeTest, WholeSubtreesHearOfTheStageOnceAndLeaveWhileAttached) {
   const auto branch = make<Sprite>();
-  Sprite* leaf = branch->addNew<Sprite>();
+  Sprite* leaf = branch->addNew<Sprite>().get();
   note(leaf, Event::ADDED_TO_STAGE, "arrived");
   leaf->addEventListener(Event::REMOVED_FROM_STAGE,
                          {UNOWNED, [&] {
@@ -135,12 +135,12 @@ TEST_F(DisplayTreeTest, WholeSubtreesHearOfTheStageOnceAndLeaveWhileAttached) {
                           }});
   branch->addEventListener(Event::ADDED_TO_STAGE, {UNOWNED, [&] {
                                                      const auto late = make<Sprite>();
-                                                     note(late, Event::ADDED_TO_STAGE, "late");
-                                                     branch->addChild(late);
+                                                     note(late.get(), Event::ADDED_TO_STAGE, "late");
+                                                     branch->addChild(late.get());
                                                    }});
-  stage().addChild(branch);
-  stage().addChild(branch);
-  stage().removeChild(branch);
+  stage().addChild(branch.get());
+  stage().addChild(branch.get());
+  stage().removeChild(branch.get());
   EXPECT_THAT(log, ElementsAre("late", "arrived", "left attached"));
   EXPECT_EQ(leaf->stage(), nullptr);
 }
@@ -163,7 +163,7 @@ TEST_F(DisplayTreeTest, AListenerMayDestroyItsOwnViewAndTheNextListener) {
 }
 
 TEST_F(DisplayTreeTest, MeasuresFollowChildrenAndWritingThemScales) {
-  Sprite* group = stage().addNew<Sprite>();
+  Sprite* group = stage().addNew<Sprite>().get();
   addBox(*group, {-10, 0, 20, 10});
   Sprite* mirrored = addBox(*group, {90, 0, 30, 40});
   mirrored->setScaleX(-1);
@@ -191,10 +191,10 @@ TEST_F(DisplayTreeTest, TimersFireInOrderAlsoInTheBackground) {
 }
 
 TEST_F(DisplayTreeTest, TweensWaitEaseBendCompleteAndCanBeKilled) {
-  Sprite* mover = stage().addNew<Sprite>();
+  Sprite* mover = stage().addNew<Sprite>().get();
   Tween::to(mover, 1, {.x = 100, .y = 0, .bezier = Point{50, 100}},
             {.delay = 0.5, .easing = ease::linear, .onComplete = {UNOWNED, [&] { log.emplace_back("done"); }}});
-  Sprite* fader = stage().addNew<Sprite>();
+  Sprite* fader = stage().addNew<Sprite>().get();
   Tween::from(fader, 2, {.alpha = 0}, {.onComplete = {UNOWNED, [&] { log.emplace_back("killed"); }}});
   EXPECT_EQ(fader->alpha(), 0);
 

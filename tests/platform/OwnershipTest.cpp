@@ -42,8 +42,8 @@ TEST_F(OwnershipTest, ADroppedObjectIsDeadAtOnceAndFreedAfterTheEvent) {
 TEST_F(OwnershipTest, AnObjectThatFindsANewOwnerWithinTheEventSurvives) {
   Ref<Witness> owner = make<Witness>(log);
   service<EventLoop>().runEvent([&] {
-    Witness* passing = std::exchange(owner, nullptr);
-    owner = passing;
+    Witness* passing = std::exchange(owner, nullptr).get();
+    owner = share(passing);
   });
   EXPECT_TRUE(log.empty());
 }

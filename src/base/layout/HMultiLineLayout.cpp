@@ -10,7 +10,7 @@ void HMultiLineLayout::setLineAlign(Aligns align) {
 void HMultiLineLayout::layoutElements() {
   wrapIntoLines();
   for (const auto& line : _lines) line->layout();
-  VLineLayout column(_container, box);
+  VLineLayout column(_container.get(), box);
   column.add(_lines);
   column.layout();
 }
@@ -30,7 +30,7 @@ void HMultiLineLayout::wrapIntoLines() {
 
 void HMultiLineLayout::startLine() {
   _lines.push_back(make<HLineLayout>(
-      _container, LayoutOptions{.height = _lineHeight, .align = _lineAlign, .horizontalGap = box.horizontalGap}));
+      _container.get(), LayoutOptions{.height = _lineHeight, .align = _lineAlign, .horizontalGap = box.horizontalGap}));
 }
 
 }  // namespace velmora

@@ -26,7 +26,7 @@ void LineLayoutBase::layoutElements() {
   for (const auto& element : _elements) {
     element->setX(xRule.calculate(*element, previous));
     element->setY(yRule.calculate(*element, previous));
-    previous = element;
+    previous = element.get();
   }
 }
 

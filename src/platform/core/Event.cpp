@@ -44,12 +44,16 @@ bool EventDispatcher::heardOnTheWay(AnyEventType type) const {
 
 bool EventDispatcher::dispatchEvent(Event* event) {
   // The way is fixed before the first listener runs, whatever the listeners do to the tree.
-  std::vector<Ref<EventDispatcher>> ancestors;
-  for (auto* next = eventParent(); next != nullptr; next = next->eventParent()) ancestors.emplace_back(next);
-  const Ref<EventDispatcher> keep(this);
+  std::vector<EventDispatcher*> ancestors;
+  std::vector<StrongHandle> kept;
+  for (auto* next = eventParent(); next != nullptr; next = next->eventParent()) {
+    ancestors.push_back(next);
+    kept.emplace_back(next);
+  }
+  const StrongHandle keep(this);
 
   // A listener may pass on the event it was given; the delivery it came from goes on afterwards.
-  const bool passedOn = event->_currentTarget;
+  const bool passedOn = event->_currentTarget.get();
   const auto outer =
       std::tuple(event->_target, event->_currentTarget, event->_phase, event->stopped, event->stoppedAtOnce);
   event->_target = this;

@@ -117,11 +117,12 @@ std::span<const std::uint32_t> Picture::storedPixels() const {
 
 void Picture::trimUnpacked() {
   auto& pictures = service<UnpackedPictures>().pictures;
-  std::erase_if(pictures, [](const Picture* picture) { return picture == nullptr || picture->packedBytes.empty(); });
+  std::erase_if(pictures,
+                [](const Weak<Picture>& picture) { return picture == nullptr || picture->packedBytes.empty(); });
   std::size_t count = 0;
-  for (const Picture* picture : pictures) count += picture->pixels.size();
+  for (const Weak<Picture>& picture : pictures) count += picture->pixels.size();
   if (count <= MAX_UNPACKED_PIXELS) return;
-  std::ranges::sort(pictures, std::greater(), [](const Picture* picture) { return picture->lastRead; });
+  std::ranges::sort(pictures, std::greater(), [](const Weak<Picture>& picture) { return picture->lastRead; });
   for (; count > MAX_UNPACKED_PIXELS; pictures.pop_back()) count -= std::exchange(pictures.back()->pixels, {}).size();
 }
 

@@ -13,9 +13,9 @@ class Sprite : public Shape {
 
   /// Makes a child and puts it on top.
   template <std::derived_from<DisplayObject> T, class... Args>
-  T* addNew(Args&&... args) {
+  Ref<T> addNew(Args&&... args) {
     const Ref<T> child = make<T>(std::forward<Args>(args)...);
-    addChild(child);
+    addChild(child.get());
     return child;
   }
 

@@ -24,13 +24,13 @@ LevelArea::LevelArea()
       flash(make<FlashMovie>("ExpFlash", 20, Point{-16, -16})) {
   setInteractive(false);
   expBar->moveTo(BAR_POSITION);
-  addChild(icon);
+  addChild(icon.get());
   update(1, 0);
 }
 
 void LevelArea::update(int level, double progress) {
   levelLabel->setText(std::to_string(level));
-  DisplayUtil::addTogether(levelLabel, icon, 0, LABEL_DROP, Aligns::CENTER, Aligns::CENTER);
+  DisplayUtil::addTogether(levelLabel.get(), icon.get(), 0, LABEL_DROP, Aligns::CENTER, Aligns::CENTER);
   expBar->setProgress(progress);
 }
 
