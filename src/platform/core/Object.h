@@ -25,9 +25,6 @@ class Object {
   /// True when `make` created the object. One that is a field or a local may be observed, but no Ref extends its life.
   bool isShared() const { return shared; }
 
-  /// True from the constructor on for an object that `make` creates, so that a constructor may share `this`.
-  bool isMade() const { return made; }
-
   /// True for objects that nobody owns but the callbacks that name them: commands.
   virtual bool livesInCallbacks() const { return false; }
 
@@ -77,7 +74,7 @@ class Object {
 
   int owners = 1;  // The first owner is the creator, so a constructor may hand out `this`.
   bool shared = false;
-  bool made = false;
+  bool made = false;  // From the constructor on, so that a constructor may share `this`.
   bool buried = false;
   Anchor* anchor = nullptr;
 };
@@ -140,6 +137,9 @@ class WeakHandle {
 template <class T, class Handle>
 class Reference {
  public:
+  // cppcheck-suppress noExplicitConstructor ; an empty one is written as nullptr, like a pointer
+  Reference(std::nullptr_t) {}
+
   T* get() const { return static_cast<T*>(handle.get()); }
   T* operator->() const {
     if (handle.get() == nullptr) throwEmptyReference();
@@ -172,9 +172,8 @@ class Reference {
 template <class T>
 class Ref : public Reference<T, StrongHandle> {
  public:
+  using Reference<T, StrongHandle>::Reference;
   Ref() = default;
-  // cppcheck-suppress noExplicitConstructor ; an empty Ref is written as nullptr, like a pointer
-  Ref(std::nullptr_t) {}
   template <std::derived_from<T> U>
   // cppcheck-suppress noExplicitConstructor ; an owner of a derived object is an owner of its base
   Ref(const Ref<U>& other) : Reference<T, StrongHandle>(other.untyped()) {}
@@ -186,17 +185,14 @@ class Ref : public Reference<T, StrongHandle> {
   friend Ref<U> make(Args&&... args);
   template <std::derived_from<Object> U>
   friend Ref<U> share(U* object);
-
-  explicit Ref(StrongHandle adopted) : Reference<T, StrongHandle>(std::move(adopted)) {}
 };
 
 /// Observes an object, and reads as empty once that has no owner. It may observe a field or a local.
 template <class T>
 class Weak : public Reference<T, WeakHandle> {
  public:
+  using Reference<T, WeakHandle>::Reference;
   Weak() = default;
-  // cppcheck-suppress noExplicitConstructor ; an empty Weak is written as nullptr, like a pointer
-  Weak(std::nullptr_t) {}
   template <std::derived_from<T> U>
   // cppcheck-suppress noExplicitConstructor ; observing cannot extend a life, so any object may be observed
   Weak(U* object) : Reference<T, WeakHandle>(WeakHandle(object)) {}
@@ -217,7 +213,7 @@ Ref<T> make(Args&&... args) {
     const Object::MadeMark mark(memory, sizeof(T));
     created = ::new (memory) T(std::forward<Args>(args)...);
   } catch (...) {
-    ::operator delete(memory, sizeof(T));
+    ::operator delete(memory);
     throw;
   }
   return Ref<T>(StrongHandle::adopt(created));
