@@ -32,7 +32,7 @@ namespace {
 constexpr int LISTENER_COUNT = 50;
 
 struct Listener : Object, ITick {
-  void tick(int elapsedMs) override { total += elapsedMs; }
+  void tick(std::chrono::milliseconds elapsed) override { total += elapsed.count(); }
   void hear() { ++total; }
 
   std::int64_t total = 0;

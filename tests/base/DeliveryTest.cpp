@@ -123,7 +123,7 @@ TEST_F(DeliveryTest, BoundEventsAndSignalsSendOneMessagePerTypeInBindingOrder) {
 
 struct Element : Object, ITick {
   explicit Element(std::function<void()> action) : action(std::move(action)) {}
-  void tick(int) override { action(); }
+  void tick(std::chrono::milliseconds /*elapsed*/) override { action(); }
 
   std::function<void()> action;
 };
@@ -152,7 +152,7 @@ TEST_F(DeliveryTest, ATickWalksItsListsByPositionWhileTheyChange) {
 TEST_F(DeliveryTest, TheSecondTickersFirstTickMeasuresFromTheStartAndTheClockCountsWholeSeconds) {
   advanceMs(5000);
   SecondTickEngine engine;
-  engine.addMethod({&log, [&](int elapsedMs) { log.note(std::to_string(elapsedMs)); }});
+  engine.addMethod({&log, [&](std::chrono::milliseconds elapsed) { log.note(std::to_string(elapsed.count())); }});
   ServerClock clock;
   clock.calibrate(1'500'000'000);
   clock.calibrate(0);
@@ -164,7 +164,7 @@ TEST_F(DeliveryTest, TheSecondTickersFirstTickMeasuresFromTheStartAndTheClockCou
   FPS counter;
   for (int frame = 1; frame <= 63; ++frame) {
     EXPECT_EQ(counter.value(), 0);
-    counter.tick(16);
+    counter.tick(std::chrono::milliseconds{16});
   }
   EXPECT_EQ(counter.value(), 63);
 }
@@ -190,7 +190,7 @@ TEST_F(DeliveryTest, AMovieShowsItsFramesAndTellsOfEveryPass) {
     const auto movie = make<MCMoive>(clip.get(), 10, loop);
     movie->completed.add({&log, log.noting("end")});
     for (const int elapsedMs : ticks) {
-      movie->tick(elapsedMs);
+      movie->tick(std::chrono::milliseconds{elapsedMs});
       log.note(std::to_string(clip->currentFrame()));
     }
     EXPECT_EQ(log.take(), shown);

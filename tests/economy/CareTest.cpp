@@ -4,6 +4,8 @@
 #include "economy/care/CareItemModel.h"
 #include "houseview/item/CareTip.h"
 #include "missions/MissionGuideMessage.h"
+#include "ui/info/InfoPart.h"
+#include "ui/info/MoneyArea.h"
 
 namespace velmora {
 namespace {
@@ -137,7 +139,7 @@ TEST_F(CareTest, TwoStarThingsBreakInAboutTwoDrawsOfTen) {
   int twoStars = 0;
   act([&] {
     for (int draw = 0; draw < 500; ++draw) {
-      care().tick(FIX_PACE * 1000);
+      care().tick(std::chrono::seconds{FIX_PACE});
       Item* broken = care().getCareItem(FIX);
       twoStars += broken == &item(51) ? 1 : 0;
       care().careItem(broken, FIX);
@@ -173,6 +175,35 @@ TEST_F(CareTest, TheMarkOfTheHighestThingInTheRearCornerCanBeReached) {
   careFor(item(50));
 }
 
+// The house is drawn as a picture of its own below the head-up display, so no mark of it can cover a counter.
+struct CareMarkUnderCounters : CareTest, testing::WithParamInterface<std::tuple<std::pair<int, int>, double>> {};
+INSTANTIATE_TEST_SUITE_P(, CareMarkUnderCounters,
+                         testing::Combine(testing::Values(std::pair(1280, 720), std::pair(800, 480)),
+                                          testing::Values(0.1, 10.0)));
+
+TEST_P(CareMarkUnderCounters, NeverShowsOverTheCoinCounter) {
+  const double zoom = std::get<1>(GetParam());
+  std::tie(options.width, options.height) = std::get<0>(GetParam());
+  beginWith(Json::object(), 0, [](Json& save) { save["items"][std::to_string(TULIPS)]["careStatus"] = 1; });
+  const DisplayObject* mark = item(TULIPS).tip();
+  ASSERT_NE(mark, nullptr);
+  act([&] {
+    map().zoomIn(zoom);
+    const Point counter = model<InfoPart>().moneyArea->coinBar->globalBounds().center();
+    map().pan((mark->globalBounds().center() - counter) / (map().getCurrentZoom() * map().globalMatrix().a));
+  });
+  settle();
+  const Point counter = model<InfoPart>().moneyArea->coinBar->globalBounds().center();
+  ASSERT_TRUE(mark->globalBounds().contains(counter)) << "The mark reaches the counter";
+  const auto colourAt = [&](Point point) {
+    return screen()->pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+  };
+  const Argb withMark = colourAt(counter);
+  act([&] { item(TULIPS).tip()->setVisible(false); });
+  settle();
+  EXPECT_EQ(colourAt(counter), withMark);
+}
+
 TEST_F(CareTest, ABrokenThingLosesItsHomeValueOnlyOnceWhenStoredOrSold) {
   beginWithBrokenStool();
   openShop();
@@ -189,7 +220,7 @@ TEST_F(CareTest, ABrokenThingLosesItsHomeValueOnlyOnceWhenStoredOrSold) {
   // It is back on the schedule, and breaks while the marks are hidden for designing.
   int announced = 0;
   count(MissionGuideMessage::ITEM_NEED_FIX, announced);
-  act([&] { care().tick(FIX_PACE * 1000); });
+  act([&] { care().tick(std::chrono::seconds{FIX_PACE}); });
   EXPECT_EQ(announced, 1);
   ASSERT_NE(item(STOOL).tip(), nullptr);
   EXPECT_FALSE(item(STOOL).tip()->visible());

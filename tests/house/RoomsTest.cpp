@@ -6,7 +6,9 @@
 #include "houseview/item/Wall.h"
 #include "houseview/item/WallFactory.h"
 #include "houseview/map/RoomManager.h"
+#include "houseview/map/isomap/ScreenUtil.h"
 #include "houseview/npc/NPCAvatar.h"
+#include "houseview/panels/ItemMenu.h"
 #include "houseview/panels/StatusPopups.h"
 #include "shell/account/AccountEvents.h"
 #include "shell/messages/Messages.h"
@@ -220,12 +222,11 @@ TEST_F(RoomsTest, APaperIsKeptOnlyForWhatIsLaidWithinItsWall) {
 }
 
 struct PanelsOnScreen : RoomsTest, testing::WithParamInterface<std::pair<int, int>> {
-  /// Pans until the room's centre shows at that point of the screen, as far as the lawn allows.
-  void bringRoomTo(const std::string& roomId, Point spot) {
+  /// Pans until that floor point shows at that point of the screen, as far as the lawn allows.
+  void bringTo(const std::string& roomId, IsoPoint point, Point spot) {
     act([&] {
       map().focusRoom(roomId);
-      const Point centre = map().isoToScreen(home().getRoom(roomId)->centre());
-      map().pan((centre - spot) / (map().getCurrentZoom() * map().globalMatrix().a));
+      map().pan((map().isoToScreen(point) - spot) / (map().getCurrentZoom() * map().globalMatrix().a));
     });
   }
 
@@ -259,20 +260,46 @@ TEST_P(PanelsOnScreen, APanelNearAnEdgeIsWhollyOnTheScreenAndUnderNoControl) {
       {"bottom left", {30, height - 30}}, {"right", {width - 30, height / 2}},
       {"top", {width / 2, 30}},           {"bottom right", {width - 30, height - 30}},
       {"top right", {width - 30, 30}},    {"bottom", {width / 2, height - 30}}};
-  int pushedIn = 0;
-  for (const auto& [name, spot] : spots) {
-    for (const auto& [roomId, panel] : std::initializer_list<std::pair<std::string, std::function<DisplayObject*()>>>{
-             {"r1", [&] { return find<BuildRoomPopup>(); }}, {"r3", [&] { return find<BuildRoomStatusPopup>(); }}}) {
-      bringRoomTo(roomId, spot);
-      if (roomId == "r1") tapNamed("build r1");
-      ASSERT_NE(panel(), nullptr) << roomId << " at the " << name;
-      EXPECT_EQ(problemOf(*panel()), "") << roomId << " at the " << name;
-      const Point centre = map().isoToScreen(home().getRoom(roomId)->centre());
-      const Rect box = panel()->globalBounds();
-      if (std::min({centre.x, centre.y, width - centre.x, height - centre.y}) < box.width / 2) ++pushedIn;
+  // The menu of a sofa held by the back wall of the first room, at the cell where it was put down.
+  const CellPoint heldAt{14, 20};
+  struct Panel {
+    std::string name;
+    std::string roomId;
+    IsoPoint point;
+    std::function<void()> open;
+    std::function<DisplayObject*()> find;
+  };
+  const std::vector<Panel> panels{
+      {"the held sofa's menu", "r2", ScreenUtil::tileToWorld(heldAt),
+       [&] {
+         if (find<ItemMenu>() != nullptr) return;
+         pickFromShop("1010");
+         tap(pointOf(heldAt));
+       },
+       [&] { return find<ItemMenu>(); }},
+      {"the offer to build", "r1", home().getRoom("r1")->centre(),
+       [&] {
+         if (find<ItemMenu>() != nullptr) {
+           tapMenu("cancel");
+           closeShop();
+         }
+         tapNamed("build r1");
+       },
+       [&] { return find<BuildRoomPopup>(); }},
+      {"the countdown", "r3", home().getRoom("r3")->centre(), [] {}, [&] { return find<BuildRoomStatusPopup>(); }}};
+  std::map<std::string, int> pushedIn;
+  for (const Panel& panel : panels) {
+    for (const auto& [where, spot] : spots) {
+      bringTo(panel.roomId, panel.point, spot);
+      panel.open();
+      ASSERT_NE(panel.find(), nullptr) << panel.name << " at the " << where;
+      EXPECT_EQ(problemOf(*panel.find()), "") << panel.name << " at the " << where;
+      const Point at = map().isoToScreen(panel.point);
+      const Rect box = panel.find()->globalBounds();
+      if (std::min({at.x, at.y, width - at.x, height - at.y}) < box.width / 2) ++pushedIn[panel.name];
     }
   }
-  EXPECT_GE(pushedIn, 4) << "Where it would have been cut off";
+  for (const Panel& panel : panels) EXPECT_GE(pushedIn[panel.name], 3) << panel.name << ", where it was cut off";
 }
 
 }  // namespace

@@ -384,6 +384,29 @@ TEST_F(ShoppingTest, TheStripPagesFlingsLocksAndUnfoldsColours) {
   EXPECT_TRUE(std::ranges::none_of(row.cards(), &ItemUnit::locked));
 }
 
+// Unfolded colours are not more sofas: the card and its colours are drawn as one family until they fold back.
+TEST_F(ShoppingTest, UnfoldedColoursReadAsAFamilyOfTheirCard) {
+  begin();
+  openTab("furniture", "sofa");
+  const auto& row = get<StuffUnitLayout>();
+  const auto family = [&] {
+    std::string marks;
+    for (const auto& card : row.cards()) marks += findNamed("ColorItemUnitBG", card.get()) != nullptr ? 'F' : '-';
+    return marks;
+  };
+  const auto unfolded = [&](const std::string& gid) {
+    const auto at = std::ranges::find(row.cards(), gid, &DisplayObject::name) - row.cards().begin();
+    const auto colours = std::ssize(split(Config::ITEMS().getItemVO(gid)->colorItems(), "|"));
+    return std::string(at, '-') + std::string(colours + 1, 'F') +
+           std::string(std::ssize(row.cards()) - at - colours - 1, '-');
+  };
+  EXPECT_EQ(family().find('F'), std::string::npos);
+  tap(findNamed("1010"));
+  EXPECT_EQ(family(), unfolded("1010"));
+  tap(findNamed("1020"));
+  EXPECT_EQ(family(), unfolded("1020")) << "The first family is plain again";
+}
+
 TEST_F(ShoppingTest, ColoursOfTheLastCardButOneCanAllBeReached) {
   begin([](Json& save) {
     addItem(save, 50, "1010", {})["status"] = "0";

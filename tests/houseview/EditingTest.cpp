@@ -242,6 +242,25 @@ TEST_F(EditingTest, WildRecordsAreKeptOffTheMapWithoutHarm) {
   EXPECT_EQ(map().roomManager().wallList().size(), 8U);
 }
 
+TEST_F(EditingTest, ThingsAndRoomsAreWrittenBackInTheLayoutTheyWereSavedIn) {
+  const std::pair<int, const char*> things[] = {
+      {40, R"({"id":40,"gid":"1010","houseID":"beijing","x":4,"y":5,"z":0,"o":2,"status":"1","careStatus":0,)"
+           R"("createTime":1600000000,"deliveryStatus":0,"roomId":"r2","careTime":1600000000,"needDeliver":false,)"
+           R"("showNew":false,"hasBuy":true})"},
+      {41, R"({"id":41,"gid":"1010","houseID":null,"x":0,"y":0,"z":0,"o":0,"status":"0","careStatus":0,)"
+           R"("createTime":1600000000,"deliveryStatus":0,"roomId":null,"careTime":0,"needDeliver":true,)"
+           R"("showNew":true,"hasBuy":true,"takeBackTime":1600000100})"},
+  };
+  const char* room = R"({"status":3,"tile":null,"createTime":0,"buildIndex":4})";
+  givenSave([&](Json& save) {
+    for (const auto& thing : things) save["items"][std::to_string(thing.first)] = Json::parse(thing.second);
+    save["houses"]["beijing"]["rooms"]["r9"] = Json::parse(room);
+  });
+  play();
+  for (const auto& thing : things) EXPECT_EQ(json::dump(savedItem(thing.first)), thing.second);
+  EXPECT_EQ(json::dump(saved()["houses"]["beijing"]["rooms"]["r9"]), room);
+}
+
 TEST_F(EditingTest, AFriendsMapShowsOnlyWallsThatAHouseCouldHave) {
   givenSave();
   play();

@@ -3,6 +3,8 @@
 #include "economy/care/CareItemModel.h"
 #include "economy/jobs/JobsModel.h"
 #include "house/panel/StuffPanel.h"
+#include "house/panel/StuffPanelItemList.h"
+#include "houseview/input/MapController.h"
 #include "houseview/panels/StatusPopups.h"
 #include "missions/MissionsModel.h"
 #include "missions/guides/ArrowMotion.h"
@@ -74,6 +76,41 @@ TEST_F(GuidesTest, TooFewGemsOnlyMeanWaiting) {
     EXPECT_NE(find<CostErrorPopup>(), nullptr) << text;
   }
   finishGuide(BUILD_ROOM);
+}
+
+// Both are buttons the player has not met before, on screens with nothing else to read.
+TEST_F(GuidesTest, TheTickAndTheQuickDeliveryEachHaveTheirText) {
+  play();
+  followUntil([&] { return control().status() == MapController::BUY_MODE && find<Arrow>() != nullptr; });
+  settle();
+  const auto putDown = [&] {
+    tap(find<Arrow>()->pointsAt());
+    settle();
+  };
+  putDown();
+  EXPECT_EQ(shownText(), "1-6-3");
+  EXPECT_NE(findNamed("Opt_buy"), nullptr);
+  tapNamed("Opt_cancel");
+  settle();
+  EXPECT_EQ(shownText(), "") << "Nothing waits for the tick";
+
+  tap(get<StuffPanelItemList>().cards().front().get());
+  settle();
+  EXPECT_EQ(shownText(), "");
+  followUntil([&] { return find<Arrow>() != nullptr; });
+  putDown();
+  EXPECT_EQ(shownText(), "1-6-3");
+  tapNamed("Opt_buy");
+  followUntilText("1-7");
+
+  tapNamed("ClockBigIcon");
+  settle();
+  EXPECT_EQ(shownText(), "1-7-2");
+  EXPECT_NE(findText("Deliver now"), nullptr);
+  tap(Point{5, options.height / 2.0});
+  settle();
+  EXPECT_EQ(shownText(), "1-7") << "The panel was closed unused";
+  finishGuide(WELCOME);
 }
 
 TEST_F(GuidesTest, ARefusedRoomFreesTheGameAndStaysOnOffer) {

@@ -130,21 +130,25 @@ struct Sample {
   bool flag = false;
   std::optional<std::string> name;
   std::vector<double> shares;
+  Json note;
 
   void fields(auto&& field) {
     field("count", count);
     field("flag", flag);
     field("name", name);
     field("shares", shares);
+    field("note", note);
   }
 };
 
 TEST(JsonTest, RecordsReadLenientlyAndWriteInTableOrder) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"flag":"1","count":" -3.9 ","name":12})", R"({"count":-3,"flag":true,"name":"12","shares":[]})"},
-      {R"({"count":1e300,"flag":2,"shares":["0.5",{}]})", R"({"count":2147483647,"flag":false,"shares":[0.5,0.0]})"},
-      {R"({"count":null,"shares":7})", R"({"count":5,"flag":false,"shares":[]})"},
-      {R"([1,2])", R"({"count":5,"flag":false,"shares":[]})"},
+      {R"({"flag":"1","count":" -3.9 ","name":12,"note":{"a":[]}})",
+       R"({"count":-3,"flag":true,"name":"12","shares":[],"note":{"a":[]}})"},
+      {R"({"count":1e300,"flag":2,"shares":["0.5",{}]})",
+       R"({"count":2147483647,"flag":false,"shares":[0.5,0.0],"note":null})"},
+      {R"({"count":null,"shares":7,"name":null})", R"({"count":5,"flag":false,"shares":[],"note":null})"},
+      {R"([1,2])", R"({"count":5,"flag":false,"shares":[],"note":null})"},
   };
   for (const auto& [input, output] : cases) {
     EXPECT_EQ(json::dump(json::write(json::read<Sample>(*json::parse(input)))), output);

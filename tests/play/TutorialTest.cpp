@@ -1,6 +1,10 @@
 #include <random>
 
 #include "config/Config.h"
+#include "houseview/input/MapController.h"
+#include "houseview/item/Item.h"
+#include "houseview/map/Map.h"
+#include "houseview/map/isomap/ScreenUtil.h"
 #include "missions/MissionsModel.h"
 #include "missions/guides/ArrowMotion.h"
 #include "support/TutorialDriver.h"
@@ -31,7 +35,7 @@ TEST_P(TutorialOnScreen, ANewPlayerIsLedThroughEveryGuide) {
   playWholeTutorial();
   expectEveryGuideDone();
   EXPECT_EQ(textsRead.size(), std::set(textsRead.begin(), textsRead.end()).size()) << "Nothing is said twice";
-  EXPECT_EQ(textsRead.size(), 39U) << testing::PrintToString(textsRead);
+  EXPECT_EQ(textsRead.size(), 40U) << testing::PrintToString(textsRead);
   EXPECT_EQ(std::ranges::count(analytics(), "finishGuide level:4"), options.extensions ? 1 : 0);
   for (const Json care = saved()["careItem"]; const Json& isOn : care) EXPECT_TRUE(json::isOne(isOn));
 }
@@ -58,11 +62,11 @@ struct ArrowAim {
     return nullptr;
   }
 
+  static constexpr int SAMPLES = 10;
+
   /// The arrow's point comes to rest inside its target, and nowhere on its swing does it lie on another control.
   static std::string problemOf(const Arrow& arrow, const std::vector<DisplayObject*>& shown) {
     const DisplayObject* target = arrow.target();
-    if (target == nullptr) return {};
-    constexpr int SAMPLES = 10;
     for (int step = 0; step <= SAMPLES; ++step) {
       const Point tip = arrow.pointsAt() + (arrow.swingsFrom() - arrow.pointsAt()) * (1.0 * step / SAMPLES);
       if (const DisplayObject* other = otherControlAt(tip, target, shown))
@@ -86,10 +90,26 @@ TEST_P(ArrowsOnScreen, EveryArrowMeetsItsOwnTarget) {
   std::tie(options.width, options.height) = GetParam();
   std::map<std::string, std::string> problems;
   std::set<std::string> checked;
+  // A spot on the floor is meant for the thing held: wherever along its swing the player taps, it goes down.
+  const auto problemOfSpot = [this](const Arrow& arrow) -> std::string {
+    auto* held = dynamic_cast<Item*>(control().stuffPanelItem());
+    if (held == nullptr) return "it points at the floor with nothing held";
+    const IsoPoint before = held->mapPosition();
+    std::string problem;
+    for (int step = 0; step <= ArrowAim::SAMPLES && problem.empty(); ++step) {
+      const Point tap = arrow.pointsAt() + (arrow.swingsFrom() - arrow.pointsAt()) * (1.0 * step / ArrowAim::SAMPLES);
+      held->setPosition(ScreenUtil::tileToWorld(ScreenUtil::worldToTile(map().localToIso(map().globalToLocal(tap)))));
+      if (!control().canPlace(*held))
+        problem = step == 0 ? "its point is on no free cell" : "its swing leaves the free cells";
+    }
+    held->setPosition(before);
+    return problem;
+  };
   onArrow = [&](const Arrow& arrow, const std::string& key) {
-    checked.insert(key + " at " + (arrow.target() ? ArrowAim::describe(arrow.target()) : "a spot"));
-    if (const std::string problem = ArrowAim::problemOf(arrow, shown()); !problem.empty())
-      problems[key + " at " + ArrowAim::describe(arrow.target())] = problem;
+    const std::string name = key + " at " + (arrow.target() ? ArrowAim::describe(arrow.target()) : "a spot");
+    checked.insert(name);
+    const std::string problem = arrow.target() ? ArrowAim::problemOf(arrow, shown()) : problemOfSpot(arrow);
+    if (!problem.empty()) problems[name] = problem;
   };
   play();
   playWholeTutorial();

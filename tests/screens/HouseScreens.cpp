@@ -7,6 +7,7 @@
 #include "shell/manager/FlagDataName.h"
 #include "support/ScreenTest.h"
 #include "ui/info/InfoPart.h"
+#include "ui/info/MoneyArea.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,7 @@ TEST_P(HouseScreens, Markers) {
   shoot("house-markers");
   act([&] {
     const Point mark = item(TULIPS).tip()->globalBounds().center();
-    const Point counter = model<InfoPart>().coinIconPoint();
+    const Point counter = model<InfoPart>().moneyArea->coinBar->globalBounds().center();
     map().pan((mark - counter) / (map().getCurrentZoom() * map().globalMatrix().a));
   });
   shoot("house-care-mark-under-counters");

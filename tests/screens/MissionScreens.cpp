@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "missions/MissionsModel.h"
 #include "support/ScreenTest.h"
 #include "support/TutorialDriver.h"
@@ -47,6 +49,19 @@ TEST_P(GuideScreens, EveryStep) {
   };
   play();
   playWholeTutorial();
+}
+
+TEST_P(GuideScreens, QuickDelivery) {
+  options.locale = GetParam();
+  for (const auto& size : {std::pair(1280, 720), std::pair(800, 480)}) {
+    std::tie(options.width, options.height) = size;
+    play();
+    followUntilText("1-7");
+    tapNamed("ClockBigIcon");
+    settle();
+    saveScreenshot(fmt::format("guide-1-7-2-{}x{}-{}", size.first, size.second, options.locale));
+    quit();
+  }
 }
 
 }  // namespace

@@ -180,6 +180,10 @@ TEST_P(SocialScreens, MailAndCamera) {
   shoot("camera-800x480");
   useNamed("CameraBigIcon");
   shoot("camera-photo-800x480");
+  agree();
+  openFriends();
+  useNamed("RecommendIcon");
+  shoot("friends-suggested-800x480");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "social/friendslist/FBPlatformPanel.h"
 #include "social/gifts/OptionGiftPopup.h"
 #include "support/SocialHands.h"
+#include "ui/button/SelectButton.h"
 #include "ui/popup/LoadingPopup.h"
+#include "ui/text/GameTextField.h"
 
 namespace velmora {
 namespace {
@@ -117,6 +119,40 @@ TEST_F(OfflineFriendsPanelTest, WithoutAServerTheIDLineSaysWhenTheIDComes) {
   play();
   openFriends();
   EXPECT_NE(findText("My ID shows once you are online"), nullptr) << testing::PrintToString(texts(&panel()));
+}
+
+struct SuggestionsOnScreen : FriendsPanelTest, testing::WithParamInterface<std::pair<int, int>> {};
+INSTANTIATE_TEST_SUITE_P(, SuggestionsOnScreen, testing::Values(std::pair(1280, 720), std::pair(800, 480)));
+
+TEST_P(SuggestionsOnScreen, TheTitleStandsClearOfTheTabsAndEveryInviteButtonOnThePanelBelowItsCard) {
+  std::tie(options.width, options.height) = GetParam();
+  Json suggestions = Json::array();
+  for (const char* uid : {"s1", "s2", "s3", "s4", "s5", "s6"}) suggestions.push_back(friendRecord(uid));
+  reply(CallName::GET_SUGGEST_FRIENDS, {{"suggest", suggestions}});
+  play();
+  openFriends();
+  useNamed("RecommendIcon");
+  settle();
+
+  const DisplayObject* titleField = findText("Meet the neighbours");
+  const Rect title = titleField->globalBounds();
+  const Rect tab = panel().suggestButton()->globalBounds();
+  EXPECT_LE(title.bottom(), tab.bottom()) << "It stands in the tab strip, above the cards";
+  EXPECT_GT(title.bottom(), tab.y);
+  EXPECT_GT(title.x, panel().platformButton()->globalBounds().right());
+  for (const GameTextField* id : findAll<GameTextField>(&panel())) {
+    if (id->text().starts_with("My ID")) {
+      EXPECT_LT(titleField->boundsIn(&panel()).right(), id->boundsIn(&panel()).right() - id->textWidth());
+    }
+  }
+
+  const Rect shownPanel = panel().globalBounds();
+  for (const char* uid : {"s1", "s2", "s3", "s4", "s5"}) {
+    FriendUnit* card = cardOf(uid);
+    const Rect invite = find<LabelButton>(card)->globalBounds();
+    EXPECT_GT(invite.y, card->content->globalBounds().bottom()) << uid;
+    EXPECT_LE(invite.bottom(), std::min(shownPanel.bottom(), 1.0 * options.height)) << uid;
+  }
 }
 
 TEST_F(FriendsPanelTest, ItMakesWayForTheHouseAndTheShopAndObeysTheGuidesLock) {

@@ -38,9 +38,10 @@ constexpr int PAUSE_MS = 900;
 constexpr int WAIT_SECONDS = 5;
 
 constexpr std::string_view TEXT_KEYS[] = {
-    "1-1",   "1-2", "1-4", "1-6", "1-6-2", "1-7",  "1-8",  "2-1",  "2-2",   "v2-3",  "v2-4",  "v2-5",  "2-3",
-    "3-1",   "3-2", "3-3", "3-4", "3-5",   "6-1",  "7-1",  "8-1",  "4-1-1", "4-1-2", "4-1-3", "5-1-1", "5-1-2",
-    "5-1-3", "8-2", "9-1", "9-2", "9-3",   "10-1", "10-2", "10-3", "10-4",  "10-5",  "11-1",  "12-1",
+    "1-1", "1-2",  "1-4",  "1-6",   "1-6-2", "1-6-3", "1-7",   "1-7-2", "1-8",   "2-1",
+    "2-2", "v2-3", "v2-4", "v2-5",  "2-3",   "3-1",   "3-2",   "3-3",   "3-4",   "3-5",
+    "6-1", "7-1",  "8-1",  "4-1-1", "4-1-2", "4-1-3", "5-1-1", "5-1-2", "5-1-3", "8-2",
+    "9-1", "9-2",  "9-3",  "10-1",  "10-2",  "10-3",  "10-4",  "10-5",  "11-1",  "12-1",
 };
 
 Rect screenBox(const Stage& stage) { return {0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()}; }
@@ -151,8 +152,9 @@ void TutorialDriver::obey(const std::string& key) {
     tap(get<LabelButton>(text));
   } else if ((key == "v2-4" || key == "3-3") && !hurries) {
     skipSeconds(WAIT_SECONDS);
-  } else if (arrow != nullptr && key == "1-6-2" && control().stuffPanelItem() != nullptr) {
-    tap(arrow->pointsAt());
+  } else if (arrow != nullptr && arrow->target() == nullptr && control().stuffPanelItem() != nullptr) {
+    // Where a player taps a moving arrow: halfway along its swing.
+    tap(arrow->pointsAt() + (arrow->swingsFrom() - arrow->pointsAt()) * 0.5);
   } else if (arrow != nullptr) {
     tapInSight(targetOf(*arrow));
   } else if (key == "3-2" || key == "3-3") {

@@ -44,6 +44,19 @@ struct InfoPartTest : GameTest {
   }
 };
 
+// The star carries no word of its own; the language says on which side of the number its word goes.
+TEST_F(InfoPartTest, TheLevelsWordStandsOnTheSideItsLanguagePutsIt) {
+  for (const auto& [locale, word, before] : {std::tuple("en_US", "Lv", true), std::tuple("zh_TW", "級", false)}) {
+    options.locale = locale;
+    playAs({{"level", 12}});
+    const Rect number = findText("12", hud().levelArea.get())->globalBounds();
+    const Rect shown = findText(word, hud().levelArea.get())->globalBounds();
+    EXPECT_EQ(before, shown.center().x < number.center().x) << locale;
+    EXPECT_LT(shown.height, number.height) << locale;
+    quit();
+  }
+}
+
 TEST_F(InfoPartTest, TheCountersFollowThePlayerAlsoWhileTheyAreOffTheDisplay) {
   playAs({{"coin", 1000}, {"cash", 7}, {"level", 5}, {"experience", 0}, {"firstPay", 0}});
   EXPECT_THAT(texts(hud().moneyArea.get()), ElementsAre("7", "1,000"));
@@ -59,7 +72,6 @@ TEST_F(InfoPartTest, TheCountersFollowThePlayerAlsoWhileTheyAreOffTheDisplay) {
   EXPECT_EQ(find<StuffPanel>(), nullptr);
   EXPECT_THAT(texts(hud().moneyArea.get()), ElementsAre("7", "1,234,567"));
   EXPECT_THAT(texts(hud().homeValueArea.get()), ElementsAre("4,321"));
-  EXPECT_EQ(get<IconLabel>(hud().levelArea.get()).text(), "5");
   EXPECT_NEAR(get<ProgressBar>(hud().levelArea.get()).progress(), 0.25, 0.01);
 }
 

@@ -17,10 +17,10 @@ void BaseMovie::play() {
   currentFrame = 0;
 }
 
-void BaseMovie::tick(int elapsedMs) {
+void BaseMovie::tick(std::chrono::milliseconds elapsed) {
   if (!isPlay || totalFrame == 0) return;
   const int previousFrame = currentFrame;
-  currentTime += elapsedMs;
+  currentTime += static_cast<int>(elapsed.count());
   while (currentTime >= currentFrame * defaultFrameDuration + defaultFrameDuration) {
     if (++currentFrame < totalFrame) continue;
     // A single frame has no time to take back, and would end passes for ever.

@@ -17,7 +17,7 @@ class BaseMovie : public Sprite, public ITick {
   virtual void play();
   /// The frame that is shown stays.
   void stop() { isPlay = false; }
-  void tick(int elapsedMs) override;
+  void tick(std::chrono::milliseconds elapsed) override;
 
  protected:
   void setUp(int frames, double framesPerSecond, bool looping);

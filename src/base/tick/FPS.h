@@ -9,8 +9,8 @@ namespace velmora {
 
 class FPS final : public ITick {
  public:
-  void tick(int elapsedMs) override {
-    inCountTime += elapsedMs;
+  void tick(std::chrono::milliseconds elapsed) override {
+    inCountTime += static_cast<int>(elapsed.count());
     ++inCountValue;
     if (inCountTime < SECOND_MS) return;
     inCountTime -= SECOND_MS;

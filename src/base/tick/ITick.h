@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
+
 namespace velmora {
 
 /// Something that a tick engine advances.
 class ITick {
  public:
-  virtual void tick(int elapsedMs) = 0;
+  virtual void tick(std::chrono::milliseconds elapsed) = 0;
 
  protected:
   ~ITick() = default;

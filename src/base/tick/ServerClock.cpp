@@ -1,12 +1,16 @@
 #include "base/tick/ServerClock.h"
 
+#include <chrono>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
 
 namespace velmora {
 namespace {
 
-std::int64_t localSeconds() { return service<Clock>().elapsedMs() / 1000; }
+std::int64_t localSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(service<Clock>().elapsed()).count();
+}
 
 }  // namespace
 

@@ -10,18 +10,18 @@
 namespace velmora {
 namespace {
 
-void walk(std::vector<ITickEngine::Method>& list, int elapsedMs) {
+void walk(std::vector<ITickEngine::Method>& list, std::chrono::milliseconds elapsed) {
   std::erase_if(list, [](const ITickEngine::Method& entry) { return !entry.alive(); });
-  for (std::size_t index = 0; index < list.size(); ++index) list[index](elapsedMs);
+  for (std::size_t index = 0; index < list.size(); ++index) list[index](elapsed);
 }
 
 }  // namespace
 
 void TickEngineBase::tick() {
-  const std::int64_t now = service<Clock>().elapsedMs();
-  const int elapsedMs = truncateToInt(static_cast<double>(now - std::exchange(lastTime, now)));
-  walk(elementList, elapsedMs);
-  walk(methodList, elapsedMs);
+  const std::chrono::milliseconds now = service<Clock>().elapsed();
+  const std::chrono::milliseconds elapsed = now - std::exchange(lastTime, now);
+  walk(elementList, elapsed);
+  walk(methodList, elapsed);
 }
 
 void TickEngineBase::add(Kind kind, const Method& entry) {
@@ -32,7 +32,7 @@ void TickEngineBase::add(Kind kind, const Method& entry) {
 void TickEngineBase::remove(Kind kind, const Method& entry) { std::erase(listOf(kind), entry); }
 
 FrameTickEngine::FrameTickEngine(EventDispatcher* dispatcher) : dispatcher(dispatcher) {
-  lastTime = service<Clock>().elapsedMs();
+  lastTime = service<Clock>().elapsed();
   dispatcher->addEventListener(Event::ENTER_FRAME, {this, &FrameTickEngine::tick});
 }
 
@@ -42,8 +42,8 @@ void FrameTickEngine::dispose() {
   dispatcher = nullptr;
 }
 
-TimerTickEngine::TimerTickEngine(int periodMs) {
-  timer.repeat(std::chrono::milliseconds{periodMs}, {this, &TimerTickEngine::tick});
+TimerTickEngine::TimerTickEngine(std::chrono::milliseconds period) {
+  timer.repeat(period, {this, &TimerTickEngine::tick});
 }
 
 void TimerTickEngine::dispose() {

@@ -4,7 +4,7 @@
 //   Game::secondTicker().addMethod({this, &JobsModel::countDown});   // takes the elapsed milliseconds, or nothing
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <vector>
 
 #include "base/common/IDisposable.h"
@@ -20,7 +20,7 @@ class EventDispatcher;
 /// or before the current position makes the pass skip the next.
 class ITickEngine : public Object {
  public:
-  using Method = Callback<int>;
+  using Method = Callback<std::chrono::milliseconds>;
 
   /// The element is a pointer or a Ref to an Object that implements ITick.
   template <class Pointer>
@@ -49,8 +49,8 @@ class TickEngineBase : public ITickEngine, public IDisposable {
  protected:
   void tick();
 
-  /// Milliseconds since the application started, at the previous tick.
-  std::int64_t lastTime = 0;
+  /// Time since the application started, at the previous tick.
+  std::chrono::milliseconds lastTime{0};
 
  private:
   void add(Kind kind, const Method& entry) override;
@@ -75,7 +75,7 @@ class FrameTickEngine final : public TickEngineBase {
 /// Ticks on a timer. The first tick measures from the start of the application.
 class TimerTickEngine : public TickEngineBase {
  public:
-  explicit TimerTickEngine(int periodMs = 30);
+  explicit TimerTickEngine(std::chrono::milliseconds period = std::chrono::milliseconds{30});
 
   void dispose() override;
 
@@ -85,7 +85,7 @@ class TimerTickEngine : public TickEngineBase {
 
 class SecondTickEngine final : public TimerTickEngine {
  public:
-  SecondTickEngine() : TimerTickEngine(1000) {}
+  SecondTickEngine() : TimerTickEngine(std::chrono::seconds{1}) {}
 };
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-constexpr int DOUBLE_CLICK_MS = 400;
+constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME{400};
 
 }  // namespace
 
@@ -25,9 +25,9 @@ void DragHandle::onPress(const PointerEvent& event) {
 }
 
 void DragHandle::onClick() {
-  const std::int64_t now = service<Clock>().elapsedMs();
-  const bool isSecond = lastClickMs && now - *lastClickMs <= DOUBLE_CLICK_MS;
-  lastClickMs = isSecond ? std::nullopt : std::optional(now);
+  const std::chrono::milliseconds now = service<Clock>().elapsed();
+  const bool isSecond = lastClick && now - *lastClick <= DOUBLE_CLICK_TIME;
+  lastClick = isSecond ? std::nullopt : std::optional(now);
   if (isSecond) doubleClicked.dispatch();
 }
 

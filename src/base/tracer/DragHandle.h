@@ -1,6 +1,7 @@
 // A sprite that can be dragged and double-clicked, as the parts of the debug console can.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -28,7 +29,7 @@ class DragHandle : public Sprite {
   void onClick();
 
   Point grip;
-  std::optional<std::int64_t> lastClickMs;
+  std::optional<std::chrono::milliseconds> lastClick;
 };
 
 }  // namespace velmora

@@ -111,15 +111,15 @@ void TracerConsole::showLogIfStale() {
 }
 
 FPSTextField::FPSTextField(const TextFormat& format, std::string prefix, std::string suffix)
-    : prefix(std::move(prefix)), suffix(std::move(suffix)), lastFrameMs(service<Clock>().elapsedMs()) {
+    : prefix(std::move(prefix)), suffix(std::move(suffix)), lastFrame(service<Clock>().elapsed()) {
   setFormat(format);
   setPlainText(this->prefix + "00" + this->suffix);
   addEventListener(Event::ENTER_FRAME, {this, &FPSTextField::onFrame});
 }
 
 void FPSTextField::onFrame() {
-  const std::int64_t now = service<Clock>().elapsedMs();
-  counter.tick(static_cast<int>(now - std::exchange(lastFrameMs, now)));
+  const std::chrono::milliseconds now = service<Clock>().elapsed();
+  counter.tick(now - std::exchange(lastFrame, now));
   setPlainText(prefix + std::to_string(counter.value()) + suffix);
 }
 

@@ -1,6 +1,8 @@
 // The views of the debug console: its panel, with a title bar, a text area and a scroll thumb, and its icon.
 #pragma once
 
+#include <chrono>
+
 #include "base/tick/FPS.h"
 #include "base/tracer/DragHandle.h"
 #include "platform/display/TextField.h"
@@ -77,7 +79,7 @@ class FPSTextField final : public TextField {
   std::string prefix;
   std::string suffix;
   FPS counter;
-  std::int64_t lastFrameMs;
+  std::chrono::milliseconds lastFrame;
 };
 
 class TracerConsoleIcon final : public DragHandle {

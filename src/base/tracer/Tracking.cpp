@@ -1,6 +1,8 @@
 #include "base/tracer/Tracking.h"
 
+#include <chrono>
 #include <cmath>
+#include <ratio>
 
 #include "base/tracer/Tracer.h"
 #include "platform/core/Clock.h"
@@ -45,7 +47,9 @@ void track(const std::string& page) {
 void trackEvent(const std::string& category, const std::string& action, const std::string& label,
                 std::optional<double> value) {
   if (category.empty() && action.empty() && label.empty()) return;
-  if (!value) value = std::round(static_cast<double>(service<Clock>().elapsedMs()) / 10) / 100;
+  // Seconds since the start, to the hundredth.
+  using Centiseconds = std::chrono::duration<double, std::centi>;
+  if (!value) value = std::round(std::chrono::duration_cast<Centiseconds>(service<Clock>().elapsed()).count()) / 100;
   const auto& trackers = service<Trackers>();
   if (trackers.main) trackers.main->trackEvent(category, action, label, *value);
   if (trackers.vip) trackers.vip->trackEvent("vip-" + category, action, label, *value);

@@ -102,8 +102,8 @@ void CareItemModel::startTick() { Game::secondTicker().addMethod({this, &CareIte
 
 void CareItemModel::stopTick() { Game::secondTicker().removeMethod({this, &CareItemModel::tick}); }
 
-void CareItemModel::tick(int elapsedMs) {
-  for (const auto& proxy : proxies) proxy->tick(elapsedMs);
+void CareItemModel::tick(std::chrono::milliseconds elapsed) {
+  for (const auto& proxy : proxies) proxy->tick(elapsed);
 }
 
 ItemCareProxy& CareItemModel::proxyOf(ItemCareType type) const {

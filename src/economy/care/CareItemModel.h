@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 
 #include "base/signals/ValueChangedSignal.h"
 #include "economy/care/ItemCareProxy.h"
@@ -57,7 +58,7 @@ class CareItemModel final : public BaseMonitorModel {
   void initOfflineCareItem();
   void startTick();
   void stopTick();
-  void tick(int elapsedMs);
+  void tick(std::chrono::milliseconds elapsed);
 
  private:
   ItemCareProxy& proxyOf(ItemCareType type) const;

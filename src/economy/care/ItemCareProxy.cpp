@@ -75,11 +75,11 @@ void ItemCareProxy::initOfflineCareItem(std::int64_t lastLoginTime) {
   for (int draw = 0; draw < draws; ++draw) markOne();
 }
 
-void ItemCareProxy::tick(int elapsedMs) {
+void ItemCareProxy::tick(std::chrono::milliseconds elapsed) {
   if (!_enable) return;
-  gatheredMs += elapsedMs;
-  if (std::chrono::milliseconds{gatheredMs} < std::chrono::seconds{careDelayTime} || !Game::isAtHome()) return;
-  gatheredMs = 0;
+  gathered += elapsed;
+  if (gathered < std::chrono::seconds{careDelayTime} || !Game::isAtHome()) return;
+  gathered = {};
   if (freePlaces() > 0) markOne();
 }
 

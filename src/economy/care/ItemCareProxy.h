@@ -1,6 +1,7 @@
 // The schedule of one kind of care: the items that need it, those that may be next, and the pace at which they come to.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -36,7 +37,7 @@ class ItemCareProxy : public EventDispatcher {
 
   /// Marks as many items as would have come up since then.
   void initOfflineCareItem(std::int64_t lastLoginTime);
-  void tick(int elapsedMs);
+  void tick(std::chrono::milliseconds elapsed);
 
  protected:
   /// Null when no candidate qualifies.
@@ -57,7 +58,7 @@ class ItemCareProxy : public EventDispatcher {
   Items needing;
   int maxCareCount = 0;
   int careDelayTime = 0;
-  std::int64_t gatheredMs = 0;
+  std::chrono::milliseconds gathered{0};
 };
 
 /// Only plain furniture breaks, the plainest most often, and seldom.

@@ -15,6 +15,7 @@
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/text/GameTextField.h"
 #include "ui/text/IconLabel.h"
+#include "ui/text/NewMark.h"
 
 namespace velmora {
 namespace {
@@ -42,6 +43,8 @@ constexpr std::int64_t NEW_FOR_SECONDS = 2 * Game::WEEK_SECOND;
 struct Backgrounds {
   Ref<Picture> card = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemUnitBG().get(),
                                                                       ItemUnit::WIDTH, ItemUnit::HEIGHT);
+  Ref<Picture> colorCard = NineSliceBitmapFactory::transferNineSliceBitmap(
+      NineSliceBitmapFactory::getColorItemUnitBG().get(), ItemUnit::WIDTH, ItemUnit::HEIGHT);
   Ref<Picture> lock = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemLockBG().get(),
                                                                       LOCK_WIDTH, LOCK_HEIGHT);
 };
@@ -73,7 +76,7 @@ void ItemUnitStar::setValue(int stars) { strip->setY(-STAR_ROW.height * (stars -
 
 ItemUnit::ItemUnit() {
   const StyleConfig& styles = Config::STYLE();
-  addNew<Bitmap>((service<Backgrounds>().card).get());
+  background = addNew<Bitmap>(service<Backgrounds>().card.get());
   nameField = addNew<GameTextField>("", styles.unitItemName());
   nameField->setWordWrap(true);
   nameField->setShrinkToFit(true);
@@ -89,7 +92,7 @@ ItemUnit::ItemUnit() {
   buildMark = place(make<Icon>("DIYIcon", BUILD_ICON_WIDTH), EDGE, HEIGHT - EDGE, Aligns::BOTTOM_LEFT);
   star = place(make<ItemUnitStar>(), WIDTH - EDGE, FOOT_MIDDLE, Aligns::RIGHT);
   colorMark = place(Asset::getBitmap("ColorItemIcon"), WIDTH - EDGE, MARKS_BOTTOM, Aligns::BOTTOM_RIGHT);
-  newMark = place(Asset::getLocaleBitmap("SmallNewIcon"), EDGE, MARKS_BOTTOM - EDGE, Aligns::BOTTOM_LEFT);
+  newMark = place(make<NewMark>("SmallNewIcon"), EDGE, MARKS_BOTTOM - EDGE, Aligns::BOTTOM_LEFT);
   discountMark = place(Asset::getLocaleBitmap("ItemDiscountIcon"), 0, MARKS_TOP, Aligns::TOP_LEFT);
 
   lockStrip = make<Sprite>();
@@ -105,6 +108,7 @@ void ItemUnit::show(ItemData* data, bool locked) {
   const bool forSale = isShopCard() && !locked;
   setName(data->gid());
   setHandCursor(!locked);
+  setColorFamily(false);
 
   nameField->setText(vo.name());
   nameField->moveTo(MIDDLE - NAME_WIDTH / 2, NAME_MIDDLE - nameField->textHeight() / 2);
@@ -129,6 +133,11 @@ void ItemUnit::show(ItemData* data, bool locked) {
 }
 
 bool ItemUnit::showNew() const { return newMark->visible(); }
+
+void ItemUnit::setColorFamily(bool isFamily) {
+  background->setPicture((isFamily ? service<Backgrounds>().colorCard : service<Backgrounds>().card).get());
+  background->setName(isFamily ? "ColorItemUnitBG" : "ItemUnitBG");
+}
 
 // A VIP's own discount is taken at the purchase and not shown here.
 void ItemUnit::showPrice(const ItemVO& vo) {

@@ -36,12 +36,15 @@ class ItemUnit final : public ButtonBase {
   bool locked() const { return _locked; }
   bool isShopCard() const { return _itemData->id == ItemData::NO_ID; }
   bool showNew() const;
+  /// Drawn as one of a family of colours, while a thing's colours are unfolded; `show` draws it plainly again.
+  void setColorFamily(bool isFamily);
 
  private:
   void showPrice(const ItemVO& vo);
 
   Ref<ItemData> _itemData;
   bool _locked = false;
+  Ref<Bitmap> background;
   Ref<GameTextField> nameField;
   Ref<ItemIcon> picture;
   Ref<IconLabel> price;

@@ -5,6 +5,14 @@
 #include "platform/tween/Tween.h"
 
 namespace velmora {
+namespace {
+
+constexpr Rgb FAMILY_BAND = 0x6C7FD8;
+constexpr double FAMILY_BAND_TOP = 60;
+constexpr double FAMILY_BAND_HEIGHT = 14;
+constexpr double FAMILY_BAND_OVERLAP = 6;
+
+}  // namespace
 
 void StuffUnitLayout::fill(const std::vector<Ref<ItemData>>& items, int level) {
   revertColorItems();
@@ -24,10 +32,12 @@ double StuffUnitLayout::rowWidth() const { return std::max(std::ssize(_cards) * 
 int StuffUnitLayout::insertColorItems(ItemUnit* card) {
   revertColorItems();
   _target = share(card);
+  card->setColorFamily(true);
   for (const std::string& gid : split(card->itemData().vo()->colorItems(), "|")) {
     const auto item = make<ItemData>(gid);
     if (item->vo() == nullptr) continue;
     variants.emplace_back(make<ItemUnit>())->show(item.get(), false);
+    variants.back()->setColorFamily(true);
     // Underneath, so that the cards which make room uncover them.
     addChildAt(variants.back().get(), 0);
   }
@@ -36,7 +46,9 @@ int StuffUnitLayout::insertColorItems(ItemUnit* card) {
 }
 
 void StuffUnitLayout::revertColorItems() {
-  if (!std::exchange(_target, nullptr)) return;
+  const Ref<ItemUnit> target = std::exchange(_target, nullptr);
+  if (!target) return;
+  target->setColorFamily(false);
   for (const auto& variant : std::exchange(variants, {})) {
     std::erase(_cards, variant);
     removeChild(variant.get());
@@ -58,6 +70,14 @@ void StuffUnitLayout::arrange(bool animated) {
   // The gaps between the cards take presses too.
   graphics().clear();
   graphics().drawRect({0, 0, rowWidth(), ItemUnit::HEIGHT}, Fill{.alpha = 0});
+  // A family of colours stands on one band, which shows in its gaps as the links of a chain.
+  if (_target && !variants.empty()) {
+    const double left = _target->x() + ItemUnit::WIDTH;
+    const double right = variants.back()->x();
+    graphics().drawRoundRect(
+        {left - FAMILY_BAND_OVERLAP, FAMILY_BAND_TOP, right - left + 2 * FAMILY_BAND_OVERLAP, FAMILY_BAND_HEIGHT},
+        FAMILY_BAND_HEIGHT / 2, Fill{.color = FAMILY_BAND});
+  }
 }
 
 }  // namespace velmora

@@ -17,7 +17,7 @@ bool areNeighbours(const RoomVO& one, const RoomVO& other) {
 
 }  // namespace
 
-void HouseModel::tick(int) {
+void HouseModel::tick(std::chrono::milliseconds /*elapsed*/) {
   for (const auto& room : std::vector(roomsArray())) {
     if (room->status != RoomStatus::IS_BUILDING || !room->checkBuildingComplete()) continue;
     instantOpenRoom(room->id());

@@ -14,7 +14,7 @@ class HouseModel final : public HouseModelBase, public ITick {
   RoomSignal buildingCompleteSignal{this};
 
   /// Opens every room whose time is up. It runs only while the game is in the foreground.
-  void tick(int elapsedMs) override;
+  void tick(std::chrono::milliseconds elapsed) override;
   // These three do nothing for an unknown id.
   void startBuildRoom(std::string_view roomId);
   void instantOpenRoom(std::string_view roomId);

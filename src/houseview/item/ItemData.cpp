@@ -1,5 +1,8 @@
 #include "houseview/item/ItemData.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "config/Config.h"
 
 namespace velmora {
@@ -9,8 +12,6 @@ namespace {
 constexpr int LARGEST_ID = 1'000'000'000;
 /// Far outside any house, yet safe to calculate with.
 constexpr int FARTHEST_CELL = 100'000;
-
-constexpr std::size_t RECORD_KEYS = 18;
 
 struct IdCounter {
   int MAX_ID = ItemData::NO_ID;
@@ -24,6 +25,71 @@ void readEnum(const Json& value, Enum& field, Enum last) {
 }
 
 Json textOrNull(const std::string& text) { return text.empty() ? Json() : Json(text); }
+
+/// A thing as the save holds it, in the order of writing. The statuses stay raw until they are checked; empty texts
+/// are written as null, and an empty storage time and wall segment not at all.
+struct ItemRecord {
+  int id = ItemData::NO_ID;
+  std::string gid;
+  Json houseID;
+  int x = 0;
+  int y = 0;
+  int z = 0;
+  Json o;
+  Json status;
+  Json careStatus;
+  std::int64_t createTime = 0;
+  Json deliveryStatus;
+  Json roomId;
+  std::int64_t careTime = 0;
+  bool needDeliver = false;
+  bool showNew = true;
+  bool hasBuy = false;
+  std::optional<std::int64_t> takeBackTime;
+  std::optional<std::string> wallData;
+
+  void fields(auto&& field) {
+    field("id", id);
+    field("gid", gid);
+    field("houseID", houseID);
+    field("x", x);
+    field("y", y);
+    field("z", z);
+    field("o", o);
+    field("status", status);
+    field("careStatus", careStatus);
+    field("createTime", createTime);
+    field("deliveryStatus", deliveryStatus);
+    field("roomId", roomId);
+    field("careTime", careTime);
+    field("needDeliver", needDeliver);
+    field("showNew", showNew);
+    field("hasBuy", hasBuy);
+    field("takeBackTime", takeBackTime);
+    field("wallData", wallData);
+  }
+};
+
+ItemRecord recordOf(const ItemData& item) {
+  return {.id = item.id,
+          .gid = item.gid(),
+          .houseID = textOrNull(item.houseID),
+          .x = item.x,
+          .y = item.y,
+          .z = item.z,
+          .o = static_cast<int>(item.o),
+          .status = item.status == ItemStatus::ACTIVE ? "1" : "0",
+          .careStatus = static_cast<int>(item.careStatus),
+          .createTime = item.createTime,
+          .deliveryStatus = static_cast<int>(item.deliveryStatus),
+          .roomId = textOrNull(item.roomId),
+          .careTime = item.careTime,
+          .needDeliver = item.needDeliver,
+          .showNew = item.showNew,
+          .hasBuy = item.hasBuy,
+          .takeBackTime = item.takeBackTime != 0 ? std::optional(item.takeBackTime) : std::nullopt,
+          .wallData = item.wallData.empty() ? std::nullopt : std::optional(item.wallData)};
+}
 
 bool hasSubCate(const ItemData& item, std::string_view subCate) {
   return item.vo() != nullptr && item.vo()->subCate() == subCate;
@@ -47,53 +113,30 @@ std::vector<Ref<ItemData>> ItemData::readSection(const Json& section) {
 
 void ItemData::setMaxId(int id) { service<IdCounter>().MAX_ID = id; }
 
-void ItemData::fill(const Json& record) {
-  const auto read = [&](std::string_view key, auto& field) { json::readInto(json::at(record, key), field); };
-  read("id", id);
-  read("gid", _gid);
-  read("x", x);
-  read("y", y);
-  read("z", z);
-  read("wallData", wallData);
-  read("houseID", houseID);
-  read("roomId", roomId);
-  read("createTime", createTime);
-  read("careTime", careTime);
-  read("takeBackTime", takeBackTime);
-  read("needDeliver", needDeliver);
-  read("showNew", showNew);
-  read("hasBuy", hasBuy);
-  readEnum(json::at(record, "o"), o, Direction::NORTH);
-  readEnum(json::at(record, "status"), status, ItemStatus::ACTIVE);
-  readEnum(json::at(record, "careStatus"), careStatus, CareStatus::NEED_CARE);
-  readEnum(json::at(record, "deliveryStatus"), deliveryStatus, DeliveryStatus::WAIT_FOR_BUILD);
-  for (int* coordinate : {&x, &y, &z}) *coordinate = std::clamp(*coordinate, -FARTHEST_CELL, FARTHEST_CELL);
-  setGid(_gid);
+void ItemData::fill(const Json& source) {
+  ItemRecord record = recordOf(*this);
+  json::readInto(source, record);
+  id = record.id;
+  x = std::clamp(record.x, -FARTHEST_CELL, FARTHEST_CELL);
+  y = std::clamp(record.y, -FARTHEST_CELL, FARTHEST_CELL);
+  z = std::clamp(record.z, -FARTHEST_CELL, FARTHEST_CELL);
+  wallData = record.wallData.value_or("");
+  json::readInto(record.houseID, houseID);
+  json::readInto(record.roomId, roomId);
+  createTime = record.createTime;
+  careTime = record.careTime;
+  takeBackTime = record.takeBackTime.value_or(0);
+  needDeliver = record.needDeliver;
+  showNew = record.showNew;
+  hasBuy = record.hasBuy;
+  readEnum(record.o, o, Direction::NORTH);
+  readEnum(record.status, status, ItemStatus::ACTIVE);
+  readEnum(record.careStatus, careStatus, CareStatus::NEED_CARE);
+  readEnum(record.deliveryStatus, deliveryStatus, DeliveryStatus::WAIT_FOR_BUILD);
+  setGid(std::move(record.gid));
 }
 
-Json ItemData::encode() const {
-  Json record = Json::object();
-  record.get_ref<Json::object_t&>().reserve(RECORD_KEYS);
-  record["id"] = id;
-  record["gid"] = _gid;
-  record["houseID"] = textOrNull(houseID);
-  record["x"] = x;
-  record["y"] = y;
-  record["z"] = z;
-  record["o"] = static_cast<int>(o);
-  record["status"] = status == ItemStatus::ACTIVE ? "1" : "0";
-  record["careStatus"] = static_cast<int>(careStatus);
-  record["createTime"] = createTime;
-  record["deliveryStatus"] = static_cast<int>(deliveryStatus);
-  record["roomId"] = textOrNull(roomId);
-  record["careTime"] = careTime;
-  record["needDeliver"] = needDeliver;
-  record["showNew"] = showNew;
-  record["hasBuy"] = hasBuy;
-  if (takeBackTime != 0) record["takeBackTime"] = takeBackTime;
-  if (!wallData.empty()) record["wallData"] = wallData;
-  return record;
-}
+Json ItemData::encode() const { return json::write(recordOf(*this)); }
 
 void ItemData::calculateId() { id = ++service<IdCounter>().MAX_ID; }
 

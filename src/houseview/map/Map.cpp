@@ -245,7 +245,7 @@ void Map::addItemMenu(Item* item, ItemMenu::Mode mode) {
   const Rect box = item->pictureBox();
   const Point above{box.center().x, box.y - MENU_GAP};
   const Point beside{box.right() + MENU_GAP, box.center().y};
-  _mapInfo->addTipOnItem(itemMenu.get(), item, mode == ItemMenu::Mode::BUY_MODE ? above : beside);
+  _mapInfo->addTipOnItem(itemMenu.get(), item, mode == ItemMenu::Mode::BUY_MODE ? above : beside, true);
 }
 
 void Map::addItemMenuAtPos(MapItemBase* thing, Point tapped, ItemMenu::Mode mode) {
@@ -272,6 +272,8 @@ void Map::showDeliveryPanel(Item* item) {
   // Last, since a panel whose time is up takes itself away at once.
   deliveryPanel->reset(item);
 }
+
+bool Map::isDeliveryPanelShown() const { return deliveryPanelContainer && deliveryPanelContainer->parent() != nullptr; }
 
 void Map::hideDeliveryPanel() {
   if (deliveryPanel) deliveryPanel->stop();

@@ -110,6 +110,7 @@ class Map final : public Sprite {
   void addPanel(DisplayObject* display, IsoPoint point);
   void showDeliveryPanel(Item* item);
   void hideDeliveryPanel();
+  bool isDeliveryPanelShown() const;
   bool isCareItemHide() const { return _isCareItemHide; }
   void showAllTip() { setCareTipsHidden(false); }
   void hideAllTip() { setCareTipsHidden(true); }

@@ -11,20 +11,43 @@ IsoPoint RoomData::centre() const {
   return {(vo.x() + vo.xSize() / 2.0) * CELL_SIZE, (vo.y() + vo.ySize() / 2.0) * CELL_SIZE, 0};
 }
 
-void RoomData::merge(const Json& record) {
-  const int saved = json::toInt(json::at(record, "status"), -1);
-  if (saved >= 0 && saved <= static_cast<int>(RoomStatus::UNLOCKED)) status = static_cast<RoomStatus>(saved);
-  json::readInto(json::at(record, "tile"), tileName);
-  json::readInto(json::at(record, "createTime"), createTime);
-  json::readInto(json::at(record, "buildIndex"), buildIndex);
+namespace {
+
+/// A room as the save holds it. The status stays raw until it is checked, and an empty floor is written as null.
+struct RoomRecord {
+  Json status;
+  Json tile;
+  std::int64_t createTime = 0;
+  int buildIndex = 0;
+
+  void fields(auto&& field) {
+    field("status", status);
+    field("tile", tile);
+    field("createTime", createTime);
+    field("buildIndex", buildIndex);
+  }
+};
+
+RoomRecord recordOf(const RoomData& room) {
+  return {.status = static_cast<int>(room.status),
+          .tile = room.tileName.empty() ? Json() : Json(room.tileName),
+          .createTime = room.createTime,
+          .buildIndex = room.buildIndex};
 }
 
-Json RoomData::encode() const {
-  return {{"status", static_cast<int>(status)},
-          {"tile", tileName.empty() ? Json() : Json(tileName)},
-          {"createTime", createTime},
-          {"buildIndex", buildIndex}};
+}  // namespace
+
+void RoomData::merge(const Json& source) {
+  RoomRecord record = recordOf(*this);
+  json::readInto(source, record);
+  const int saved = json::toInt(record.status, -1);
+  if (saved >= 0 && saved <= static_cast<int>(RoomStatus::UNLOCKED)) status = static_cast<RoomStatus>(saved);
+  json::readInto(record.tile, tileName);
+  createTime = record.createTime;
+  buildIndex = record.buildIndex;
 }
+
+Json RoomData::encode() const { return json::write(recordOf(*this)); }
 
 void RoomData::startBuild() {
   createTime = Game::now();

@@ -31,6 +31,7 @@ class RoomData final : public Object {
   IsoPoint centre() const;
   bool isInRoom(CellPoint cell) const { return vo.isInRoom(cell.x, cell.y); }
 
+  /// Keys that the record lacks, and a status outside the statuses, leave their fields alone.
   void merge(const Json& record);
   Json encode() const;
 

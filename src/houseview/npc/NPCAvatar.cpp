@@ -44,7 +44,7 @@ void NPCAvatar::moveForward(double step) {
   advance(step);
 }
 
-void NPCAvatar::tick(int elapsedMs) { movie->tick(elapsedMs); }
+void NPCAvatar::tick(std::chrono::milliseconds elapsed) { movie->tick(elapsed); }
 
 void NPCAvatar::advance(double step) {
   IsoPoint point = isoPosition();

@@ -27,7 +27,7 @@ class NPCAvatar final : public IsoSprite {
   /// In iso units. After a long straight walk it may turn instead.
   void moveForward(double step);
   void moveBack(double step) { advance(-step); }
-  void tick(int elapsedMs);
+  void tick(std::chrono::milliseconds elapsed);
 
  private:
   void advance(double step);

@@ -87,20 +87,20 @@ void NPCManager::showAllNPC() {
   map->startMoveNPC();
 }
 
-void NPCManager::tick(int elapsedMs) {
-  gatheredMs += static_cast<int>(std::min(std::chrono::milliseconds{elapsedMs}, LONGEST_STEP).count());
-  if (std::chrono::milliseconds{gatheredMs} < PASS_TIME) return;
+void NPCManager::tick(std::chrono::milliseconds elapsed) {
+  gathered += std::min(elapsed, LONGEST_STEP);
+  if (gathered < PASS_TIME) return;
   bool anyWalked = false;
   for (const auto& avatar : avatars) {
     if (!avatar->visible()) continue;
     anyWalked = true;
-    avatar->tick(gatheredMs);
+    avatar->tick(gathered);
     avatar->moveForward(STEP);
     if (canPass(avatar->isoPosition())) continue;
     avatar->moveBack(STEP);
     avatar->turnAtRandom();
   }
-  gatheredMs = 0;
+  gathered = {};
   if (anyWalked) map->render();
 }
 

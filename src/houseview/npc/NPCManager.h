@@ -1,6 +1,7 @@
 // Places the residents of one map in their rooms, walks them, and shows a resident's name when it is tapped.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,7 @@ class NPCManager final : public Object, public ITick {
   /// Each at a new spot in its room.
   void showAllNPC();
 
-  void tick(int elapsedMs) override;
+  void tick(std::chrono::milliseconds elapsed) override;
   /// Whether a resident may stand there.
   bool canPass(IsoPoint position) const;
 
@@ -51,7 +52,7 @@ class NPCManager final : public Object, public ITick {
   std::vector<Ref<NPCAvatar>> avatars;
   Ref<NPCNameBar> nameBar;
   Weak<NPCAvatar> namedAvatar;
-  int gatheredMs = 0;
+  std::chrono::milliseconds gathered{0};
 };
 
 }  // namespace velmora

@@ -19,6 +19,7 @@
 #include "ui/button/LabelButton.h"
 #include "ui/text/GameTextField.h"
 #include "ui/text/IconLabel.h"
+#include "ui/text/NewMark.h"
 
 namespace velmora {
 namespace {
@@ -71,8 +72,7 @@ double MissionNote::addHeading() {
   const auto title = GameTextField::createLabel(mission->title(), Config::STYLE().popupHeadField());
   DisplayUtil::add(title.get(), this, MARGIN.x, MARGIN.y);
   if (mission->isNew) {
-    const auto mark = Asset::getLocaleBitmap("NewIcon");
-    mark->setName("NewIcon");
+    const auto mark = make<NewMark>();
     DisplayUtil::addTogether(mark.get(), title.get(), GAP, 0, Aligns::LEFT, Aligns::RIGHT);
   }
   const auto description =

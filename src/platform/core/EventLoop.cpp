@@ -21,8 +21,8 @@ void runGuarded(const std::function<void()>& work) {
 
 void EventLoop::post(const Callback<>& callback) { posted.push_back(callback.retained()); }
 
-EventLoop::Ticket EventLoop::schedule(std::int64_t dueMs, const Callback<>& callback) {
-  const Ticket ticket{dueMs, ticketCount++};
+EventLoop::Ticket EventLoop::schedule(std::chrono::milliseconds due, const Callback<>& callback) {
+  const Ticket ticket{due, ticketCount++};
   scheduled.emplace(ticket, callback.retained());
   return ticket;
 }
@@ -45,8 +45,7 @@ void EventLoop::turn() {
     runEvent([&] { pollers[index](); });
   }
   // What these events schedule or post waits for the next turn, so that a turn always ends.
-  const std::int64_t now = service<Clock>().elapsedMs();
-  const Ticket limit{now, ticketCount};
+  const Ticket limit{service<Clock>().elapsed(), ticketCount};
   while (!scheduled.empty() && scheduled.begin()->first < limit) {
     runEvent([&] { scheduled.extract(scheduled.begin()).mapped()(); });
   }
@@ -59,7 +58,7 @@ void EventLoop::turn() {
   }
 }
 
-std::optional<std::int64_t> EventLoop::nextDueMs() const {
+std::optional<std::chrono::milliseconds> EventLoop::nextDue() const {
   if (scheduled.empty()) return std::nullopt;
   return scheduled.begin()->first.first;
 }

@@ -2,6 +2,7 @@
 // it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,12 +17,12 @@ namespace velmora {
 class EventLoop {
  public:
   /// Names a scheduled call: the time it is due, and its place among those due together.
-  using Ticket = std::pair<std::int64_t, std::uint64_t>;
+  using Ticket = std::pair<std::chrono::milliseconds, std::uint64_t>;
 
   /// Calls back as an event of its own, after the current one. The receiver is kept until then.
   void post(const Callback<>& callback);
-  /// The same, once `Clock::elapsedMs` has reached `dueMs`. Timer is the convenient form.
-  Ticket schedule(std::int64_t dueMs, const Callback<>& callback);
+  /// The same, once `Clock::elapsed` has reached `due`. Timer is the convenient form.
+  Ticket schedule(std::chrono::milliseconds due, const Callback<>& callback);
   void cancel(const Ticket& ticket) { scheduled.erase(ticket); }
 
   /// Calls back once when the current event is over and before the next, however often it is asked meanwhile.
@@ -35,7 +36,8 @@ class EventLoop {
   void turn();
 
   bool hasPosted() const { return !posted.empty(); }
-  std::optional<std::int64_t> nextDueMs() const;
+  /// When the first scheduled call is due, as a time since the application started.
+  std::optional<std::chrono::milliseconds> nextDue() const;
 
  private:
   std::deque<Callback<>> posted;

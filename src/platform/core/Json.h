@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -99,14 +100,18 @@ T read(const Json& value) {
   return result;
 }
 
-/// Writes fields in the order of the table, and leaves out empty optionals.
+/// Writes fields in the order of the table, and leaves out empty optionals. A `Json` field that is null is written as
+/// null, for readers that expect the key.
 template <class T>
 Json write(const T& source) {
   if constexpr (Record<T>) {
     Json result = Json::object();
     // The table hands out writable references because it also serves reading.
     const_cast<T&>(source).fields([&](std::string_view key, const auto& field) {
-      if (Json member = write(field); !member.is_null()) result[std::string(key)] = std::move(member);
+      if constexpr (IS_A<std::remove_cvref_t<decltype(field)>, std::optional>) {
+        if (!field) return;
+      }
+      result[std::string(key)] = write(field);
     });
     return result;
   } else if constexpr (IS_A<T, std::optional>) {

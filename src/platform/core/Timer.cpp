@@ -8,8 +8,8 @@
 namespace velmora {
 namespace {
 
-std::int64_t fromNow(std::chrono::milliseconds delay) {
-  return (service<Clock>().elapsed() + std::max(delay, std::chrono::milliseconds{0})).count();
+std::chrono::milliseconds fromNow(std::chrono::milliseconds delay) {
+  return service<Clock>().elapsed() + std::max(delay, std::chrono::milliseconds{0});
 }
 
 }  // namespace
@@ -34,14 +34,14 @@ void Timer::stop() {
   action = nullptr;
 }
 
-void Timer::scheduleAt(std::int64_t dueMs) {
-  ticket = service<EventLoop>().schedule(dueMs, {UNOWNED, [this] { fire(); }});
+void Timer::scheduleAt(std::chrono::milliseconds due) {
+  ticket = service<EventLoop>().schedule(due, {UNOWNED, [this] { fire(); }});
 }
 
 void Timer::fire() {
   const Callback<> current = action;
   if (period.count() > 0) {
-    const std::int64_t onTime = ticket->first + period.count();
+    const std::chrono::milliseconds onTime = ticket->first + period;
     scheduleAt(onTime > fromNow(std::chrono::milliseconds{0}) ? onTime : fromNow(period));
   } else {
     stop();

@@ -24,7 +24,7 @@ class Timer {
   bool running() const { return ticket.has_value(); }
 
  private:
-  void scheduleAt(std::int64_t dueMs);
+  void scheduleAt(std::chrono::milliseconds due);
   void fire();
 
   Callback<> action;

@@ -46,7 +46,8 @@ void HeadlessHost::settle() {
 void HeadlessHost::advanceTo(std::int64_t elapsedMs) {
   const EventLoop& loop = service<EventLoop>();
   while (clock().elapsedMs() < elapsedMs) {
-    clock().advanceTo(std::clamp(loop.nextDueMs().value_or(elapsedMs), clock().elapsedMs() + 1, elapsedMs));
+    const std::int64_t due = loop.nextDue().value_or(std::chrono::milliseconds{elapsedMs}).count();
+    clock().advanceTo(std::clamp(due, clock().elapsedMs() + 1, elapsedMs));
     settle();
   }
   tickFrame();

@@ -68,7 +68,8 @@ class WindowHost : public Host {
     if (loop.hasPosted()) return 0;
     const std::int64_t now = service<Clock>().elapsedMs();
     const std::int64_t next = stage.isActive() ? nextFrameMs() : now + BACKGROUND_TURN_MS;
-    return static_cast<int>(std::max<std::int64_t>(std::min(next, loop.nextDueMs().value_or(next)) - now, 0));
+    const std::int64_t due = loop.nextDue().value_or(std::chrono::milliseconds{next}).count();
+    return static_cast<int>(std::max<std::int64_t>(std::min(next, due) - now, 0));
   }
 
   /// False when the player quits; SDL also reports SIGINT and SIGTERM that way.

@@ -8,7 +8,6 @@
 #include "config/Config.h"
 #include "platform/core/Clock.h"
 #include "shell/account/AccountEvents.h"
-#include "ui/asset/Asset.h"
 #include "ui/asset/Palette.h"
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/button/ButtonFactory.h"
@@ -32,7 +31,7 @@ struct Figure {
 };
 
 constexpr std::array FIGURES = {
-    Figure{"LevelPrefix", &PlayerRecord::level, 85}, Figure{"CoinIcon", &PlayerRecord::coin, 150},
+    Figure{"LevelIcon", &PlayerRecord::level, 85}, Figure{"CoinIcon", &PlayerRecord::coin, 150},
     Figure{"CashIcon", &PlayerRecord::cash, 105}, Figure{"HomeValueIcon", &PlayerRecord::homeValue, 140}};
 
 std::string formatTime(std::int64_t seconds) {
@@ -65,9 +64,7 @@ void AccountBar::createPanel() {
 
   double left = PANEL_INSET;
   for (const auto& [icon, amount, width] : FIGURES) {
-    // The level's sign holds a word, and is drawn for each language.
-    const std::string symbol = icon == "LevelPrefix" ? Asset::localeSymbol(icon) : std::string(icon);
-    const auto label = make<IconLabel>(symbol, ICON_SIZE, CurrencyFormatter::format(account.player.*amount),
+    const auto label = make<IconLabel>(icon, ICON_SIZE, CurrencyFormatter::format(account.player.*amount),
                                        Config::STYLE().popupField());
     DisplayUtil::restrain(label.get(), width);
     DisplayUtil::add(label.get(), this, left, PANEL_MIDDLE, Aligns::LEFT);

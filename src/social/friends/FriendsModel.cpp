@@ -78,13 +78,13 @@ void FriendsModel::fill(const Json& section) {
 }
 
 Json FriendsModel::encode() const {
-  Json section = {{"suggests", nullptr}, {"nativeData", Json::object()}, {"visitTimes", _visitTimes}};
+  FriendsSection section{.visitTimes = _visitTimes};
   if (suggests) {
-    Json& written = section["suggests"] = Json::array();
-    for (const auto& data : *suggests) written.push_back({{"uid", data->uid()}, {"ucode", data->ucode()}});
+    section.suggests = Json::array();
+    for (const auto& data : *suggests) section.suggests.push_back({{"uid", data->uid()}, {"ucode", data->ucode()}});
   }
-  for (const auto& [uid, record] : nativeData) section["nativeData"][uid] = record.encode();
-  return section;
+  for (const auto& [uid, record] : nativeData) section.nativeData[uid] = record.encode();
+  return json::write(section);
 }
 
 void FriendsModel::refreshFriendsList() {

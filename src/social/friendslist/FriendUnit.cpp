@@ -14,6 +14,7 @@
 #include "ui/bitmap/NineSliceBitmapFactory.h"
 #include "ui/button/ButtonFactory.h"
 #include "ui/text/GameTextField.h"
+#include "ui/text/NewMark.h"
 
 namespace velmora {
 namespace {
@@ -24,8 +25,10 @@ constexpr double FIGURES_MIDDLE = 181;
 constexpr double HOME_VALUE_WIDTH = 62;
 constexpr Point GIFT_BUTTON{FriendUnit::WIDTH - 10, 50};
 constexpr Point INVITE_BUTTON{131, 37};
-/// How far a button under the card reaches up over its bottom edge.
-constexpr double BUTTON_OVERLAP = 4;
+/// How far the gift button under the card reaches up over its bottom edge.
+constexpr double GIFT_BUTTON_TOP = -4;
+/// The invite button stands clear of the card, whose figures run down to its edge.
+constexpr double INVITE_BUTTON_TOP = 6;
 
 Bitmap* addPicture(Sprite* card, const std::string& symbol, Point at = {}, Aligns align = Aligns::TOP_LEFT) {
   const auto picture = Asset::getBitmap(symbol);
@@ -90,8 +93,8 @@ void FriendUnitContent::createMarks() {
 
   Point corner{2, HEAD.bottom() + 2};
   if (_friendData->isvip()) corner.y = addPicture(this, "VIPHeadIcon", corner, Aligns::BOTTOM_LEFT)->y();
-  newMark = share(addPicture(this, Asset::localeSymbol("NewIcon"), corner, Aligns::BOTTOM_LEFT));
-  newMark->setName("NewIcon");
+  newMark = make<NewMark>();
+  DisplayUtil::add(newMark.get(), this, corner.x, corner.y, Aligns::BOTTOM_LEFT);
 }
 
 void FriendUnitContent::validate() {
@@ -113,21 +116,22 @@ void FriendUnit::setFriendData(FriendData* data) {
   content->setFriendData(data);
   addChild(content.get());
   if (kind == FriendCardKind::SUGGESTION) {
-    createButton("invite", INVITE_BUTTON)
+    createButton("invite", INVITE_BUTTON, INVITE_BUTTON_TOP)
         ->addEventListener(PointerEvent::PRESS, {this, [this] { raise(FriendListEvent::CLICK_ADD_NEW_FRIEND); }});
   } else if (!data->isDefault()) {
-    createButton("gift", GIFT_BUTTON)->addEventListener(PointerEvent::PRESS, {this, &FriendUnit::sendGift});
+    createButton("gift", GIFT_BUTTON, GIFT_BUTTON_TOP)
+        ->addEventListener(PointerEvent::PRESS, {this, &FriendUnit::sendGift});
     addNew<AssetButton>("RemoveFriendIcon")
         ->addEventListener(PointerEvent::CLICK, {this, [this] { raise(FriendListEvent::CLICK_REMOVE_FRIEND); }});
   }
 }
 
-Sprite* FriendUnit::createButton(std::string_view labelKey, Point size) {
+Sprite* FriendUnit::createButton(std::string_view labelKey, Point size, double top) {
   const auto button = ButtonFactory::createLabelButton(Lang::getWord("friendslist", labelKey));
   button->back->setSize(size.x, size.y);
   DisplayUtil::restrain(button->label.get(), size.x - 10, size.y - 8);
   DisplayUtil::center(button->label.get(), size.x / 2, size.y / 2 - 1);
-  DisplayUtil::add(button.get(), this, WIDTH / 2.0, content->height() - BUTTON_OVERLAP, Aligns::TOP);
+  DisplayUtil::add(button.get(), this, WIDTH / 2.0, content->height() + top, Aligns::TOP);
   return button.get();
 }
 

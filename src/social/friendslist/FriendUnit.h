@@ -31,7 +31,7 @@ class FriendUnitContent final : public ButtonBase {
   Ref<FriendData> _friendData;
   Ref<Bitmap> background;
   Ref<Bitmap> coinBag;
-  Ref<Bitmap> newMark;
+  Ref<DisplayObject> newMark;
   bool _selected = false;
 };
 
@@ -48,7 +48,7 @@ class FriendUnit final : public Sprite {
   void validate() { content->validate(); }
 
  private:
-  Sprite* createButton(std::string_view labelKey, Point size);
+  Sprite* createButton(std::string_view labelKey, Point size, double top);
   void raise(FriendListEvent::Type type);
   void sendGift();
 

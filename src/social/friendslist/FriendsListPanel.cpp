@@ -6,6 +6,7 @@
 #include "shell/Game.h"
 #include "social/LoadingClip.h"
 #include "social/friendslist/FriendsPanel.h"
+#include "ui/asset/Palette.h"
 #include "ui/button/ButtonFactory.h"
 #include "ui/page/SwipeScroller.h"
 #include "ui/text/GameTextField.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr double PITCH = FriendUnit::WIDTH + FriendsList::UNIT_GAP;
 constexpr double SIDE_MARGINS = 25;
 constexpr double LIST_Y = 11;
-constexpr double LIST_Y_BELOW_TITLE = 22;
-constexpr double TITLE_MIDDLE = 13;
 
 }  // namespace
 
@@ -110,13 +109,18 @@ void FriendsList::select(FriendUnitContent* card) {
 }
 
 FriendsListPanel::FriendsListPanel(FriendCardKind kind)
-    : friendsList(addNew<FriendsList>(kind, FriendsPanel::panelWidth() - SIDE_MARGINS, LIST_HEIGHT)) {
-  const bool hasTitle = kind == FriendCardKind::SUGGESTION;
-  friendsList->moveTo(SIDE_MARGINS / 2, hasTitle ? LIST_Y_BELOW_TITLE : LIST_Y);
-  if (!hasTitle) return;
-  const auto title =
-      GameTextField::createLabel(Lang::getWord("friendslist", "suggest_friends"), Config::STYLE().popupSmallField());
-  DisplayUtil::add(title.get(), this, FriendsPanel::panelWidth() / 2, TITLE_MIDDLE, Aligns::CENTER);
+    : friendsList(addNew<FriendsList>(kind, FriendsPanel::panelWidth() - SIDE_MARGINS, LIST_HEIGHT)), kind(kind) {
+  friendsList->moveTo(SIDE_MARGINS / 2, LIST_Y);
+}
+
+// Below the tabs the cards and their buttons fill the page's height, so the title stands in the tab strip above it.
+void FriendsListPanel::fitTitleInto(const Rect& room) {
+  if (kind != FriendCardKind::SUGGESTION) return;
+  removeChild(title.get());
+  const auto style = Config::STYLE().labelButton().withRim(Palette::DARK_TEAL).withAlign(TextAlign::CENTER);
+  const auto field = GameTextField::createFitted(Lang::getWord("friendslist", "suggest_friends"), style, room.width);
+  title = field;
+  DisplayUtil::add(field.get(), this, room.center().x, room.center().y, Aligns::CENTER);
 }
 
 void FriendsListPanel::fillFriends(const FriendList& list) {

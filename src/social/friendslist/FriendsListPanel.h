@@ -6,6 +6,7 @@
 namespace velmora {
 
 class AssetButton;
+class GameTextField;
 class LoadingClip;
 class PointerEvent;
 class SwipeScroller;
@@ -71,9 +72,13 @@ class FriendsListPanel final : public Sprite {
   void showLoading();
   void refresh() { friendsList->refresh(); }
   void removeFriend(const std::string& uid) { friendsList->removeFriend(uid); }
+  /// The suggestions page's title, centred in that room of the page and shrunk to its width; the friends page has none.
+  void fitTitleInto(const Rect& room);
 
  private:
+  FriendCardKind kind;
   Weak<LoadingClip> loading;
+  Weak<GameTextField> title;
 };
 
 }  // namespace velmora

@@ -44,7 +44,10 @@ void FriendsPanel::open() {
     selfId->setText(ucode.empty() ? Lang::getWord("friendslist", "self_ID_offline")
                                   : Lang::getWord("friendslist", "self_ID", escapeMarkup(ucode)));
   refreshFriendList();
-  if (_suggestFriendsPanel) _suggestFriendsPanel->refresh();
+  if (_suggestFriendsPanel) {
+    _suggestFriendsPanel->refresh();
+    fitSuggestTitle();
+  }
 }
 
 void FriendsPanel::minimizePanel() {
@@ -106,7 +109,10 @@ void FriendsPanel::showFindFriendPanel() {
 }
 
 void FriendsPanel::showSuggestFriendsPanel() {
-  if (!_suggestFriendsPanel) _suggestFriendsPanel = make<FriendsListPanel>(FriendCardKind::SUGGESTION);
+  if (!_suggestFriendsPanel) {
+    _suggestFriendsPanel = make<FriendsListPanel>(FriendCardKind::SUGGESTION);
+    fitSuggestTitle();
+  }
   showPage(_suggestButton.get(), _suggestFriendsPanel.get());
   _suggestFriendsPanel->refresh();
   showSuggestPanelSignal.dispatch();
@@ -116,6 +122,14 @@ void FriendsPanel::showPlatformPanel() {
   if (!platformPanel) platformPanel = make<FBPlatformPanel>();
   showPage(_platformButton.get(), platformPanel.get());
   showInvitePanelSignal.dispatch();
+}
+
+// Between the last tab and the player's ID, level with the ID.
+void FriendsPanel::fitSuggestTitle() {
+  const double left = DisplayUtil::right(tabs.back().get()) + SELF_ID_GAP;
+  const double right = selfId->x() + selfId->width() - selfId->textWidth() - SELF_ID_GAP;
+  // The page stands right under the strip.
+  _suggestFriendsPanel->fitTitleInto(Rect::between(left, -PANEL_TOP, right, 0));
 }
 
 void FriendsPanel::showPage(const SelectButton* tab, Sprite* page) {

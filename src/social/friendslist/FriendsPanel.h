@@ -83,6 +83,7 @@ class FriendsPanel final : public Sprite {
  private:
   SelectButton* addTab(std::string_view symbol, void (FriendsPanel::*show)());
   void showPage(const SelectButton* tab, Sprite* page);
+  void fitSuggestTitle();
   void slideTo(double y);
   void setLocked(bool locked);
 

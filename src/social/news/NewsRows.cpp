@@ -11,6 +11,7 @@
 #include "ui/button/ButtonFactory.h"
 #include "ui/page/SwipeScroller.h"
 #include "ui/text/GameTextField.h"
+#include "ui/text/NewMark.h"
 #include "ui/text/TimeFormatter.h"
 
 namespace velmora {
@@ -59,8 +60,7 @@ void NewsBase::createRecieveTime() {
                                  Config::STYLE().popupSmallField().withColor(Palette::WALNUT));
   DisplayUtil::add(age.get(), this, BOX.right(), HEADING_MIDDLE, Aligns::RIGHT);
   if (!data.isNew) return;
-  const auto mark = Asset::getLocaleBitmap("NewIcon");
-  mark->setName("NewIcon");
+  const auto mark = make<NewMark>();
   DisplayUtil::add(mark.get(), this, age->x() - BUTTON_MARGIN, BOX.y, Aligns::BOTTOM_RIGHT);
 }
 

@@ -16,5 +16,7 @@ inline constexpr Rgb DARK_CORAL = 0xB9503D;
 inline constexpr Rgb SUN = 0xF7C948;
 inline constexpr Rgb LEAF = 0x5DB85C;
 inline constexpr Rgb WALNUT = 0x9A6238;
+/// The outline of the periwinkle pictures.
+inline constexpr Rgb DARK_PERIWINKLE = 0x4352A3;
 
 }  // namespace velmora::Palette

@@ -30,6 +30,7 @@ Ref<NineSliceBitmap> getSilverButtonBG() { return getNineSliceBitmap("ButtonSilv
 Ref<NineSliceBitmap> getStuffPanelTabBarBG() { return getNineSliceBitmap("StuffPanelTabBarBG", {23, 0, 1, 88}); }
 Ref<NineSliceBitmap> getStuffPanelBottomBG() { return getNineSliceBitmap("StuffPanelBottomBG", {23, 0, 1, 215}); }
 Ref<NineSliceBitmap> getItemUnitBG() { return getNineSliceBitmap("ItemUnitBG", {30, 44, 1, 1}); }
+Ref<NineSliceBitmap> getColorItemUnitBG() { return getNineSliceBitmap("ColorItemUnitBG", {30, 44, 1, 1}); }
 Ref<NineSliceBitmap> getItemLockBG() { return getNineSliceBitmap("ItemLockBG", {18, 2, 1, 1}); }
 Ref<NineSliceBitmap> getItemSubCateTabBG() { return getNineSliceBitmap("ItemSubCateTab", {15, 15, 1, 1}); }
 Ref<NineSliceBitmap> getItemSubCateTabSelectedBG() {

@@ -27,6 +27,7 @@ Ref<NineSliceBitmap> getSilverButtonBG();
 Ref<NineSliceBitmap> getStuffPanelTabBarBG();
 Ref<NineSliceBitmap> getStuffPanelBottomBG();
 Ref<NineSliceBitmap> getItemUnitBG();
+Ref<NineSliceBitmap> getColorItemUnitBG();
 Ref<NineSliceBitmap> getItemLockBG();
 Ref<NineSliceBitmap> getItemSubCateTabBG();
 Ref<NineSliceBitmap> getItemSubCateTabSelectedBG();

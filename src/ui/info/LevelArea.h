@@ -8,21 +8,23 @@
 namespace velmora {
 
 class FlashMovie;
-class IconLabel;
 class PlayerModel;
 class ProgressBar;
+struct TextStyle;
 
 class LevelArea final : public Sprite {
  public:
   LevelArea();
 
   void update(int level, double progress);
+  /// The number with the language's word for a level beside it, the word smaller, as on the star.
+  static Ref<Sprite> createLevelMark(int level, const TextStyle& style);
   void flashExp();
 
  private:
   Ref<ProgressBar> expBar;
   Ref<DisplayObject> icon;
-  Ref<IconLabel> levelLabel;
+  Ref<Sprite> levelLabel;
   Ref<FlashMovie> flash;
   FrameworkViewActivator activator{this};
 };

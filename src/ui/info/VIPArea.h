@@ -1,13 +1,13 @@
-// The badge that opens the VIP popup.
+// The badge that opens the VIP popup: a crown on a disc, with the word below it.
 #pragma once
 
-#include "ui/button/AssetButton.h"
+#include "platform/display/Sprite.h"
 
 namespace velmora {
 
 class VIPArea final : public Sprite {
  public:
-  VIPArea() { addNew<AssetButton>("VIPIcon"); }
+  VIPArea();
 };
 
 }  // namespace velmora

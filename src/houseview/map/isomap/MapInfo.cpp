@@ -47,10 +47,10 @@ Point nearestFreeSpot(const Rect& box, const Rect& area, std::span<const Rect> o
 
 }  // namespace
 
-void MapInfo::addTipOnItem(DisplayObject* display, IsoSprite* sprite, Point offset) {
+void MapInfo::addTipOnItem(DisplayObject* display, IsoSprite* sprite, Point offset, bool isMenu) {
   std::erase_if(pins, [&](const Pin& pin) { return pin.sprite == sprite; });
   sprite->addEventListener(IsoSprite::MOVED, {this, &MapInfo::calculateTipsPos});
-  add({.display = display, .sprite = sprite, .offset = offset});
+  add({.display = display, .sprite = sprite, .offset = offset, .isMenu = isMenu});
 }
 
 void MapInfo::add(const Pin& pin) {
@@ -66,10 +66,11 @@ void MapInfo::calculateTipsPos() {
     if (pin.point) {
       pin.display->moveTo(view->isoToLocal(*pin.point) - pin.display->localBounds().center());
       if (pin.isMenu) keepWithinReach(*pin.display, pin.display->boundsIn(this).grown(TOP_MARGIN));
-      if (pin.isPanel) keepClearOfControls(*pin.display);
+      if (pin.isMenu || pin.isPanel) keepClearOfControls(*pin.display);
     } else if (pin.sprite) {
       pin.display->moveTo(view->projectedToLocal(pin.sprite->position() + pin.offset));
       keepWithinReach(*pin.display, pin.sprite->boundsIn(this));
+      if (pin.isMenu) keepClearOfControls(*pin.display);
     }
   }
 }

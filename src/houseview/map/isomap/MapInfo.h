@@ -13,13 +13,14 @@ class MapInfo final : public Sprite {
 
   /// Centres the display on the point.
   void addTip(DisplayObject* display, IsoPoint point) { add({.display = display, .point = point}); }
-  /// The same for buttons: like every tip on an item, they stay within reach while what they belong to is on screen.
+  /// The same for buttons: like every tip on an item, they stay within reach while what they belong to is on screen,
+  /// and like panels they keep clear of the head-up display's controls.
   void addMenu(DisplayObject* display, IsoPoint point) { add({.display = display, .point = point, .isMenu = true}); }
   /// The same for panels, which also keep clear of the head-up display's controls while any of them is on screen.
   void addPanel(DisplayObject* display, IsoPoint point) { add({.display = display, .point = point, .isPanel = true}); }
   /// Puts the display's origin on `offset`, in the sprite's coordinates. A sprite holds one pin; an earlier one lets
-  /// go.
-  void addTipOnItem(DisplayObject* display, IsoSprite* sprite, Point offset);
+  /// go. A menu also keeps clear of the head-up display's controls.
+  void addTipOnItem(DisplayObject* display, IsoSprite* sprite, Point offset, bool isMenu = false);
   void calculateTipsPos();
 
  private:

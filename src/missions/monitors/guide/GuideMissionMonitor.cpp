@@ -120,8 +120,8 @@ void GuideMissionMonitor::pointAt(const DisplayObject* target, Aligns side, int 
   scene.atEnd([arrow = noticeManager->arrowTip(side, target, offset)] { arrow->stop(); });
 }
 
-void GuideMissionMonitor::pointAt(Point globalPoint, Subscriptions& until) {
-  until.atEnd([arrow = noticeManager->arrowTip(Aligns::TOP, globalPoint)] { arrow->stop(); });
+void GuideMissionMonitor::pointAt(Point globalPoint, Aligns side, Subscriptions& until) {
+  until.atEnd([arrow = noticeManager->arrowTip(side, globalPoint)] { arrow->stop(); });
 }
 
 void GuideMissionMonitor::focusOn(Sprite* control, Aligns side) {

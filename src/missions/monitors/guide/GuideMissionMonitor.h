@@ -84,7 +84,7 @@ class GuideMissionMonitor : public SingleMissionMonitor {
   void adopt(PopupBase* popup, const Callback<>& onClosed = {});
   void pointAt(const DisplayObject* target, Aligns side, int offset = ArrowMotion::INSET);
   /// Points at a place of the screen, such as a spot on the floor, until `until` ends.
-  void pointAt(Point globalPoint, Subscriptions& until);
+  void pointAt(Point globalPoint, Aligns side, Subscriptions& until);
   /// Dims the rest of the head-up display, and closes any panel that would hide the control.
   void focusOn(Sprite* control, Aligns side);
   /// The step with which several guides end.

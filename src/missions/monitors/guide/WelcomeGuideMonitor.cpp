@@ -12,7 +12,9 @@
 #include "houseview/world/WorldPart.h"
 #include "missions/MissionGuideMessage.h"
 #include "missions/guides/GuidePopups.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
 #include "shell/native/GAUtil.h"
 #include "ui/button/AssetButton.h"
 #include "ui/info/DesignArea.h"
@@ -88,14 +90,29 @@ void WelcomeGuideMonitor::putDown() {
   prompt("1-6-2", Place::TOP);
   showFreeSpot();
   scene.atEnd([this] { spotting.clear(); });
-  scene.on(&panel(), ItemUnitEvent::SELECTED, {this, &WelcomeGuideMonitor::showFreeSpot});
+  scene.on(&panel(), ItemUnitEvent::SELECTED, {this, &WelcomeGuideMonitor::onPickedAgain});
   scene.on(worldPart, MapItemEvent::PLACE_ITEM_FROM_SHOP, {this, &WelcomeGuideMonitor::onPutDown});
+  scene.on(worldPart, MapItemEvent::CANCEL_BUY_ITEM, {this, &WelcomeGuideMonitor::endTickText});
   awaitPurchase();
 }
 
-void WelcomeGuideMonitor::onPutDown() {
+// What is on the floor now waits for its tick, which the player has not met before. The free spot is by a back wall,
+// high on the screen, where the text would hide the menu: the map brings the thing to the middle.
+void WelcomeGuideMonitor::onPutDown(const MapItemEvent& event) {
   spotting.clear();
   endPrompt();
+  showingTick = true;
+  prompt("1-6-3", Place::TOP);
+  if (const auto* item = dynamic_cast<const Item*>(event.item.get())) worldPart->currentMap().moveToItem(*item);
+}
+
+void WelcomeGuideMonitor::onPickedAgain() {
+  endTickText();
+  showFreeSpot();
+}
+
+void WelcomeGuideMonitor::endTickText() {
+  if (std::exchange(showingTick, false)) endPrompt();
 }
 
 // Once the panel has slid down out of the way.
@@ -115,9 +132,11 @@ void WelcomeGuideMonitor::pointAtFreeSpot() {
     if (room->status != RoomStatus::ENABLE) continue;
     const auto spot = control.freeSpotFor(*item, room->vo);
     if (!spot) continue;
-    // A tap puts the item's back corner on the cell tapped.
+    // A tap puts the item's back corner on the cell tapped. The spot is the backmost that takes the item, so a tap a
+    // little behind it finds no room: the arrow stands in front of it, and a tap anywhere along its swing lands on the
+    // spot or further forward, where the item stands too.
     const IsoPoint cellMiddle{spot->x + CELL_SIZE / 2, spot->y + CELL_SIZE / 2, 0};
-    return pointAt(worldPart->currentMap().isoToScreen(cellMiddle), spotting);
+    return pointAt(worldPart->currentMap().isoToScreen(cellMiddle), Aligns::BOTTOM, spotting);
   }
 }
 
@@ -158,11 +177,27 @@ void WelcomeGuideMonitor::awaitDelivery() {
   if (findItem(DeliveryStatus::WAIT_FOR_SIGN) != nullptr) return nextStep();
   lockOnto(findItem(DeliveryStatus::IS_DELIVERING));
   prompt("1-7", Place::TOP);
-  scene.on(worldPart, MapItemEvent::SHOW_QUICK_DELIVERY, {this, &WelcomeGuideMonitor::endPrompt});
+  scene.on(worldPart, MapItemEvent::SHOW_QUICK_DELIVERY, {this, &WelcomeGuideMonitor::offerQuickDelivery});
   scene.on(worldPart, DeliveryEvent::DELIVERY_FINISHED, {this, [this] {
                                                            GAUtil::logClick("guideInstant01");
                                                            nextStep();
                                                          }});
+}
+
+// The waiting text gives way to one about the panel's button, and returns when the panel is closed unused.
+void WelcomeGuideMonitor::offerQuickDelivery() {
+  endPrompt();
+  prompt("1-7-2", Place::TOP);
+  Map& map = worldPart->currentMap();
+  const auto onClosed = [this, &map] {
+    if (map.isDeliveryPanelShown()) return;
+    offering.clear();
+    endPrompt();
+    prompt("1-7", Place::TOP);
+  };
+  offering.clear();
+  offering.on(&service<Stage>(), Event::ENTER_FRAME, {this, onClosed});
+  scene.atEnd([this] { offering.clear(); });
 }
 
 void WelcomeGuideMonitor::awaitSigning() {

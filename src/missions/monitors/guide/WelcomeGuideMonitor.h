@@ -26,7 +26,10 @@ class WelcomeGuideMonitor final : public GuideMissionMonitor {
   void putDown();
   void showFreeSpot();
   void pointAtFreeSpot();
-  void onPutDown();
+  void onPutDown(const MapItemEvent& event);
+  void onPickedAgain();
+  void endTickText();
+  void offerQuickDelivery();
   void awaitDelivery();
   void awaitSigning();
 
@@ -44,8 +47,11 @@ class WelcomeGuideMonitor final : public GuideMissionMonitor {
   Inject<ItemsModel> itemsModel{this};
   /// The arrow at a free spot for the item in hand, which goes with the item.
   Subscriptions spotting;
+  /// While the quick-delivery panel is open.
+  Subscriptions offering;
   /// Whether a purchase was refused in this run.
   bool wasRefused = false;
+  bool showingTick = false;
 };
 
 }  // namespace velmora
