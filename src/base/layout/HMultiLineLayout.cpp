@@ -3,8 +3,8 @@
 namespace velmora {
 
 void HMultiLineLayout::setLineAlign(Aligns align) {
-  const double share = verticalShare(align);
-  change(_lineAlign, share == 0 ? Aligns::TOP : share == 1 ? Aligns::BOTTOM : Aligns::CENTER);
+  const double fraction = verticalShare(align);
+  change(_lineAlign, fraction == 0 ? Aligns::TOP : fraction == 1 ? Aligns::BOTTOM : Aligns::CENTER);
 }
 
 void HMultiLineLayout::layoutElements() {

@@ -14,7 +14,7 @@ class Sprite : public Shape {
   /// Makes a child and puts it on top.
   template <std::derived_from<DisplayObject> T, class... Args>
   Ref<T> addNew(Args&&... args) {
-    const Ref<T> child = make<T>(std::forward<Args>(args)...);
+    Ref<T> child = make<T>(std::forward<Args>(args)...);
     addChild(child.get());
     return child;
   }
