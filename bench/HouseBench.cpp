@@ -175,11 +175,13 @@ std::vector<Point> screenPoints() {
   return points;
 }
 
-// One search of what lies under a point, in a frame in which the residents have moved on.
+// One search of what lies under a point, in a frame in which the residents have moved on. The first search files the
+// house's things by where they reach; what counts is the searches after that.
 void hitTest(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
   const auto points = screenPoints();
+  house.stage().targetAt(points.front());
   std::size_t next = 0;
   for ([[maybe_unused]] const auto iteration : state) {
     house.frames(1);
@@ -227,22 +229,31 @@ void shopSlide(benchmark::State& state) {
   house.enter();
   const Point icon = house.findNamed("ShopIcon")->globalBounds().center();
   int frames = 0;
+  double first = 0;
   for ([[maybe_unused]] const auto iteration : state) {
     const double start = cpuSeconds();
     house.tap(icon);
     house.renderer->render();
+    const double opened = cpuSeconds();
+    // Looked up once, outside the measured time: the driver's search walks the whole house.
+    const DisplayObject& panel = house.get<StuffPanel>();
+    const double found = cpuSeconds();
     frames = 0;
     for (double lastY = NAN; frames < MAX_SLIDE_FRAMES; ++frames) {
       house.frames(1);
       house.renderer->render();
-      const double y = house.get<StuffPanel>().globalBounds().y;
+      const double y = panel.globalBounds().y;
       if (y == std::exchange(lastY, y)) break;
     }
-    state.SetIterationTime(cpuSeconds() - start);
+    const double spent = cpuSeconds() - start - (found - opened);
+    if (first == 0) first = spent;
+    state.SetIterationTime(spent);
     house.closeShop();
     house.renderer->render();
   }
   state.counters["frames"] = frames;
+  // The first opening also unpacks the cards' pictures.
+  state.counters["first, ms"] = first * 1000;
 }
 
 void depthSorting(benchmark::State& state) {
@@ -401,7 +412,7 @@ BENCHMARK(idle)->Name("house/idle, residents walking")->Apply(forEachHouse)->Ite
 BENCHMARK(depthSorting)->Name("house/depth sort")->Apply(forEachHouse)->Iterations(30);
 BENCHMARK(openingTheShop)->Name("house/opening the shop, first frame")->Apply(forEachHouse)->Iterations(5);
 BENCHMARK(shopSlide)->Name("house/shop slide, CPU")->Apply(forEachHouse)->Iterations(5);
-BENCHMARK(hitTest)->Name("house/one hit test")->Apply(forEachHouse)->Iterations(400);
+BENCHMARK(hitTest)->Name("house/one hit test")->Apply(forEachHouse)->Unit(benchmark::kMicrosecond)->Iterations(400);
 BENCHMARK(pointerMoves)->Name("house/frame with 8 pointer moves")->Apply(forEachHouse)->Iterations(100);
 BENCHMARK(presenting)->Name("house/presenting a frame")->Apply(forEachHouse)->Iterations(100);
 BENCHMARK(draggingTheCards)->Name("house/dragging the cards")->Apply(forEachHouse)->Iterations(150);

@@ -54,5 +54,33 @@ TEST_F(WallsTest, APaperTheCatalogueLacksLeavesTheWallClear) {
   for (const auto& piece : piecesOf("gone")) EXPECT_TRUE(piece->visibleBounds().empty());
 }
 
+TEST_F(WallsTest, APieceIsSharedWhileAWallShowsItAndCutAgainAfter) {
+  givenSave();
+  play();
+  // A paper that no wall of the house is covered with.
+  std::string gid;
+  for (const ItemVO* vo : Config::ITEMS().itemList()) {
+    if (vo->subCate() == "wall" && vo->gid() != WallFactory::DEFAULT_WALL) gid = vo->gid();
+  }
+  const WallShape shape{.axis = Line::Axis::X, .pieces = 3};
+  const auto firstPiece = [&](const Sprite& content) {
+    return dynamic_cast<Bitmap&>(*content.children()[0]).picture();
+  };
+  Weak<Picture> shown;
+  std::vector<std::uint32_t> pixels;
+  act([&] {
+    const auto wall = WallFactory::getInstance().createWallContent(gid, shape);
+    const auto another = WallFactory::getInstance().createWallContent(gid, shape);
+    EXPECT_EQ(firstPiece(*wall), firstPiece(*another));
+    shown = firstPiece(*wall);
+    pixels.assign(shown->storedPixels().begin(), shown->storedPixels().end());
+  });
+  EXPECT_FALSE(shown) << "No wall shows the piece any more";
+  act([&] {
+    const auto wall = WallFactory::getInstance().createWallContent(gid, shape);
+    EXPECT_TRUE(std::ranges::equal(firstPiece(*wall)->storedPixels(), pixels));
+  });
+}
+
 }  // namespace
 }  // namespace velmora

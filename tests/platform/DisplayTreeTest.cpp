@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/Timer.h"
@@ -122,6 +124,72 @@ TEST_F(DisplayTreeTest, AHitFollowsEveryChangeOfTheTreeBelow) {
   row->setMask(std::nullopt);
   box->removeChild(inner);
   EXPECT_EQ(target({305, 5}), &stage());
+}
+
+// A crowded row is searched through a grid of its children's boxes, which has to follow each of these changes. After
+// each, every point must find the top-most box that covers it, as a walk over all the boxes finds it.
+TEST_F(DisplayTreeTest, AHitInACrowdFollowsEveryChangeOfItsChildren) {
+  Sprite* row = stage().addNew<Sprite>().get();
+  Sprite* other = stage().addNew<Sprite>().get();
+  constexpr int COUNT = 80;
+  constexpr int COLUMNS = 10;
+  std::vector<Sprite*> boxes;
+  boxes.reserve(COUNT);
+  for (int index = 0; index < COUNT; ++index) {
+    const int line = index / COLUMNS;
+    boxes.push_back(addBox(*row, {index % COLUMNS * 30.0, line * 25.0, 40, 30}));
+  }
+  Sprite* inner = addBox(*boxes[44], {5, 5, 10, 10});
+
+  const auto expectedAt = [&](Point point) -> DisplayObject* {
+    if (other->numChildren() > 0 && other->childAt(0)->hitsBox(point)) return other->childAt(0);
+    for (int index = row->numChildren() - 1; index >= 0; --index) {
+      DisplayObject* box = row->childAt(index);
+      if (!box->visible()) continue;
+      if (inner->parent() == box && inner->covers(inner->globalToLocal(point), DisplayObject::Precision::BOX)) {
+        return inner;
+      }
+      if (box->covers(box->globalToLocal(point), DisplayObject::Precision::BOX)) return box;
+    }
+    return &stage();
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"nothing yet", [] {}},
+      {"moved", [&] { boxes[12]->moveTo(200, 190); }},
+      {"moved far and back",
+       [&] {
+         boxes[13]->moveTo(5000, 5000);
+         stage().targetAt({0, 0});
+         boxes[13]->moveTo(33, 27);
+       }},
+      {"removed", [&] { row->removeChild(boxes[20]); }},
+      {"raised", [&] { row->setChildIndex(boxes[5], row->numChildren()); }},
+      {"lowered", [&] { row->setChildIndex(boxes[79], 0); }},
+      {"rotated", [&] { boxes[30]->setRotation(45); }},
+      {"scaled", [&] { boxes[31]->setScale(3); }},
+      {"hidden", [&] { boxes[32]->setVisible(false); }},
+      {"grown",
+       [&] {
+         boxes[33]->graphics().drawRect({0, 0, 120, 90}, Fill{.alpha = 0});
+       }},
+      {"added between",
+       [&] {
+         addBox(*row, {100, 40, 50, 50});
+         row->setChildIndex(row->childAt(80), 15);
+       }},
+      {"taken by another", [&] { other->addChild(boxes[40]); }},
+      {"put back", [&] { row->addChildAt(boxes[40], 3); }},
+      {"a child of a box moved", [&] { inner->moveTo(-20, 12); }},
+      {"the row moved", [&] { row->moveTo(15, 10); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    for (double y = 0; y < 300; y += 7) {
+      for (double x = 0; x < 380; x += 7) {
+        ASSERT_EQ(stage().targetAt({x, y}), expectedAt({x, y})) << name << " at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(DisplayTreeTest, WholeSubtreesHearOfTheStageOnceAndLeaveWhileAttached) {

@@ -91,38 +91,44 @@ TEST_F(RendererTest, RepaintingOnlyTheDamageGivesTheSamePixelsAsAFullRepaint) {
 }
 
 // A world kept as a backdrop is panned and zoomed under a layer whose panels slide, while now and then something in
-// either changes or the world is hidden. A full repaint here draws everything in one pass, without a backdrop.
+// either changes or the world is hidden. A full repaint here draws everything in one pass, without a backdrop. It is
+// played in a window of the stage's size, and in a wider one that shows the stage between bars.
 TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixelsAsAFullRepaint) {
-  auto world = stage().addNew<Sprite>();
-  world->setBackdrop(true);
-  for (int count = 0; count < 60; ++count) addAnything(*world);
-  for (const auto& child : world->children()) {
-    child->moveTo(random.next() * 600 - 150, random.next() * 450 - 100);
-  }
-  auto layer = stage().addNew<Sprite>();
-  for (int count = 0; count < 4; ++count) addAnything(*layer);
-  for (int round = 0; round < 160; ++round) {
-    act([&] {
-      const int way = random.below(12);
-      if (way < 6) {
-        world->moveBy(random.below(61) - 30, random.below(41) - 20);
-      } else if (way < 8) {
-        world->moveBy(random.next() * 9 - 4.5, random.next() * 9 - 4.5);
-      } else if (way < 9) {
-        world->setScale(world->scaleX() * (0.9 + random.next() * 0.2));
-      } else if (way < 11) {
-        layer->childAt(random.below(layer->numChildren()))->moveBy(random.below(41) - 20, random.below(31) - 15);
-      } else {
-        world->setVisible(!world->visible());
-      }
-      if (random.below(3) == 0) changeAnything(*world->childAt(random.below(world->numChildren())));
-    });
-    const auto patched = screen();
-    world->setBackdrop(false);
-    Renderer fresh(stage(), options.width, options.height);
-    fresh.render();
+  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{400, 240}}) {
+    stage().removeChildren();
+    Renderer watched(stage(), width, height);
+    auto world = stage().addNew<Sprite>();
     world->setBackdrop(true);
-    ASSERT_TRUE(std::ranges::equal(patched->storedPixels(), fresh.frame().storedPixels())) << "round " << round;
+    for (int count = 0; count < 60; ++count) addAnything(*world);
+    for (const auto& child : world->children()) {
+      child->moveTo(random.next() * 600 - 150, random.next() * 450 - 100);
+    }
+    auto layer = stage().addNew<Sprite>();
+    for (int count = 0; count < 4; ++count) addAnything(*layer);
+    for (int round = 0; round < 160; ++round) {
+      act([&] {
+        const int way = random.below(12);
+        if (way < 6) {
+          world->moveBy(random.below(61) - 30, random.below(41) - 20);
+        } else if (way < 8) {
+          world->moveBy(random.next() * 9 - 4.5, random.next() * 9 - 4.5);
+        } else if (way < 9) {
+          world->setScale(world->scaleX() * (0.9 + random.next() * 0.2));
+        } else if (way < 11) {
+          layer->childAt(random.below(layer->numChildren()))->moveBy(random.below(41) - 20, random.below(31) - 15);
+        } else {
+          world->setVisible(!world->visible());
+        }
+        if (random.below(3) == 0) changeAnything(*world->childAt(random.below(world->numChildren())));
+      });
+      watched.render();
+      world->setBackdrop(false);
+      Renderer fresh(stage(), width, height);
+      fresh.render();
+      world->setBackdrop(true);
+      ASSERT_TRUE(std::ranges::equal(watched.frame().storedPixels(), fresh.frame().storedPixels()))
+          << width << " x " << height << ", round " << round;
+    }
   }
 }
 
@@ -191,6 +197,46 @@ TEST_F(RendererTest, PicturesSpeakLogicalPixelsWhateverTheirDensity) {
   EXPECT_FALSE(Picture::decode("GIF89a"));
   png[17] = '\x7F';  // The header now claims millions of columns.
   EXPECT_FALSE(Picture::decode(png));
+}
+
+// Each picture is of one colour, so that one unpacked again can be told from a wrong or an empty one.
+TEST_F(RendererTest, PicturesBeyondTheUnpackedBudgetAreAllShownAndReadAgainWithinIt) {
+  constexpr int SIDE = 1024;
+  constexpr int COUNT = 20;
+  constexpr double SHOWN = 16;
+  static_assert(COUNT * SIDE * SIDE > Picture::UNPACKED_BUDGET * 2);
+  Sprite& row = *stage().addNew<Sprite>();
+  std::vector<std::pair<Ref<Picture>, Argb>> pictures;
+  for (int index = 0; index < COUNT; ++index) {
+    const Argb color = 0xFF000000 | anyColor();
+    pictures.emplace_back(Picture::packed(plain(SIDE, SIDE, color)->encodePng(), 1), color);
+    auto bitmap = row.addNew<Bitmap>(pictures.back().first.get());
+    bitmap->setScale(SHOWN / SIDE);
+    bitmap->moveTo(SHOWN * index, 0);
+  }
+  Renderer renderer(stage(), options.width, options.height);
+  renderer.render();
+  EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
+  for (int index = 0; index < COUNT; ++index) {
+    const auto& [picture, color] = pictures[index];
+    EXPECT_EQ(renderer.frame().pixel(static_cast<int>(SHOWN * index + SHOWN / 2), SHOWN / 2), color) << index;
+    EXPECT_EQ(picture->pixel(SIDE / 2, SIDE / 2), color) << index;
+    EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
+  }
+}
+
+TEST_F(RendererTest, PicturesUnpackedAheadAreTheSameAsOnFirstUseAndOnlyAsManyAsTheBudgetHolds) {
+  constexpr int SIDE = 512;
+  constexpr int COUNT = 40;
+  static_assert(COUNT * SIDE * SIDE > Picture::UNPACKED_BUDGET);
+  std::vector<std::pair<Ref<Picture>, Argb>> pictures;
+  for (int index = 0; index < COUNT; ++index) {
+    const Argb color = 0xFF000000 | anyColor();
+    pictures.emplace_back(Picture::packed(plain(SIDE, SIDE, color)->encodePng(), 2), color);
+    pictures.back().first->unpackSoon();
+    EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET);
+  }
+  for (const auto& [picture, color] : pictures) EXPECT_EQ(picture->pixel(SIDE / 4, SIDE / 4), color);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ void WallFactory::fillWallData(const ItemData& from, ItemData& to) {
 }
 
 Ref<Sprite> WallFactory::createWallContent(const std::string& gid, const WallShape& shape) {
+  std::erase_if(pieces, [](const auto& keyAndPicture) { return !keyAndPicture.second; });
   const bool reversed = shape.axis == Line::Axis::Y;
   auto drawing = make<Sprite>();
   for (int index = 0; index < shape.pieces; ++index) {
@@ -67,7 +68,7 @@ Ref<Sprite> WallFactory::createWallContent(const std::string& gid, const WallSha
     const int anchorX = reversed ? PIECE_WIDTH - CELL_RUN : kind == Kind::LEFT ? 0 : CELL_RUN;
     const Point cursor = project(ScreenUtil::tileToWorld(reversed ? CellPoint{0, cell} : CellPoint{cell, 0}));
 
-    auto bitmap = drawing->addNew<Bitmap>(getWallBmd({gid, kind, tall, reversed}));
+    auto bitmap = drawing->addNew<Bitmap>(getWallBmd({gid, kind, tall, reversed}).get());
     bitmap->setScale(SCALE_FACTOR);
     bitmap->moveTo(cursor.x - anchorX, cursor.y - (tall ? TALL_ANCHOR_Y : SHORT_ANCHOR_Y));
   }
@@ -81,10 +82,13 @@ WallFactory::Kind WallFactory::kindOf(const WallShape& shape, int index) {
   return index == shape.pieces - 1 && (alongX ? shape.rightJoin : shape.leftJoin) ? Kind::RIGHT : Kind::MIDDLE;
 }
 
-Picture* WallFactory::getWallBmd(const Piece& piece) {
-  Ref<Picture>& picture = pieces[piece];
-  if (!picture) picture = cutPiece(piece);
-  return picture.get();
+Ref<Picture> WallFactory::getWallBmd(const Piece& piece) {
+  Ref<Picture> picture = share(pieces[piece].get());
+  if (!picture) {
+    picture = cutPiece(piece);
+    pieces[piece] = Weak<Picture>(picture);
+  }
+  return picture;
 }
 
 Ref<Picture> WallFactory::cutPiece(const Piece& piece) {

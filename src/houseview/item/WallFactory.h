@@ -61,10 +61,11 @@ class WallFactory {
   };
 
   static Kind kindOf(const WallShape& shape, int index);
-  Picture* getWallBmd(const Piece& piece);
+  Ref<Picture> getWallBmd(const Piece& piece);
   static Ref<Picture> cutPiece(const Piece& piece);
 
-  std::map<Piece, Ref<Picture>> pieces;
+  // Held weakly: a piece lives as long as a wall shows it, so trying many papers on in the shop leaves nothing behind.
+  std::map<Piece, Weak<Picture>> pieces;
 };
 
 }  // namespace velmora

@@ -102,6 +102,7 @@ void DisplayObject::invalidate() {
   if (_stage != nullptr) _stage->changed = true;
   for (DisplayObject* object = this; object != nullptr && object->reachKnown; object = object->_parent) {
     object->reachKnown = false;
+    if (object->_parent != nullptr) object->_parent->childChanged(*object);
   }
 }
 
@@ -111,8 +112,7 @@ const Rect& DisplayObject::reach() const {
   constexpr double MARGIN = 1.0 / 64;
   Rect content;
   if (const auto* sprite = dynamic_cast<const Sprite*>(this)) {
-    content = sprite->Shape::localBounds();
-    for (const auto& child : sprite->children()) content = content.united(child->reach());
+    content = sprite->Shape::localBounds().united(sprite->childrenReach());
   } else {
     content = localBounds();
   }

@@ -133,6 +133,8 @@ class DisplayObject : public EventDispatcher {
 
   Sprite* _parent = nullptr;  // The parent clears it when it lets go.
   mutable Rect _reach;
+  /// Its place among the parent's children.
+  int siblingIndex = -1;
   Stage* _stage = nullptr;
   Point _position;
   Point _scale{1, 1};

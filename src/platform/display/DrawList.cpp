@@ -328,20 +328,26 @@ void DrawList::paintPicture(cairo_t* context, const Picture& picture, const Matr
 }
 
 // Bilinear sampling is many times quicker than a true shrinking filter, and as good down to half size; below that it
-// starts from a halved copy.
+// starts from a halved copy. The picture's own pixels are read only when there is no such copy yet, since a packed
+// picture must be unpacked for them.
 void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double scale, bool repeats, bool draft) {
-  const Surface whole = surfaceOf(picture);
-  cairo_surface_t* source = whole.get();
+  Surface whole;
+  cairo_surface_t* source = nullptr;
+  const auto wholePicture = [&] {
+    whole = surfaceOf(picture);
+    return whole.get();
+  };
   int width = picture.width() * picture.density();
   int height = picture.height() * picture.density();
   for (int level = 1; !draft && scale * picture.width() < 0.499 * width && width > 1; ++level) {
     const RasterKey key = RasterKey().with(picture.revision(), -level);
-    const Raster& half = cache.fetch(key, {.content = key}, [&] { return halved(source, width, height); });
+    const Raster& half = cache.fetch(
+        key, {.content = key}, [&] { return halved(source != nullptr ? source : wholePicture(), width, height); });
     source = half.surface().get();
     width = half.extent().width;
     height = half.extent().height;
   }
-  cairo_set_source_surface(context, source, 0, 0);
+  cairo_set_source_surface(context, source != nullptr ? source : wholePicture(), 0, 0);
   const cairo_matrix_t toSource{1.0 * width / picture.width(), 0, 0, 1.0 * height / picture.height(), 0, 0};
   cairo_pattern_set_matrix(cairo_get_source(context), &toSource);
   setSampling(context, repeats, draft);

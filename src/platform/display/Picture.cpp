@@ -1,6 +1,12 @@
 #include "platform/display/Picture.h"
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include <SDL_image.h>
 #include <cairo.h>
@@ -15,12 +21,66 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::int64_t MAX_DECODED_PIXELS = 4096 * 4096;
 
-/// 32 MB.
-constexpr std::size_t MAX_UNPACKED_PIXELS = 8 << 20;
-
 struct UnpackedPictures {
+  struct Ahead {
+    Weak<Picture> picture;
+    std::size_t pixels;
+  };
   std::vector<Weak<Picture>> pictures;
+  /// Being unpacked on other threads, with the pixels that each will take.
+  std::vector<Ahead> ahead;
+  std::size_t aheadPixels = 0;
   std::uint64_t reads = 0;
+  /// The first read of the drawing under way.
+  std::uint64_t drawingStart = 1;
+};
+
+/// A few threads that unpack pictures ahead of their first use. They touch nothing but what each task holds.
+class UnpackingThreads {
+ public:
+  UnpackingThreads() {
+    // The decoders' libraries are set up once, here, rather than by whichever thread comes first.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1;
+    for (unsigned index = 0; index < count; ++index) threads.emplace_back([this] { work(); });
+  }
+  UnpackingThreads(const UnpackingThreads&) = delete;
+  UnpackingThreads& operator=(const UnpackingThreads&) = delete;
+  ~UnpackingThreads() {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    for (std::thread& thread : threads) thread.join();
+  }
+
+  void add(std::function<void()> task) {
+    {
+      const std::scoped_lock lock(mutex);
+      tasks.push_back(std::move(task));
+    }
+    wake.notify_one();
+  }
+
+ private:
+  void work() {
+    for (std::unique_lock lock(mutex);;) {
+      wake.wait(lock, [&] { return stopping || !tasks.empty(); });
+      if (stopping) return;
+      const std::function<void()> task = std::move(tasks.front());
+      tasks.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> tasks;
+  bool stopping = false;
+  std::vector<std::thread> threads;
 };
 
 struct DeclaredSize {
@@ -55,6 +115,13 @@ int checkedSide(int logical, int density) {
 
 }  // namespace
 
+struct Picture::Unpacking {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::vector<std::uint32_t> pixels;
+};
+
 Picture::Picture(int width, int height, int density)
     : _width(checkedSide(width, density)),
       _height(checkedSide(height, density)),
@@ -83,12 +150,12 @@ Ref<Picture> Picture::packed(std::string bytes, int density) {
 }
 
 // On failure the picture is left transparent.
-bool Picture::unpack() const {
-  const int storedWidth = _width * _density;
-  const int storedHeight = _height * _density;
+bool Picture::unpack() const { return unpackInto(packedBytes, _width * _density, _height * _density, pixels); }
+
+bool Picture::unpackInto(std::string_view bytes, int storedWidth, int storedHeight,
+                         std::vector<std::uint32_t>& pixels) {
   pixels.assign(static_cast<std::size_t>(storedWidth) * storedHeight, 0);
-  SdlSurface read(IMG_Load_RW(SDL_RWFromConstMem(packedBytes.data(), static_cast<int>(packedBytes.size())), 1),
-                  &SDL_FreeSurface);
+  SdlSurface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), &SDL_FreeSurface);
   // Only true-colour pixels can be converted straight into the picture.
   if (read && (read->format->palette != nullptr || SDL_HasColorKey(read.get()) == SDL_TRUE)) {
     read.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -96,6 +163,7 @@ bool Picture::unpack() const {
   if (!read || read->w < storedWidth || read->h < storedHeight ||
       SDL_ConvertPixels(storedWidth, storedHeight, read->format->format, read->pixels, read->pitch,
                         SDL_PIXELFORMAT_ARGB8888, pixels.data(), storedWidth * 4) != 0) {
+    std::ranges::fill(pixels, 0);
     return false;
   }
   for (std::uint32_t& pixel : pixels) {
@@ -104,26 +172,97 @@ bool Picture::unpack() const {
   return true;
 }
 
+void Picture::unpackSoon() const {
+  if (packedBytes.empty() || !pixels.empty() || ahead) return;
+  auto& unpacked = service<UnpackedPictures>();
+  const std::size_t count = static_cast<std::size_t>(_width) * _height * _density * _density;
+  if (unpackedPixels() + unpacked.aheadPixels + count > UNPACKED_BUDGET) return;
+  unpacked.aheadPixels += count;
+  ahead = std::make_shared<Unpacking>();
+  unpacked.ahead.push_back({.picture = Weak<Picture>(const_cast<Picture*>(this)), .pixels = count});
+  service<UnpackingThreads>().add(
+      [unpacking = ahead, bytes = packedBytes, width = _width * _density, height = _height * _density] {
+        std::vector<std::uint32_t> made;
+        unpackInto(bytes, width, height, made);
+        const std::scoped_lock lock(unpacking->mutex);
+        unpacking->pixels = std::move(made);
+        unpacking->done = true;
+        unpacking->finished.notify_all();
+      });
+}
+
+bool Picture::takeUnpacked(bool wait) const {
+  if (!ahead) return false;
+  std::unique_lock lock(ahead->mutex);
+  if (wait) ahead->finished.wait(lock, [&] { return ahead->done; });
+  if (!ahead->done) return false;
+  pixels = std::move(ahead->pixels);
+  lock.unlock();
+  ahead = nullptr;
+  return true;
+}
+
 std::span<const std::uint32_t> Picture::storedPixels() const {
   if (packedBytes.empty()) return pixels;
   auto& unpacked = service<UnpackedPictures>();
   lastRead = ++unpacked.reads;
   if (pixels.empty()) {
-    unpack();
+    if (!takeUnpacked(true)) unpack();
     unpacked.pictures.emplace_back(const_cast<Picture*>(this));
+    dropUnpacked(UNPACKED_BUDGET * 3 / 2, this);
   }
   return pixels;
 }
 
+void Picture::endDrawing() {
+  auto& unpacked = service<UnpackedPictures>();
+  unpacked.drawingStart = unpacked.reads + 1;
+}
+
 void Picture::trimUnpacked() {
-  auto& pictures = service<UnpackedPictures>().pictures;
-  std::erase_if(pictures,
-                [](const Weak<Picture>& picture) { return picture == nullptr || picture->packedBytes.empty(); });
+  endDrawing();
+  dropUnpacked(UNPACKED_BUDGET, nullptr);
+}
+
+// Within one drawing a new house may need far more than the budget. What the drawing has not read is not needed now,
+// and what it has read has been made into rasters already. The latest of those go first, so that a zoom that needs more
+// than the budget in every frame still finds most of it unpacked.
+std::size_t Picture::unpackedPixels() {
+  auto& unpacked = service<UnpackedPictures>();
+  auto& pictures = unpacked.pictures;
+  // What has been unpacked ahead counts, and may be dropped, as soon as it is done.
+  std::erase_if(unpacked.ahead, [&](const UnpackedPictures::Ahead& entry) {
+    const Picture* picture = entry.picture.get();
+    if (picture != nullptr && picture->ahead) {
+      if (!picture->takeUnpacked(false)) return false;
+      picture->lastRead = unpacked.reads;
+      pictures.emplace_back(const_cast<Picture*>(picture));
+    }
+    unpacked.aheadPixels -= entry.pixels;
+    return true;
+  });
+  std::erase_if(pictures, [](const Weak<Picture>& picture) { return !picture || picture->packedBytes.empty(); });
   std::size_t count = 0;
   for (const Weak<Picture>& picture : pictures) count += picture->pixels.size();
-  if (count <= MAX_UNPACKED_PIXELS) return;
-  std::ranges::sort(pictures, std::greater(), [](const Weak<Picture>& picture) { return picture->lastRead; });
-  for (; count > MAX_UNPACKED_PIXELS; pictures.pop_back()) count -= std::exchange(pictures.back()->pixels, {}).size();
+  return count;
+}
+
+void Picture::dropUnpacked(std::size_t limit, const Picture* reading) {
+  std::size_t count = unpackedPixels();
+  if (count <= limit) return;
+  auto& unpacked = service<UnpackedPictures>();
+  auto& pictures = unpacked.pictures;
+  // The last of this order goes first.
+  std::ranges::sort(pictures, std::greater(), [&](const Weak<Picture>& picture) {
+    constexpr std::uint64_t LAST = std::numeric_limits<std::uint64_t>::max();
+    if (picture.get() == reading) return std::pair{2, LAST};
+    if (picture->lastRead < unpacked.drawingStart) return std::pair{0, picture->lastRead};
+    return std::pair{1, LAST - picture->lastRead};
+  });
+  while (count > limit && pictures.back().get() != reading) {
+    count -= std::exchange(pictures.back()->pixels, {}).size();
+    pictures.pop_back();
+  }
 }
 
 std::string Picture::encodePng() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ class Picture : public Object {
   static constexpr int SHARP = 2;
   /// In stored pixels; larger pictures are refused.
   static constexpr int MAX_SIDE = 8192;
+  /// Stored pixels of packed pictures kept unpacked once a drawing is over (32 MB). A drawing that needs more may go to
+  /// half as much again.
+  static constexpr std::size_t UNPACKED_BUDGET = 8 << 20;
 
   /// Fully transparent. A negative size counts as 0.
   Picture(int width, int height, int density = SHARP);
@@ -33,6 +37,12 @@ class Picture : public Object {
   static Ref<Picture> packed(std::string bytes, int density);
   /// Beyond a budget, drops the pixels of the packed pictures that have not been read for longest.
   static void trimUnpacked();
+  /// In stored pixels, with what has been unpacked ahead.
+  static std::size_t unpackedPixels();
+  /// Starts unpacking a packed picture on another thread, while the budget has room, so that its first use need not.
+  void unpackSoon() const;
+  /// Marks the end of a drawing, which tells the pictures that it needed from those that the next one reads.
+  static void endDrawing();
   /// At the stored resolution.
   std::string encodePng() const;
 
@@ -66,7 +76,16 @@ class Picture : public Object {
   std::uint64_t revision() const { return _revision; }
 
  private:
+  /// What another thread unpacks ahead.
+  struct Unpacking;
+
   bool unpack() const;
+  /// Unpacks PNG or JPEG bytes into premultiplied pixels; on failure they stay transparent.
+  static bool unpackInto(std::string_view bytes, int storedWidth, int storedHeight, std::vector<std::uint32_t>& pixels);
+  /// Takes over the pixels unpacked ahead, if there are any; `wait` waits for them to be done.
+  bool takeUnpacked(bool wait) const;
+  /// Drops the pixels of packed pictures until at most `limit` remain, but never those of `reading`.
+  static void dropUnpacked(std::size_t limit, const Picture* reading);
 
   int _width;
   int _height;
@@ -75,6 +94,7 @@ class Picture : public Object {
   mutable std::vector<std::uint32_t> pixels;
   std::string packedBytes;
   mutable std::uint64_t lastRead = 0;
+  mutable std::shared_ptr<Unpacking> ahead;
 };
 
 }  // namespace velmora

@@ -13,6 +13,7 @@ void RasterCache::trim() {
   } else if (std::exchange(unpackedToTrim, false)) {
     Picture::trimUnpacked();
   }
+  Picture::endDrawing();
   ++drawing;
 }
 

@@ -21,36 +21,58 @@ constexpr std::size_t LOOK_AHEAD = 16;
 /// More than this many different steps in one frame are not told apart.
 constexpr std::size_t MAX_SHIFTS = 4;
 
-void addDamage(std::vector<PixelRect>& damage, PixelRect area) {
-  for (auto other = damage.begin(); other != damage.end();) {
-    if (other->intersects(area) || damage.size() >= MAX_DAMAGE_AREAS) {
-      area = area.united(*other);
-      damage.erase(other);
-      other = damage.begin();
-    } else {
-      ++other;
-    }
-  }
-  damage.push_back(area);
-}
+std::int64_t pixelsOf(const PixelRect& area) { return std::int64_t{area.width} * area.height; }
+
+/// What becomes of an area that meets one that is there already.
+enum class Overlap {
+  /// Merged with it when their box wastes no more than their overlap, and otherwise cut to what lies outside it. The
+  /// strips that a diagonal pan uncovers stay two strips, where merging them would make the whole screen.
+  CUT,
+  /// Merged with it: cheaper to paint when much has changed, as when a whole screen of things has moved.
+  MERGE,
+};
+
+void addDamage(std::vector<PixelRect>& damage, const PixelRect& area, Overlap overlap);
 
 /// The parts of `area` outside `other`.
-void addDifference(std::vector<PixelRect>& damage, const PixelRect& area, const PixelRect& other) {
+void addDifference(std::vector<PixelRect>& damage, const PixelRect& area, const PixelRect& other, Overlap overlap) {
   const PixelRect common = area.intersection(other);
-  if (common.empty()) return addDamage(damage, area);
-  if (common.y > area.y) addDamage(damage, PixelRect::between(area.x, area.y, area.right(), common.y));
+  if (common.empty()) return addDamage(damage, area, overlap);
+  if (common.y > area.y) addDamage(damage, PixelRect::between(area.x, area.y, area.right(), common.y), overlap);
   if (common.bottom() < area.bottom()) {
-    addDamage(damage, PixelRect::between(area.x, common.bottom(), area.right(), area.bottom()));
+    addDamage(damage, PixelRect::between(area.x, common.bottom(), area.right(), area.bottom()), overlap);
   }
-  if (common.x > area.x) addDamage(damage, PixelRect::between(area.x, common.y, common.x, common.bottom()));
+  if (common.x > area.x) addDamage(damage, PixelRect::between(area.x, common.y, common.x, common.bottom()), overlap);
   if (common.right() < area.right()) {
-    addDamage(damage, PixelRect::between(common.right(), common.y, area.right(), common.bottom()));
+    addDamage(damage, PixelRect::between(common.right(), common.y, area.right(), common.bottom()), overlap);
   }
+}
+
+// The areas never overlap. Once there are too many, areas are only merged.
+void addDamage(std::vector<PixelRect>& damage, const PixelRect& area, Overlap overlap) {
+  if (area.empty()) return;
+  for (auto other = damage.begin(); other != damage.end(); ++other) {
+    const PixelRect common = area.intersection(*other);
+    if (common.empty()) continue;
+    if (common == area) return;
+    const PixelRect united = area.united(*other);
+    if (overlap == Overlap::CUT && pixelsOf(united) > pixelsOf(area) + pixelsOf(*other)) {
+      return addDifference(damage, area, *other, overlap);
+    }
+    damage.erase(other);
+    return addDamage(damage, united, overlap);
+  }
+  if (damage.size() < MAX_DAMAGE_AREAS) return damage.push_back(area);
+  const auto nearest = std::ranges::min_element(
+      damage, {}, [&](const PixelRect& other) { return pixelsOf(area.united(other)) - pixelsOf(other); });
+  const PixelRect united = area.united(*nearest);
+  damage.erase(nearest);
+  addDamage(damage, united, Overlap::MERGE);
 }
 
 std::int64_t totalArea(const std::vector<PixelRect>& areas) {
   std::int64_t total = 0;
-  for (const PixelRect& area : areas) total += std::int64_t{area.width} * area.height;
+  for (const PixelRect& area : areas) total += pixelsOf(area);
   return total;
 }
 
@@ -97,20 +119,9 @@ const std::vector<PixelRect>& Renderer::render() {
   } else {
     damage = backdropDamage;
     findDamage(above, previousAbove, {}, shiftedDamage);
-    for (const PixelRect& area : shiftedDamage) addDamage(damage, area);
+    for (const PixelRect& area : shiftedDamage) addDamage(damage, area, Overlap::MERGE);
   }
-  if (!backdropDamage.empty()) {
-    backdrop->editStoredPixels();
-    const Surface surface = surfaceOf(*backdrop);
-    const Context context = contextOn(surface);
-    for (const PixelRect& damaged : backdropDamage) {
-      const PixelRect area = damaged.intersection(stageArea);
-      setSourceColor(context.get(), BACKGROUND, 1);
-      cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
-      cairo_fill(context.get());
-      DrawList::paint(context.get(), below, area);
-    }
-  }
+  if (!backdropDamage.empty()) paintBackdrop(below);
   paintFrame(above);
   changed = damage;
 
@@ -136,7 +147,10 @@ bool Renderer::updateBackdrop(Blits blits) {
   findDamage(blits, previousBackdrop, *shift, shiftedDamage);
   if (totalArea(shiftedDamage) >= totalArea(backdropDamage)) return false;
   std::swap(backdropDamage, shiftedDamage);
-  shiftPicture(*backdrop, *shift);
+  // The pixels stay where they are; only the place where the stage's first one is kept moves.
+  const auto wrap = [](int value, int size) { return ((value % size) + size) % size; };
+  backdropOrigin = {wrap(backdropOrigin.dx - shift->dx, backdrop->width()),
+                    wrap(backdropOrigin.dy - shift->dy, backdrop->height())};
   return true;
 }
 
@@ -145,8 +159,11 @@ bool Renderer::updateBackdrop(Blits blits) {
 void Renderer::findDamage(Blits blits, const std::vector<Painted>& before, Shift shift,
                           std::vector<PixelRect>& found) const {
   found.clear();
-  const auto add = [&](PixelRect area) { addDamage(found, area); };
   const bool shifted = shift != Shift();
+  // After a shift, most of what changed lies in the strips along the edges.
+  const Overlap overlap = shifted ? Overlap::CUT : Overlap::MERGE;
+  // What lies off the stage needs no painting, and would only join areas that are far apart.
+  const auto add = [&](const PixelRect& area) { addDamage(found, area.intersection(stageArea), overlap); };
   std::size_t next = 0;
   for (const Blit& blit : blits) {
     const std::uint64_t key = shifted ? blit.placementAt(-shift.dx, -shift.dy).value() : blit.identity.value();
@@ -161,15 +178,15 @@ void Renderer::findDamage(Blits blits, const std::vector<Painted>& before, Shift
     if (shifted) {
       const PixelRect was = moved(before[next].area, shift);
       if (was != blit.area) {
-        addDifference(found, blit.area, was);
-        addDifference(found, was, blit.area);
+        addDifference(found, blit.area, was, overlap);
+        addDifference(found, was.intersection(stageArea), blit.area, overlap);
       }
     }
     ++next;
   }
   for (; next < before.size(); ++next) add(moved(before[next].area, shift));
   // What the shifted picture lacks at its edges.
-  if (shifted) addDifference(found, stageArea, moved(stageArea, shift));
+  if (shifted) addDifference(found, stageArea, moved(stageArea, shift), overlap);
 }
 
 // Pairs blits that show the same pixels, and takes the step that most of the moved ones took.
@@ -195,21 +212,39 @@ std::optional<Renderer::Shift> Renderer::likelyShift(Blits blits, const std::vec
   return best->first;
 }
 
-// Row by row, in the order that leaves no row overwritten before it has been moved.
-void Renderer::shiftPicture(Picture& picture, Shift shift) const {
-  const PixelRect target = moved(stageArea, shift).intersection(stageArea);
-  if (target.empty()) return;
-  const std::span<std::uint32_t> pixels = picture.editStoredPixels();
-  const int width = picture.width();
-  const auto moveRow = [&](int y) {
-    std::memmove(&pixels[std::size_t(y) * width + target.x],
-                 &pixels[std::size_t(y - shift.dy) * width + target.x - shift.dx],
-                 std::size_t(target.width) * sizeof(std::uint32_t));
-  };
-  if (shift.dy > 0) {
-    for (int y = target.bottom() - 1; y >= target.y; --y) moveRow(y);
-  } else {
-    for (int y = target.y; y < target.bottom(); ++y) moveRow(y);
+template <class Visit>
+void Renderer::visitKeptParts(const PixelRect& area, const Visit& visit) const {
+  const int width = backdrop->width();
+  const int height = backdrop->height();
+  const int keptX = (area.x + backdropOrigin.dx) % width;
+  const int keptY = (area.y + backdropOrigin.dy) % height;
+  const int firstWidth = std::min(area.width, width - keptX);
+  const int firstHeight = std::min(area.height, height - keptY);
+  for (const auto& [y, rows, dy] :
+       {std::tuple{area.y, firstHeight, keptY - area.y},
+        std::tuple{area.y + firstHeight, area.height - firstHeight, keptY - area.y - height}}) {
+    for (const auto& [x, columns, dx] :
+         {std::tuple{area.x, firstWidth, keptX - area.x},
+          std::tuple{area.x + firstWidth, area.width - firstWidth, keptX - area.x - width}}) {
+      if (rows > 0 && columns > 0) visit(PixelRect{x, y, columns, rows}, Shift{dx, dy});
+    }
+  }
+}
+
+void Renderer::paintBackdrop(Blits blits) {
+  backdrop->editStoredPixels();
+  const Surface surface = surfaceOf(*backdrop);
+  const Context context = contextOn(surface);
+  for (const PixelRect& damaged : backdropDamage) {
+    visitKeptParts(damaged.intersection(stageArea), [&](const PixelRect& area, Shift toKept) {
+      cairo_save(context.get());
+      cairo_translate(context.get(), toKept.dx, toKept.dy);
+      setSourceColor(context.get(), BACKGROUND, 1);
+      cairo_rectangle(context.get(), area.x, area.y, area.width, area.height);
+      cairo_fill(context.get());
+      DrawList::paint(context.get(), blits, area);
+      cairo_restore(context.get());
+    });
   }
 }
 
@@ -220,11 +255,13 @@ void Renderer::paintFrame(Blits blits) {
   const std::span<const std::uint32_t> from = backdrop->storedPixels();
   const int width = _frame->width();
   for (const PixelRect& damaged : damage) {
-    const PixelRect area = damaged.intersection(stageArea);
-    for (int y = area.y; y < area.bottom(); ++y) {
-      const std::size_t start = std::size_t(y) * width + area.x;
-      std::memcpy(&pixels[start], &from[start], std::size_t(area.width) * sizeof(std::uint32_t));
-    }
+    visitKeptParts(damaged.intersection(stageArea), [&](const PixelRect& area, Shift toKept) {
+      for (int y = area.y; y < area.bottom(); ++y) {
+        const std::size_t start = std::size_t(y) * width + area.x;
+        const std::size_t kept = std::size_t(y + toKept.dy) * width + area.x + toKept.dx;
+        std::memcpy(&pixels[start], &from[kept], std::size_t(area.width) * sizeof(std::uint32_t));
+      }
+    });
   }
   if (blits.empty()) return;
   const Surface surface = surfaceOf(*_frame);

@@ -52,7 +52,11 @@ class Renderer {
   /// The way most of the blits moved since the previous frame, if they moved.
   static std::optional<Shift> likelyShift(Blits blits, const std::vector<Painted>& before);
   static void remember(Blits blits, std::vector<Painted>& painted);
-  void shiftPicture(Picture& picture, Shift shift) const;
+  /// Calls `visit` for the parts of a stage area that are kept apart in the backdrop, with the step to where each is
+  /// kept.
+  template <class Visit>
+  void visitKeptParts(const PixelRect& area, const Visit& visit) const;
+  void paintBackdrop(Blits blits);
   /// Brings the backdrop up to date, and answers whether it was shifted.
   bool updateBackdrop(Blits blits);
   void paintFrame(Blits blits);
@@ -60,8 +64,11 @@ class Renderer {
   Stage& stage;
   RasterCache& cache;
   Ref<Picture> _frame;
-  /// The backdrop and all below it, without what is drawn above.
+  /// The backdrop and all below it, without what is drawn above. It is kept rolled round, as on a cylinder in each
+  /// direction: the stage's pixel (x, y) lies `backdropOrigin` further on, wrapped at the edges, so that a shift of the
+  /// whole moves no pixel.
   Ref<Picture> backdrop;
+  Shift backdropOrigin;
   Matrix view;
   PixelRect stageArea;
   DrawList list;

@@ -21,17 +21,15 @@ Hit hitWithin(DisplayObject& object, Point local) {
   bool covered = false;
   auto* sprite = dynamic_cast<Sprite*>(&object);
   if (sprite != nullptr && sprite->childInputEnabled()) {
-    const auto& children = sprite->children();
-    for (auto last = children.rbegin(); last != children.rend(); ++last) {
-      const auto& child = *last;
-      if (!child->reach().contains(local) || !child->visible() ||
-          (child->mask() && !child->mask()->rect.contains(local))) {
-        continue;
-      }
-      const Hit hit = hitWithin(*child, child->matrix().inverted().apply(local));
-      if (hit.target != nullptr) return hit;
+    Hit found;
+    sprite->visitChildrenAt(local, [&](DisplayObject& child) {
+      if (!child.visible() || (child.mask() && !child.mask()->rect.contains(local))) return false;
+      const Hit hit = hitWithin(child, child.matrix().inverted().apply(local));
       covered = covered || hit.covered;
-    }
+      found = hit;
+      return hit.target != nullptr;
+    });
+    if (found.target != nullptr) return found;
     covered = covered || sprite->Shape::covers(local, DisplayObject::Precision::BOX);
   } else {
     covered = object.covers(local, DisplayObject::Precision::BOX);

@@ -11,6 +11,11 @@
 #include "platform/io/CurlTransport.h"
 
 namespace velmora {
+namespace {
+
+constexpr std::int64_t RETURN_FREE_PAGES_FRAMES = 10 * Stage::FRAMES_PER_SECOND;
+
+}  // namespace
 
 Host::Host(const LaunchOptions& options, const SystemInfo& system, std::shared_ptr<Clock> clock, std::uint64_t seed) {
   // Pictures, rasters and frames come and go by the megabyte. Given pages of their own they go back to the system when
@@ -36,6 +41,11 @@ void Host::tickFrame() {
   if (now < nextFrameMs()) return;
   nextFrame = now * Stage::FRAMES_PER_SECOND / 1000 + 1;
   runEvent([&] { runtime.get<Stage>().enterFrame(); });
+  // Freed small blocks lie scattered over the heap, which the allocator does not give back on its own.
+  if (nextFrame >= nextReturnOfFreePages) {
+    malloc_trim(0);
+    nextReturnOfFreePages = nextFrame + RETURN_FREE_PAGES_FRAMES;
+  }
 }
 
 std::int64_t Host::nextFrameMs() const {

@@ -26,6 +26,7 @@ class Host {
  private:
   Runtime runtime;
   std::int64_t nextFrame = 1;
+  std::int64_t nextReturnOfFreePages = 0;
 };
 
 }  // namespace velmora

@@ -14,12 +14,15 @@
 #include "platform/host/ProfileLock.h"
 #include "platform/host/Window.h"
 #include "platform/io/Desktop.h"
+#include "platform/io/Http.h"
 
 namespace velmora {
 namespace {
 
 /// In the background there are no frames, but the network and the timers still need their turns.
 constexpr int BACKGROUND_TURN_MS = 50;
+/// A transfer moves on only when the loop turns, and takes several turns; a reply should not wait for frames.
+constexpr int TRANSFER_TURN_MS = 1;
 
 class SystemClock final : public Clock {
  public:
@@ -67,7 +70,8 @@ class WindowHost : public Host {
   int idleMs() const {
     if (loop.hasPosted()) return 0;
     const std::int64_t now = service<Clock>().elapsedMs();
-    const std::int64_t next = stage.isActive() ? nextFrameMs() : now + BACKGROUND_TURN_MS;
+    std::int64_t next = stage.isActive() ? nextFrameMs() : now + BACKGROUND_TURN_MS;
+    if (service<HttpTransport>().busy()) next = std::min(next, now + TRANSFER_TURN_MS);
     const std::int64_t due = loop.nextDue().value_or(std::chrono::milliseconds{next}).count();
     return static_cast<int>(std::max<std::int64_t>(std::min(next, due) - now, 0));
   }

@@ -62,7 +62,10 @@ Ref<T> Assets::lookUp(std::string_view name, std::string_view kind, Decode decod
 
 Ref<Picture> Assets::picture(std::string_view name) {
   return lookUp<Picture>(name, PICTURES, [](const Bundle& bundle, const Json& entry) {
-    return decodePicture(bundle, entry, densityOf(entry));
+    auto picture = decodePicture(bundle, entry, densityOf(entry));
+    // A picture is looked up to be shown, most often in the same frame.
+    if (picture) picture->unpackSoon();
+    return picture;
   });
 }
 
