@@ -30,17 +30,17 @@ struct AudioTest : testing::Test, Driver {
   }
 };
 
-TEST_F(AudioTest, WithoutADeviceNothingPlays) { EXPECT_FALSE(mixerOn("none").play(soundOf(WAV))); }
+TEST_F(AudioTest, WithoutADeviceNothingPlays) { EXPECT_FALSE(mixerOn("none").play(soundOf(WAV).get())); }
 
 TEST_F(AudioTest, OnlyAPlaybackThatRunsOutTellsItsEnd) {
   Audio& audio = mixerOn("dummy");
-  EXPECT_FALSE(audio.play(make<Sound>("broken", [] { return "RIFF"s; })));
+  EXPECT_FALSE(audio.play(make<Sound>("broken", [] { return "RIFF"s; }).get()));
 
   // Its bytes are read once, into samples of the mixer's own, and not kept.
   int reads = 0;
   const auto beep = soundOf(WAV, &reads);
-  const auto music = audio.play(beep, Audio::FOREVER);
-  const auto effect = audio.play(beep, 2);
+  const auto music = audio.play(beep.get(), Audio::FOREVER);
+  const auto effect = audio.play(beep.get(), 2);
   EXPECT_EQ(reads, 1);
   std::vector<SoundChannel*> ended;
   for (const auto& channel : {music, effect}) {

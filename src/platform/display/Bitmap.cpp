@@ -16,7 +16,7 @@ void unpackAhead(const DisplayObject& object) {
 }
 
 void Bitmap::setPicture(Picture* picture) {
-  _picture = picture;
+  _picture = share(picture);
   invalidate();
 }
 

@@ -12,9 +12,9 @@ void unpackAhead(const DisplayObject& object);
 class Bitmap : public DisplayObject {
  public:
   /// Without a picture it shows nothing and has no size.
-  explicit Bitmap(Picture* picture = nullptr) : _picture(picture) {}
+  explicit Bitmap(Picture* picture = nullptr) : _picture(share(picture)) {}
 
-  Picture* picture() const { return _picture; }
+  Picture* picture() const { return _picture.get(); }
   /// Set a picture again after changing its pixels, so that the stage hears of it.
   void setPicture(Picture* picture);
 
