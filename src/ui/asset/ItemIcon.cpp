@@ -14,9 +14,10 @@ constexpr int FACE_WIDTH = 64;
 /// Where the face of the tall block ends, at its left edge.
 constexpr int FACE_BOTTOM = 264;
 
-/// The foot of two blocks, seen from the front.
+/// The foot of two blocks, seen from the front. A card shows it at little more than half its size, so one stored pixel
+/// to each logical one is sharp enough, and every card of the pool that has shown a paper keeps a quarter as much.
 Ref<Picture> wallpaperSwatch(const std::string& gid) {
-  auto swatch = make<Picture>(2 * FACE_WIDTH, 2 * FACE_WIDTH);
+  auto swatch = make<Picture>(2 * FACE_WIDTH, 2 * FACE_WIDTH, 1);
   const auto blocks = Asset::getBitmap(gid);
   for (const double left : {0, FACE_WIDTH})
     swatch->draw(*blocks, {1, -0.5, 0, 1, left, 1.0 * swatch->height() - FACE_BOTTOM});
