@@ -256,7 +256,7 @@ TEST_F(RendererTest, APictureUnpackedAheadOfItsShowingIsKeptWithinTheBudgetUntil
   int reads = 0;
   const auto soon = Picture::packed(png, 1, [&] {
     ++reads;
-    return png;
+    return std::string(png);
   });
   const std::size_t before = Picture::unpackedPixels();
   soon->unpackAhead();
