@@ -1,6 +1,8 @@
+#include <array>
 #include <random>
 
 #include "config/Config.h"
+#include "house/panel/StuffPanelItemList.h"
 #include "houseview/input/MapController.h"
 #include "houseview/item/Item.h"
 #include "houseview/map/Map.h"
@@ -39,6 +41,10 @@ TEST_P(TutorialOnScreen, ANewPlayerIsLedThroughEveryGuide) {
   EXPECT_EQ(std::ranges::count(analytics(), "finishGuide level:4"), options.extensions ? 1 : 0);
   for (const Json care = saved()["careItem"]; const Json& isOn : care) EXPECT_TRUE(json::isOne(isOn));
 }
+
+/// Sizes of the screen at which the arrows are checked.
+const auto SCREENS = testing::Values(std::pair(1280, 720), std::pair(960, 640), std::pair(1024, 768),
+                                     std::pair(2400, 1080), std::pair(800, 480));
 
 /// What is wrong with where an arrow points, if anything.
 struct ArrowAim {
@@ -82,9 +88,7 @@ struct ArrowAim {
 };
 
 struct ArrowsOnScreen : WholeTutorial, testing::WithParamInterface<std::pair<int, int>> {};
-INSTANTIATE_TEST_SUITE_P(, ArrowsOnScreen,
-                         testing::Values(std::pair(1280, 720), std::pair(960, 640), std::pair(1024, 768),
-                                         std::pair(2400, 1080), std::pair(800, 480)));
+INSTANTIATE_TEST_SUITE_P(, ArrowsOnScreen, SCREENS);
 
 TEST_P(ArrowsOnScreen, EveryArrowMeetsItsOwnTarget) {
   std::tie(options.width, options.height) = GetParam();
@@ -98,8 +102,7 @@ TEST_P(ArrowsOnScreen, EveryArrowMeetsItsOwnTarget) {
     std::string problem;
     for (int step = 0; step <= ArrowAim::SAMPLES && problem.empty(); ++step) {
       const Point tap = arrow.pointsAt() + (arrow.swingsFrom() - arrow.pointsAt()) * (1.0 * step / ArrowAim::SAMPLES);
-      held->setPosition(ScreenUtil::tileToWorld(ScreenUtil::worldToTile(map().localToIso(map().globalToLocal(tap)))));
-      if (!control().canPlace(*held))
+      if (!control().fitsUnder(*held, tap))
         problem = step == 0 ? "its point is on no free cell" : "its swing leaves the free cells";
     }
     held->setPosition(before);
@@ -115,6 +118,56 @@ TEST_P(ArrowsOnScreen, EveryArrowMeetsItsOwnTarget) {
   playWholeTutorial();
   EXPECT_GE(checked.size(), 19U) << testing::PrintToString(checked);
   EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+/// A newcomer taps the arrow at the free floor wherever it happens to be in its swing, quickly or holding a moment.
+struct FloorSpotArrow : WholeTutorial, testing::WithParamInterface<std::pair<int, int>> {
+  /// The card of each sofa of the first tab, and of one of its colours: the long cloud sofa is the hardest to fit.
+  static constexpr std::array<std::pair<const char*, const char*>, 3> SOFAS{
+      {{"1020", "1021"}, {"1010", "1012"}, {"1030", "1031"}}};
+  static constexpr int TAPS = 4;
+  static constexpr int HELD_FRAMES = 20;
+  static constexpr int PAUSE_MS = 900;
+
+  /// Plays a new player up to the arrow, with that sofa held.
+  const Arrow& heldAtTheArrow(const std::pair<const char*, const char*>& cards) {
+    followUntilText("1-6");
+    for (const char* card : {cards.first, cards.second}) {
+      tapNamed(card, &get<StuffPanelItemList>());
+      advanceMs(PAUSE_MS);
+    }
+    return get<Arrow>();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, FloorSpotArrow, SCREENS);
+
+// A newcomer taps the arrow at the free floor wherever it happens to be in its swing, quickly or holding a moment.
+TEST_P(FloorSpotArrow, ATapAnywhereOnItsSwingPutsTheSofaDown) {
+  std::tie(options.width, options.height) = GetParam();
+  play();
+  for (const auto& cards : SOFAS) {
+    for (int step = 0; step <= TAPS; ++step) {
+      const int heldFrames = step % 2 == 0 ? 0 : HELD_FRAMES;
+      SCOPED_TRACE(testing::Message() << cards.second << " tapped at " << step << "/" << TAPS << " of the swing, held "
+                                      << heldFrames << " frames");
+      const Arrow& arrow = heldAtTheArrow(cards);
+      ASSERT_EQ(arrow.target(), nullptr);
+      const Point at = arrow.pointsAt() + (arrow.swingsFrom() - arrow.pointsAt()) * (1.0 * step / TAPS);
+      // As the window delivers it: the pointer comes, goes down, and comes up again.
+      movePointer(at);
+      press(at);
+      frames(heldFrames);
+      release();
+      advanceMs(PAUSE_MS);
+      const MapItemBase* held = control().stuffPanelItem();
+      ASSERT_NE(held, nullptr);
+      EXPECT_NE(held->stage(), nullptr) << "The sofa is on the floor";
+      EXPECT_EQ(control().focusItem(), held);
+      EXPECT_NE(findNamed("Opt_buy"), nullptr) << "Its tick is offered";
+      EXPECT_EQ(shownText(), "1-6-3");
+      restart();
+    }
+  }
 }
 
 TEST_F(WholeTutorial, ARestartAtEveryStepLosesNoGuide) {

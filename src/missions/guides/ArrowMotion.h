@@ -2,6 +2,8 @@
 // of the three top or the three bottom points.
 #pragma once
 
+#include <vector>
+
 #include "base/layout/Aligns.h"
 #include "platform/display/Sprite.h"
 
@@ -40,6 +42,9 @@ class ArrowMotion final : public Object {
   static constexpr int SMALL_INSET = -12;
 
   ArrowMotion(Sprite* container, const DisplayObject* target, Aligns align = Aligns::TOP, int offset = 0);
+  /// Where on the screen, from the point where it comes to rest, a player may press on such an arrow in that container:
+  /// along its swing and that share of its length beyond, and a little to either side.
+  static std::vector<Point> pressesOn(const Sprite& container, Aligns align, double shaft);
   /// At a point of the screen, such as a spot on the floor, rather than at a control.
   ArrowMotion(Sprite* container, Point globalPoint, Aligns align = Aligns::TOP);
 
