@@ -9,6 +9,8 @@
 #include "houseview/map/isomap/ScreenUtil.h"
 #include "missions/MissionsModel.h"
 #include "missions/guides/ArrowMotion.h"
+#include "missions/guides/GuidePopups.h"
+#include "platform/display/TextField.h"
 #include "support/TutorialDriver.h"
 #include "ui/button/ButtonBase.h"
 
@@ -68,6 +70,38 @@ struct ArrowAim {
     return nullptr;
   }
 
+  /// In a control that the guide has put out of play, drawn faint.
+  static bool isDimmed(const DisplayObject* object) {
+    for (const DisplayObject* each = object; each != nullptr; each = each->parent()) {
+      if (!each->inputEnabled() && each->alpha() < 1) return true;
+    }
+    return false;
+  }
+
+  /// On its lines, not in the empty rest of its box.
+  static bool inkContains(const TextField& text, Point point) {
+    const Point local = text.globalToLocal(point);
+    for (int line = 0; line < text.numLines(); ++line) {
+      if (text.lineMetrics(line).box.contains(local)) return true;
+    }
+    return false;
+  }
+
+  /// A text the player may be asked to read: any but those of the guide's own box and of the arrow's target.
+  static const DisplayObject* textUnder(Point point, const DisplayObject* target,
+                                        const std::vector<DisplayObject*>& shown) {
+    for (const DisplayObject* other : shown) {
+      const auto* text = dynamic_cast<const TextField*>(other);
+      if (text == nullptr || text->text().empty() || (target != nullptr && isWithin(text, target)) || isDimmed(text))
+        continue;
+      const bool isGuides = std::ranges::any_of(shown, [&](const DisplayObject* box) {
+        return dynamic_cast<const GuidePopupBase*>(box) && isWithin(text, box);
+      });
+      if (!isGuides && inkContains(*text, point)) return text;
+    }
+    return nullptr;
+  }
+
   static constexpr int SAMPLES = 10;
 
   /// The arrow's point comes to rest inside its target, and nowhere on its swing does it lie on another control.
@@ -79,6 +113,15 @@ struct ArrowAim {
         return "its point swings over " + describe(other);
     }
     if (!target->globalBounds().contains(arrow.pointsAt())) return "its point misses its target";
+    return {};
+  }
+
+  /// No part of the arrow, wherever it is in its swing, covers a text.
+  static std::string textCovered(const Arrow& arrow, const std::vector<DisplayObject*>& shown) {
+    for (const Point offset : ArrowMotion::pressesOn(*arrow.parent(), arrow.align(), 1)) {
+      if (const auto* text = textUnder(arrow.pointsAt() + offset, arrow.target(), shown))
+        return "it covers the text \"" + dynamic_cast<const TextField*>(text)->text() + "\"";
+    }
     return {};
   }
 
@@ -108,10 +151,16 @@ TEST_P(ArrowsOnScreen, EveryArrowMeetsItsOwnTarget) {
     held->setPosition(before);
     return problem;
   };
+  // Left open: where the home value's counter stands close beside the gems', no inset keeps the arrow's point off the
+  // gem counter and its shaft off the gem count at once.
+  const auto isCrowdedCorner = [&](const std::string& key) {
+    return key == "2-1" && (options.width == 960 || options.width == 1024);
+  };
   onArrow = [&](const Arrow& arrow, const std::string& key) {
     const std::string name = key + " at " + (arrow.target() ? ArrowAim::describe(arrow.target()) : "a spot");
     checked.insert(name);
-    const std::string problem = arrow.target() ? ArrowAim::problemOf(arrow, shown()) : problemOfSpot(arrow);
+    std::string problem = arrow.target() ? ArrowAim::problemOf(arrow, shown()) : problemOfSpot(arrow);
+    if (problem.empty() && !isCrowdedCorner(key)) problem = ArrowAim::textCovered(arrow, shown());
     if (!problem.empty()) problems[name] = problem;
   };
   play();

@@ -51,6 +51,25 @@ TEST_P(GuideScreens, EveryStep) {
   playWholeTutorial();
 }
 
+// The job popups' arrows, and the find-friend page under its arrow, where texts stand nearest the arrows.
+TEST_P(GuideScreens, ArrowsBesideTexts) {
+  options.locale = GetParam();
+  useStandInServer();
+  for (const auto& size : {std::pair(1280, 720), std::pair(800, 480)}) {
+    std::tie(options.width, options.height) = size;
+    // A new player at each size.
+    options.profile.name = fmt::format("p{}", size.first);
+    onText = [&](const std::string& key) {
+      if (key != "v2-4" && key != "v2-5" && key != "10-4") return;
+      settle();
+      saveScreenshot(fmt::format("guide-{}-{}x{}-{}", key, size.first, size.second, options.locale));
+    };
+    play();
+    finishGuide(FRIEND_PANEL);
+    quit();
+  }
+}
+
 TEST_P(GuideScreens, QuickDelivery) {
   options.locale = GetParam();
   for (const auto& size : {std::pair(1280, 720), std::pair(800, 480)}) {

@@ -1,5 +1,8 @@
 #include "economy/jobs/JobStatusPopups.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/controls/SoundManager.h"
 #include "base/lang/Lang.h"
 #include "base/utils/DateFormatter.h"
@@ -9,6 +12,7 @@
 #include "ui/asset/SoundName.h"
 #include "ui/button/ButtonFactory.h"
 #include "ui/button/IconButton.h"
+#include "ui/text/GameTextField.h"
 #include "ui/text/IconLabel.h"
 
 namespace velmora {
@@ -23,6 +27,8 @@ constexpr Point FACTS{76, 78};
 constexpr double FACT_STEP = 44;
 constexpr double CAPTION_WIDTH = 120;
 constexpr double BUTTON_MIDDLE = HEIGHT - 46;
+constexpr double COLLECT_WIDTH = 220;
+constexpr double COLLECT_PADDING = 36;
 
 JobVO jobOfType(int type) {
   const JobVO* configured = Config::JOB().getVOByType(type);
@@ -72,8 +78,12 @@ void DoingJobPopup::setTime(int seconds) {
   costLabel->setText(std::to_string(Config::JOB().getQuickFinishCost(seconds)));
 }
 
+// As wide as the quick finish before it, so that the guide's arrow at its top right corner stands clear of the time.
 Ref<Sprite> FinishJobPopup::createButton() {
-  return ButtonFactory::createLabelButton(Lang::getWord("jobs", "get_reward"), 36);
+  const std::string text = Lang::getWord("jobs", "get_reward");
+  const double textWidth = GameTextField::createLabel(text, Config::STYLE().labelButton())->width();
+  const double padding = std::max(COLLECT_PADDING, std::ceil((COLLECT_WIDTH - textWidth) / 2));
+  return ButtonFactory::createLabelButton(text, static_cast<int>(padding));
 }
 
 void FinishJobPopup::onButtonClick() {

@@ -22,7 +22,7 @@ Point retreatOf(Aligns align) {
 
 }  // namespace
 
-Arrow::Arrow(Aligns align) {
+Arrow::Arrow(Aligns align) : _align(align) {
   DisplayUtil::add(Asset::getBitmap("ArrowGuide"), this, 0, 0, Aligns::TOP);
   const Point side = sideOf(align);
   setRotation(side.y < 0 ? 180 + 45 * side.x : -45 * side.x);

@@ -14,6 +14,8 @@ class Arrow final : public Sprite {
  public:
   explicit Arrow(Aligns align = Aligns::TOP);
 
+  /// The side of its target on which it stands.
+  Aligns align() const { return _align; }
   /// Where its point comes to rest, on the screen.
   Point pointsAt() const { return _pointsAt; }
   /// Where its point turns back, away from the target.
@@ -24,6 +26,7 @@ class Arrow final : public Sprite {
   void setPointsAt(Point globalPoint, const DisplayObject* target = nullptr);
 
  private:
+  Aligns _align;
   Point _pointsAt;
   Point _swingsFrom;
   Weak<DisplayObject> _target;
