@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "missions/MissionsModel.h"
 #include "support/ScreenTest.h"
 #include "support/TutorialDriver.h"
@@ -8,7 +6,7 @@ namespace velmora {
 namespace {
 
 struct MissionScreens : ScreenTest {};
-INSTANTIATE_TEST_SUITE_P(, MissionScreens, ScreenTest::LOCALES);
+INSTANTIATE_TEST_SUITE_P(, MissionScreens, ScreenTest::LOCALES, ScreenTest::nameOf);
 
 TEST_P(MissionScreens, List) {
   givenShowpiece();
@@ -34,34 +32,25 @@ TEST_P(MissionScreens, List) {
   shoot("missions-complete");
 }
 
-struct GuideScreens : testing::TestWithParam<const char*>, TutorialDriver {};
-INSTANTIATE_TEST_SUITE_P(, GuideScreens, ScreenTest::LOCALES);
+// Every guide's text where it comes to rest, on the smallest screen, where texts come closest to what they point at,
+// and on the usual one.
+struct GuideScreens : ScreenTestOf<TutorialDriver> {};
+INSTANTIATE_TEST_SUITE_P(, GuideScreens, GuideScreens::LOCALES_AT_BOTH_SIZES, GuideScreens::nameOf);
 
-// On a narrow screen, where texts come closest to what they point at.
 TEST_P(GuideScreens, EveryStep) {
-  options.locale = GetParam();
-  options.width = 960;
-  options.height = 640;
   useStandInServer();
-  onText = [&](const std::string& key) {
-    settle();
-    saveScreenshot("guide-" + key + "-" + options.locale);
-  };
+  onText = [&](const std::string& key) { shoot("guide-" + key); };
   play();
   playWholeTutorial();
+  tapNamed("TaskIcon");
+  shoot("missions-after-the-guides");
 }
 
 TEST_P(GuideScreens, QuickDelivery) {
-  options.locale = GetParam();
-  for (const auto& size : {std::pair(1280, 720), std::pair(800, 480)}) {
-    std::tie(options.width, options.height) = size;
-    play();
-    followUntilText("1-7");
-    tapNamed("ClockBigIcon");
-    settle();
-    saveScreenshot(fmt::format("guide-1-7-2-{}x{}-{}", size.first, size.second, options.locale));
-    quit();
-  }
+  play();
+  followUntilText("1-7");
+  tapNamed("ClockBigIcon");
+  shoot("guide-1-7-2");
 }
 
 }  // namespace
