@@ -1,5 +1,6 @@
 #include <random>
 
+#include "base/popup/PopupBase.h"
 #include "config/Config.h"
 #include "houseview/input/MapController.h"
 #include "houseview/item/Item.h"
@@ -62,15 +63,61 @@ struct ArrowAim {
     return nullptr;
   }
 
+  static const PopupBase* popupOf(const DisplayObject* object) {
+    for (const DisplayObject* each = object; each != nullptr; each = each->parent()) {
+      if (const auto* popup = dynamic_cast<const PopupBase*>(each)) return popup;
+    }
+    return nullptr;
+  }
+
+  /// A text of the target's popup, outside the target, under that point.
+  static const TextField* popupTextAt(Point point, const DisplayObject* target,
+                                      const std::vector<DisplayObject*>& shown) {
+    const PopupBase* popup = popupOf(target);
+    if (popup == nullptr) return nullptr;
+    for (const DisplayObject* other : shown) {
+      const auto* text = dynamic_cast<const TextField*>(other);
+      if (text != nullptr && !text->text().empty() && isWithin(text, popup) && !isWithin(text, target) &&
+          text->globalBounds().contains(point))
+        return text;
+    }
+    return nullptr;
+  }
+
   static constexpr int SAMPLES = 10;
 
-  /// The arrow's point comes to rest inside its target, and nowhere on its swing does it lie on another control.
+  /// Points of the arrow's picture, in its own frame, where its point is the origin and it stands back along y: the
+  /// edges and the middle of its head, then of its shaft.
+  static std::vector<Point> outline() {
+    constexpr double HEAD_START = 5;
+    constexpr double HEAD_END = 44;
+    constexpr double HEAD_HALF_WIDTH = 30;
+    constexpr double SHAFT_END = 79;
+    constexpr double SHAFT_HALF_WIDTH = 14;
+    std::vector<Point> points;
+    for (int step = 0; step <= SAMPLES; ++step) {
+      const double back = HEAD_START + (SHAFT_END - HEAD_START) * step / SAMPLES;
+      const double halfWidth =
+          back < HEAD_END ? HEAD_HALF_WIDTH * (back - HEAD_START) / (HEAD_END - HEAD_START) : SHAFT_HALF_WIDTH;
+      for (const double side : {-1.0, 0.0, 1.0}) points.push_back({side * halfWidth, back});
+    }
+    return points;
+  }
+
+  /// The arrow's point comes to rest inside its target, nowhere on its swing does it lie on another control, and the
+  /// arrow never hides a word of the popup that holds its target.
   static std::string problemOf(const Arrow& arrow, const std::vector<DisplayObject*>& shown) {
     const DisplayObject* target = arrow.target();
+    const Point swing = arrow.swingsFrom() - arrow.pointsAt();
+    const Point pointNow = arrow.localToGlobal({});
     for (int step = 0; step <= SAMPLES; ++step) {
-      const Point tip = arrow.pointsAt() + (arrow.swingsFrom() - arrow.pointsAt()) * (1.0 * step / SAMPLES);
+      const Point tip = arrow.pointsAt() + swing * (1.0 * step / SAMPLES);
       if (const DisplayObject* other = otherControlAt(tip, target, shown))
         return "its point swings over " + describe(other);
+      for (const Point point : outline()) {
+        if (const TextField* text = popupTextAt(arrow.localToGlobal(point) - pointNow + tip, target, shown))
+          return "it covers the words \"" + text->text() + "\"";
+      }
     }
     if (!target->globalBounds().contains(arrow.pointsAt())) return "its point misses its target";
     return {};

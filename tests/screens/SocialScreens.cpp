@@ -90,6 +90,7 @@ TEST_P(SocialScreensAtBothSizes, Offline) {
   givenSociablePlayer();
   play();
   openFriends();
+  agree();
   shoot("friends-offline");
 }
 

@@ -8,19 +8,20 @@
 namespace velmora {
 namespace {
 
-/// Counted into the height, so that the picture stands above the middle of the screen.
-constexpr int ROOM_BELOW = 100;
 /// The stars spring from the top of the picture.
 constexpr double STARS_OVERLAP = 30;
+/// How far the star clip reaches above the picture. It is counted into the height, so that the whole burst stands in
+/// the middle of the screen and never over the counters of the head-up display.
+constexpr double STARS_RISE = 124 - STARS_OVERLAP;
 constexpr double FADE_SECONDS = 0.5;
 
 }  // namespace
 
 CongratulateNoticePopup::CongratulateNoticePopup(std::string_view name) : picture(Asset::getLocaleBitmap(name)) {
   setName(std::string(name));
-  addChild(picture);
+  DisplayUtil::add(picture.get(), this, 0, STARS_RISE);
   popupWidth = static_cast<int>(picture->width());
-  popupHeight = static_cast<int>(picture->height()) + ROOM_BELOW;
+  popupHeight = static_cast<int>(picture->height() + STARS_RISE);
   displayCompleted.addOnce({this, &CongratulateNoticePopup::showStars});
 }
 
