@@ -5,8 +5,9 @@
 namespace velmora {
 namespace {
 
+// The list holds the first "NEW" badges a player meets.
 struct MissionScreens : ScreenTest {};
-INSTANTIATE_TEST_SUITE_P(, MissionScreens, ScreenTest::LOCALES, ScreenTest::nameOf);
+INSTANTIATE_TEST_SUITE_P(, MissionScreens, ScreenTest::LOCALES_AT_BOTH_SIZES, ScreenTest::nameOf);
 
 TEST_P(MissionScreens, List) {
   givenShowpiece();
@@ -22,10 +23,12 @@ TEST_P(MissionScreens, List) {
   play();
   tapNamed("TaskIcon");
   shoot("missions-list");
-  drag({640, 600}, {640, 100});
+  const double middle = options.width / 2.0;
+  const Point low{middle, options.height * 5 / 6.0};
+  drag(low, {middle, options.height / 7.0});
   shoot("missions-list-middle");
-  drag({640, 600}, {640, 0});
-  drag({640, 600}, {640, 0});
+  drag(low, {middle, 0});
+  drag(low, {middle, 0});
   shoot("missions-list-end");
   act([&] { model<MissionsModel>().activatedList().front()->skipMission(); });
   tapNamed("CloseButton");
