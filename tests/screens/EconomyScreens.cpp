@@ -50,7 +50,7 @@ TEST_P(EconomyScreens, Jobs) {
   shoot("jobs-scrolled");
 
   act([&] { model<JobsModel>().startJob(4); });
-  show(make<DoingJobPopup>(4));
+  show(make<DoingJobPopup>(4).get());
   skipSeconds(4);
   shoot("job-running");
   choose<IconButton>();
@@ -75,7 +75,7 @@ TEST_P(EconomyScreensAtBothSizes, LevelUp) {
 TEST_P(EconomyScreensAtBothSizes, RoomUnlockedByAReward) {
   givenSave([](Json& save) { save["user"]["level"] = 3; });
   play();
-  Game::popupManager().addToQueue(make<RewardPopup>(Lang::getWord("jobs", "finish_job"), Reward{.exp = 500}));
+  Game::popupManager().addToQueue(make<RewardPopup>(Lang::getWord("jobs", "finish_job"), Reward{.exp = 500}).get());
   choose<LabelButton>();
   advanceMs(400);
   snap("room-unlocked-by-reward");
@@ -100,7 +100,7 @@ TEST_P(EconomyScreensAtBothSizes, VIP) {
 TEST_P(EconomyScreensAtBothSizes, Residents) {
   givenSave();
   play();
-  show(make<NPCSettingPopup>());
+  show(make<NPCSettingPopup>().get());
   shoot("residents");
 
   quit();
@@ -109,7 +109,7 @@ TEST_P(EconomyScreensAtBothSizes, Residents) {
     for (const char* section : {"houses", "items", "residents"}) save[section] = showpiece[section];
   });
   play();
-  show(make<NPCSettingPopup>());
+  show(make<NPCSettingPopup>().get());
   settle();
   tap(findAll<NPCSelectorUnit>().at(2));
   tap(get<NPCSettingPopup>().nameLabel());
@@ -123,7 +123,7 @@ TEST_P(EconomyScreens, Packs) {
   play();
   send(MoneyAreaMessage::CASH_BUTTON_CLICK);
   shoot("packs-doubled");
-  show(make<PaymentPopup>(PaymentStatus::DOUBLE_LAST_DAY, START_TIME));
+  show(make<PaymentPopup>(PaymentStatus::DOUBLE_LAST_DAY, START_TIME).get());
   shoot("packs-last-day");
   choose<PaymentBar>();
   shoot("packs-bought");

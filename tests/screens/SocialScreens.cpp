@@ -44,8 +44,8 @@ TEST_P(SocialScreensAtBothSizes, FriendsPanel) {
   shoot("friends-suggested");
   useNamed("FindFriendIcon");
   shoot("friends-find");
-  enter(panel().findFriendPanel()->enterIDField, "1000004");
-  use(panel().findFriendPanel()->addFriendButton);
+  enter(panel().findFriendPanel()->enterIDField.get(), "1000004");
+  use(panel().findFriendPanel()->addFriendButton.get());
   shoot("friends-notice");
   agree();
   use(find<LabelButton>(panel().findFriendPanel()));
@@ -65,7 +65,7 @@ TEST_P(SocialScreensAtBothSizes, FriendsPanel) {
 TEST_P(SocialScreens, Visits) {
   playAsAnn();
   openFriends();
-  use(cardOf(DEFAULT_FRIEND)->content);
+  use(cardOf(DEFAULT_FRIEND)->content.get());
   shoot("visit-reward");
   agree();
   closeFriends();
@@ -126,10 +126,10 @@ TEST_P(SocialScreens, TroubleOnASmallScreen) {
 
 TEST_P(SocialScreens, Gifts) {
   playAsAnn();
-  show(make<OptionGiftPopup>("9001"));
+  show(make<OptionGiftPopup>("9001").get());
   shoot("gift-ask-nobody");
   befriendNeighbours(6);
-  show(make<OptionGiftPopup>("9006"));
+  show(make<OptionGiftPopup>("9006").get());
   settle();
   use(findAll<FriendSelectorCell>().back());
   shoot("gift-ask");
@@ -175,7 +175,7 @@ TEST_P(SocialScreens, News) {
 
 TEST_P(SocialScreensAtBothSizes, MailAndCamera) {
   playAsAnn();
-  use(hud().mailsArea);
+  use(hud().mailsArea.get());
   shoot("mail");
   agree();
   useNamed("OptionAreaButton");
