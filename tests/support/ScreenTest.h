@@ -4,7 +4,7 @@
 //
 //   struct JobScreens : ScreenTest {};
 //   INSTANTIATE_TEST_SUITE_P(, JobScreens, ScreenTest::LOCALES, ScreenTest::nameOf);
-//   TEST_P(JobScreens, Jobs) { play(); show(make<JobsPopup>()); shoot("jobs"); }
+//   TEST_P(JobScreens, Jobs) { play(); show(make<JobsPopup>().get()); shoot("jobs"); }
 #pragma once
 
 #include <optional>
