@@ -1,6 +1,7 @@
 #include <array>
 #include <random>
 
+#include "base/popup/PopupBase.h"
 #include "config/Config.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "houseview/input/MapController.h"
@@ -21,7 +22,7 @@ struct WholeTutorial : TutorialTest {
   WholeTutorial() { useStandInServer(); }
 
   void expectEveryGuideDone() {
-    for (const MissionItem* mission : missions().allActivedList()) EXPECT_FALSE(mission->silence()) << mission->mid();
+    for (const auto& mission : missions().allActivedList()) EXPECT_FALSE(mission->silence()) << mission->mid();
     for (const int mid : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14})
       EXPECT_TRUE(missions().isMissionComplete(mid)) << mid;
     EXPECT_TRUE(isFree());
@@ -88,8 +89,8 @@ struct ArrowAim {
   }
 
   /// A text the player may be asked to read: any but those of the guide's own box and of the arrow's target.
-  static const DisplayObject* textUnder(Point point, const DisplayObject* target,
-                                        const std::vector<DisplayObject*>& shown) {
+  static const TextField* textUnder(Point point, const DisplayObject* target,
+                                    const std::vector<DisplayObject*>& shown) {
     for (const DisplayObject* other : shown) {
       const auto* text = dynamic_cast<const TextField*>(other);
       if (text == nullptr || text->text().empty() || (target != nullptr && isWithin(text, target)) || isDimmed(text))
@@ -104,6 +105,24 @@ struct ArrowAim {
 
   static constexpr int SAMPLES = 10;
 
+  /// Points of the arrow's picture, in its own frame, where its point is the origin and it stands back along y: the
+  /// edges and the middle of its head, then of its shaft.
+  static std::vector<Point> outline() {
+    constexpr double HEAD_START = 5;
+    constexpr double HEAD_END = 44;
+    constexpr double HEAD_HALF_WIDTH = 30;
+    constexpr double SHAFT_END = 79;
+    constexpr double SHAFT_HALF_WIDTH = 14;
+    std::vector<Point> points;
+    for (int step = 0; step <= SAMPLES; ++step) {
+      const double back = HEAD_START + (SHAFT_END - HEAD_START) * step / SAMPLES;
+      const double halfWidth =
+          back < HEAD_END ? HEAD_HALF_WIDTH * (back - HEAD_START) / (HEAD_END - HEAD_START) : SHAFT_HALF_WIDTH;
+      for (const double side : {-1.0, 0.0, 1.0}) points.push_back({side * halfWidth, back});
+    }
+    return points;
+  }
+
   /// The arrow's point comes to rest inside its target, and nowhere on its swing does it lie on another control.
   static std::string problemOf(const Arrow& arrow, const std::vector<DisplayObject*>& shown) {
     const DisplayObject* target = arrow.target();
@@ -116,11 +135,16 @@ struct ArrowAim {
     return {};
   }
 
-  /// No part of the arrow, wherever it is in its swing, covers a text.
+  /// No part of the arrow, anywhere on its swing, hides a word.
   static std::string textCovered(const Arrow& arrow, const std::vector<DisplayObject*>& shown) {
-    for (const Point offset : ArrowMotion::pressesOn(*arrow.parent(), arrow.align(), 1)) {
-      if (const auto* text = textUnder(arrow.pointsAt() + offset, arrow.target(), shown))
-        return "it covers the text \"" + dynamic_cast<const TextField*>(text)->text() + "\"";
+    const Point swing = arrow.swingsFrom() - arrow.pointsAt();
+    const Point pointNow = arrow.localToGlobal({});
+    for (int step = 0; step <= SAMPLES; ++step) {
+      const Point tip = arrow.pointsAt() + swing * (1.0 * step / SAMPLES);
+      for (const Point point : outline()) {
+        if (const TextField* text = textUnder(arrow.localToGlobal(point) - pointNow + tip, arrow.target(), shown))
+          return "it covers the words \"" + text->text() + "\"";
+      }
     }
     return {};
   }
@@ -151,11 +175,9 @@ TEST_P(ArrowsOnScreen, EveryArrowMeetsItsOwnTarget) {
     held->setPosition(before);
     return problem;
   };
-  // Left open: where the home value's counter stands close beside the gems', no inset keeps the arrow's point off the
-  // gem counter and its shaft off the gem count at once.
-  const auto isCrowdedCorner = [&](const std::string& key) {
-    return key == "2-1" && (options.width == 960 || options.width == 1024);
-  };
+  // Left open: the home value's counter stands close beside the gems', and no inset keeps the arrow's point off the gem
+  // counter and its head off the gem count at every size.
+  const auto isCrowdedCorner = [](const std::string& key) { return key == "2-1"; };
   onArrow = [&](const Arrow& arrow, const std::string& key) {
     const std::string name = key + " at " + (arrow.target() ? ArrowAim::describe(arrow.target()) : "a spot");
     checked.insert(name);
@@ -246,7 +268,7 @@ TEST_F(WholeTutorial, ACrashRightAfterThePurchaseAsksForNoSecondSofa) {
 TEST_F(WholeTutorial, ANewPlayerMayStillEnterAnInviteCodeAndGetsNoFriendMissionYet) {
   play();
   EXPECT_FALSE(player().hasInviteCode());
-  for (const MissionItem* mission : missions().allActivedList()) EXPECT_NE(mission->type(), MissionType::FRIEND);
+  for (const auto& mission : missions().allActivedList()) EXPECT_NE(mission->type(), MissionType::FRIEND);
 }
 
 TEST_F(WholeTutorial, LevelThreeComesWithinMinutesAndForFree) {

@@ -1,8 +1,5 @@
 #include "economy/jobs/JobStatusPopups.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/controls/SoundManager.h"
 #include "base/lang/Lang.h"
 #include "base/utils/DateFormatter.h"
@@ -12,7 +9,6 @@
 #include "ui/asset/SoundName.h"
 #include "ui/button/ButtonFactory.h"
 #include "ui/button/IconButton.h"
-#include "ui/text/GameTextField.h"
 #include "ui/text/IconLabel.h"
 
 namespace velmora {
@@ -22,13 +18,12 @@ constexpr int WIDTH = 460;
 constexpr int HEIGHT = 346;
 constexpr double PANEL_HEIGHT = 180;
 constexpr double NAME_MARGIN = 20;
-constexpr double NAME_MIDDLE = 40;
-constexpr Point FACTS{76, 78};
-constexpr double FACT_STEP = 44;
+constexpr double NAME_MIDDLE = 34;
+// The facts stand high and to the left, clear of the guide's arrow, which rests at the top right of the button.
+constexpr Point FACTS{46, 62};
+constexpr double FACT_STEP = 40;
 constexpr double CAPTION_WIDTH = 120;
 constexpr double BUTTON_MIDDLE = HEIGHT - 46;
-constexpr double COLLECT_WIDTH = 220;
-constexpr double COLLECT_PADDING = 36;
 
 JobVO jobOfType(int type) {
   const JobVO* configured = Config::JOB().getVOByType(type);
@@ -49,7 +44,7 @@ void JobStatusPopup::createContent() {
   backGround->front()->setHeight(PANEL_HEIGHT);
   const auto nameStyle = Config::STYLE().popupHeadField().withAlign(TextAlign::CENTER);
   const auto name = GameTextField::createParagraph(nameOfJob(vo.type), nameStyle, contentWidth - 2 * NAME_MARGIN);
-  DisplayUtil::add(name, contentContainer, NAME_MARGIN, NAME_MIDDLE, Aligns::LEFT);
+  DisplayUtil::add(name.get(), contentContainer.get(), NAME_MARGIN, NAME_MIDDLE, Aligns::LEFT);
 
   contentContainer->addNew<JobFact>("job_income", CAPTION_WIDTH, "CoinBigIcon", std::to_string(vo.coins))
       ->moveTo(FACTS);
@@ -58,7 +53,7 @@ void JobStatusPopup::createContent() {
   timeFact->moveTo(FACTS.x, FACTS.y + FACT_STEP);
 
   _button = createButton();
-  DisplayUtil::add(_button, this, WIDTH / 2.0, BUTTON_MIDDLE, Aligns::CENTER);
+  DisplayUtil::add(_button.get(), this, WIDTH / 2.0, BUTTON_MIDDLE, Aligns::CENTER);
   _button->addEventListener(PointerEvent::CLICK, {this, &JobStatusPopup::onButtonClick});
 }
 
@@ -70,7 +65,7 @@ Ref<Sprite> DoingJobPopup::createButton() {
   // The button is sized once, so it starts with the price of the whole job, which is the highest.
   const auto cost = std::to_string(Config::JOB().getQuickFinishCost(vo.time));
   costLabel = make<IconLabel>("CashBigIcon", JobFact::HEIGHT, cost, Config::STYLE().labelButton());
-  return make<IconButton>(Lang::getWord("jobs", "quick_finish"), costLabel, 14);
+  return make<IconButton>(Lang::getWord("jobs", "quick_finish"), costLabel.get(), 14);
 }
 
 void DoingJobPopup::setTime(int seconds) {
@@ -78,12 +73,8 @@ void DoingJobPopup::setTime(int seconds) {
   costLabel->setText(std::to_string(Config::JOB().getQuickFinishCost(seconds)));
 }
 
-// As wide as the quick finish before it, so that the guide's arrow at its top right corner stands clear of the time.
 Ref<Sprite> FinishJobPopup::createButton() {
-  const std::string text = Lang::getWord("jobs", "get_reward");
-  const double textWidth = GameTextField::createLabel(text, Config::STYLE().labelButton())->width();
-  const double padding = std::max(COLLECT_PADDING, std::ceil((COLLECT_WIDTH - textWidth) / 2));
-  return ButtonFactory::createLabelButton(text, static_cast<int>(padding));
+  return ButtonFactory::createLabelButton(Lang::getWord("jobs", "get_reward"), 36);
 }
 
 void FinishJobPopup::onButtonClick() {
