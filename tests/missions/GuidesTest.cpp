@@ -35,6 +35,10 @@ struct GuidesTest : SocialHands<TutorialTest> {
     reply(CallName::LOGIN, {{"status", 0}});
   }
   void wait() { advanceMs(1000); }
+  void pressEscape() {
+    key(Key::ESCAPE);
+    settle();
+  }
 };
 
 TEST_F(GuidesTest, ARefusedSofaLetsThePlayerGoAndEarnTheCoins) {
@@ -243,17 +247,14 @@ TEST_F(GuidesTest, EscapeClosesWhatIsOnTopAsItsCloseButtonWouldButNeverAGuide) {
   EXPECT_TRUE(question->isClosed());
   EXPECT_NE(find<StuffPanel>(), nullptr) << "One press closes one thing";
   settle();
-  key(Key::ESCAPE);
-  settle();
+  pressEscape();
   EXPECT_EQ(find<StuffPanel>(), nullptr);
 
   openFriends();
-  key(Key::ESCAPE);
-  settle();
+  pressEscape();
   EXPECT_EQ(find<FriendsPanel>(), nullptr);
   useNamed("OptionAreaButton");
-  key(Key::ESCAPE);
-  settle();
+  pressEscape();
   EXPECT_EQ(findNamed("OptionAreaCloseButton"), nullptr);
   key(Key::ESCAPE);
   EXPECT_TRUE(isFree()) << "With nothing open it does nothing";
@@ -263,8 +264,7 @@ TEST_F(GuidesTest, EscapeClosesWhatIsOnTopAsItsCloseButtonWouldButNeverAGuide) {
   useNamed("CameraIcon");
   settle();
   ASSERT_NE(find<CameraPopup>(), nullptr);
-  key(Key::ESCAPE);
-  settle();
+  pressEscape();
   EXPECT_EQ(find<CameraPopup>(), nullptr);
   quit();
 
@@ -272,8 +272,7 @@ TEST_F(GuidesTest, EscapeClosesWhatIsOnTopAsItsCloseButtonWouldButNeverAGuide) {
   play();
   for (const std::string text : {"1-1", "1-4"}) {
     followUntilText(text);
-    key(Key::ESCAPE);
-    settle();
+    pressEscape();
     EXPECT_EQ(shownText(), text);
   }
   EXPECT_NE(find<StuffPanel>(), nullptr);
@@ -293,12 +292,10 @@ TEST_F(GuidesTest, EscapeClosesAPopupThatAQueuedGuideWaitsBehind) {
   ASSERT_NE(find<LevelUpPopup>(), nullptr);
   ASSERT_TRUE(missions().isMissionActive(BUILD_ROOM));
   ASSERT_EQ(shownText(), "");
-  key(Key::ESCAPE);
-  settle();
+  pressEscape();
   EXPECT_EQ(find<LevelUpPopup>(), nullptr);
   followUntilText("3-1");
-  key(Key::ESCAPE);
-  settle();
+  pressEscape();
   EXPECT_EQ(shownText(), "3-1") << "Once its text shows, the guide holds the screen";
   finishGuide(BUILD_ROOM);
 }
