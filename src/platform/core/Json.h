@@ -84,7 +84,7 @@ void readInto(const Json& value, T& target) {
   } else if constexpr (IS_A<T, std::vector>) {
     target.clear();
     for (const Json& element : elements(value)) readInto(element, target.emplace_back());
-  } else if constexpr (IS_A<T, std::map>) {
+  } else if constexpr (IS_A<T, std::map> || IS_A<T, nlohmann::ordered_map>) {
     target.clear();
     for (const auto& [key, member] : members(value)) readInto(member, target[key]);
   } else {
@@ -120,7 +120,7 @@ Json write(const T& source) {
     Json result = Json::array();
     for (const auto& element : source) result.push_back(write(element));
     return result;
-  } else if constexpr (IS_A<T, std::map>) {
+  } else if constexpr (IS_A<T, std::map> || IS_A<T, nlohmann::ordered_map>) {
     Json result = Json::object();
     for (const auto& [key, member] : source) result[key] = write(member);
     return result;
