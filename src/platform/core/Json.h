@@ -63,7 +63,8 @@ inline constexpr bool IS_A = false;
 template <template <class...> class Template, class... Args>
 inline constexpr bool IS_A<Template<Args...>, Template> = true;
 
-/// Reads `value` over `target`. What is absent or null keeps its old value; a bool is true by `isOne`.
+/// Reads `value` over `target`. What is absent or null keeps its old value; a bool is true by `isOne`. A
+/// `std::map` sorts its keys, while an `ordered_map` keeps them in the order they were read and writes them back so.
 template <class T>
 void readInto(const Json& value, T& target) {
   if (value.is_null()) return;
