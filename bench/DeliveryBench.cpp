@@ -79,7 +79,7 @@ BENCHMARK(tick);
 void unheardEmit(benchmark::State& state) {
   const Runtime runtime;
   const auto parent = make<Sprite>();
-  auto* child = parent->addNew<Sprite>();
+  auto child = parent->addNew<Sprite>();
   parent->addEventListener(Event::COMPLETE, {UNOWNED, [] {}});
   measureWithoutAllocation(state, [&] { child->emit(Event::CHANGE); });
 }

@@ -345,7 +345,7 @@ void startUp(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) {
     state.SetIterationTime(secondsFor([&] { house.enter(); }));
   }
-  for (const RoomData* room : house.map().houseModel().roomsArray()) {
+  for (const auto& room : house.map().houseModel().roomsArray()) {
     house.map().focusRoom(room->id());
     for (const int turn : {1, 1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 1, 1}) {
       house.wheel(MIDDLE, turn);

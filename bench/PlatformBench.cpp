@@ -16,15 +16,15 @@ class SpriteField : public Driver {
  public:
   SpriteField() {
     start();
-    view = stage().addNew<IsoView>(options.width, options.height);
+    view = stage().addNew<IsoView>(options.width, options.height).get();
     view->setZoom(0.9);
     Random random(1);
     std::vector<Ref<Picture>> pictures(20);
     for (auto& picture : pictures) picture = disc(random.below(0x1000000));
     for (int count = 0; count < 1000; ++count) {
-      const auto sprite = make<IsoSprite>(make<Bitmap>(pictures[count % pictures.size()]));
+      const auto sprite = make<IsoSprite>(make<Bitmap>(pictures[count % pictures.size()].get()).get());
       sprite->setIsoPosition(unproject({random.next() * 1350 - 700, random.next() * 730 - 400}));
-      view->scene()->add(sprite);
+      view->scene()->add(sprite.get());
     }
     view->scene()->render();
     skipSeconds(1);

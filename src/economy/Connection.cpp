@@ -12,7 +12,8 @@ bool requireConnection(int messageHeight) {
   if (!Config::DEVICE().hasNativeExtensions() || NetworkUtil::get3GAvaliable()) return true;
   Game::popupManager().popup(
       make<MessagePopup>(Lang::getWord("popup", "network_error"),
-                         MessageOptions{.hasCancel = false, .width = 411, .height = messageHeight}));
+                         MessageOptions{.hasCancel = false, .width = 411, .height = messageHeight})
+          .get());
   return false;
 }
 

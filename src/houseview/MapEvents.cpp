@@ -5,16 +5,18 @@
 namespace velmora {
 
 MapItemEvent::MapItemEvent(Type type, MapItemBase* item, Point mouse)
-    : Event(type, Bubbles::YES), item(item), mouse(mouse) {}
+    : Event(type, Bubbles::YES), item(share(item)), mouse(mouse) {}
 
-CheckPlaceAreaEvent::CheckPlaceAreaEvent(EventType<CheckPlaceAreaEvent> type, Item* item) : Event(type), item(item) {}
+CheckPlaceAreaEvent::CheckPlaceAreaEvent(EventType<CheckPlaceAreaEvent> type, Item* item)
+    : Event(type), item(share(item)) {}
 
 ItemCareEvent::ItemCareEvent(EventType<ItemCareEvent> type, Item* item, ItemCareType careType, Bubbles bubbles)
-    : Event(type, bubbles), item(item), careType(careType) {}
+    : Event(type, bubbles), item(share(item)), careType(careType) {}
 
-DeliveryEvent::DeliveryEvent(EventType<DeliveryEvent> type, Item* item) : Event(type, Bubbles::YES), item(item) {}
+DeliveryEvent::DeliveryEvent(EventType<DeliveryEvent> type, Item* item)
+    : Event(type, Bubbles::YES), item(share(item)) {}
 
 FriendBuyEvent::FriendBuyEvent(EventType<FriendBuyEvent> type, MapItemBase* item)
-    : Event(type, Bubbles::YES), item(item) {}
+    : Event(type, Bubbles::YES), item(share(item)) {}
 
 }  // namespace velmora

@@ -28,7 +28,7 @@ std::string textOf(std::string_view group, int mid) {
 
 }  // namespace
 
-MissionEvent::MissionEvent(EventType<MissionEvent> type, MissionItem* item) : Event(type), item(item) {}
+MissionEvent::MissionEvent(EventType<MissionEvent> type, MissionItem* item) : Event(type), item(share(item)) {}
 
 MissionItem::MissionItem(IInjector* injector) : injector(injector) {}
 
@@ -69,7 +69,7 @@ void MissionItem::initialize(const MissionState& state) {
 MissionState MissionItem::encode() const {
   if (isCompleted()) return {.mid = _mid, .status = status, .isSkip = _isSkip};
   std::vector<int> progress;
-  for (const MissionCondition* condition : _conditions) progress.push_back(condition->value);
+  for (const auto& condition : _conditions) progress.push_back(condition->value);
   return {.mid = _mid, .status = status, .progress = std::move(progress), .isNew = isNew};
 }
 

@@ -10,7 +10,7 @@ namespace velmora {
 namespace {
 
 bool holds(const MissionList& missions, int mid) {
-  return std::ranges::any_of(missions, [mid](const MissionItem* mission) { return mission->mid() == mid; });
+  return std::ranges::any_of(missions, [mid](const auto& mission) { return mission->mid() == mid; });
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ Json MissionsModel::encode() const {
   if (!_isStarted) return json::write(states);
   Json section = Json::array();
   for (const MissionList* missions : {&completed, &active}) {
-    for (const MissionItem* mission : *missions) section.push_back(json::write(mission->encode()));
+    for (const auto& mission : *missions) section.push_back(json::write(mission->encode()));
   }
   return section;
 }
@@ -48,7 +48,7 @@ void MissionsModel::reset(const Json& section) {
 
 void MissionsModel::clear() {
   for (MissionList* missions : {&active, &waiting, &completed}) {
-    for (MissionItem* mission : std::exchange(*missions, {})) mission->dispose();
+    for (const auto& mission : std::exchange(*missions, {})) mission->dispose();
   }
   pending.dispose();
   restoredTypes.clear();
@@ -63,18 +63,18 @@ void MissionsModel::build() {
 
 void MissionsModel::initializeQuests() {
   for (const MissionDefinition& definition : definitions) {
-    const auto mission = make<MissionItem>(injector);
+    const auto mission = make<MissionItem>(injector.get());
     mission->fillConfig(definition);
     const auto state = std::ranges::find(states, definition.mid, &MissionState::mid);
     if (state != states.end()) mission->initialize(*state);
 
     if (mission->isActivated()) {
       restoredTypes.insert(mission->type());
-      run(mission);
+      run(mission.get());
     } else if (mission->isCompleted()) {
       completed.push_back(mission);
     } else {
-      pending.add(mission);
+      pending.add(mission.get());
     }
   }
 }
@@ -90,20 +90,20 @@ void MissionsModel::checkActivateNewMission() {
 
 void MissionsModel::checkTypePending(std::string_view type) {
   if (type == MissionType::COMMON) {
-    if (const auto mission = pending.shift(type)) waitForRules(mission);
+    if (const auto mission = pending.shift(type)) waitForRules(mission.get());
   } else if (!hasTypeActivated(type)) {
-    if (const auto mission = pending.getNextRuleCanBePassedMission(type)) activateItem(mission);
+    if (const auto mission = pending.getNextRuleCanBePassedMission(type)) activateItem(mission.get());
   }
 }
 
 void MissionsModel::waitForRules(MissionItem* mission) {
-  waiting.emplace_back(mission);
+  waiting.emplace_back(share(mission));
   mission->addEventListener(MissionEvent::MISSION_ITEM_RULES_PASSED, {this, &MissionsModel::onRulesPassed});
   mission->checkActivation();
 }
 
 void MissionsModel::onRulesPassed(const MissionEvent& event) {
-  if (std::erase(waiting, event.item.get()) > 0) activateItem(event.item);
+  if (std::erase(waiting, event.item.get()) > 0) activateItem(event.item.get());
 }
 
 void MissionsModel::activateItem(MissionItem* mission) {
@@ -117,7 +117,7 @@ void MissionsModel::activateItem(MissionItem* mission) {
 }
 
 void MissionsModel::run(MissionItem* mission) {
-  active.emplace_back(mission);
+  active.emplace_back(share(mission));
   MissionListSorter::sort(active);
   mission->addEventListener(MissionEvent::MISSION_ITEM_COMPLETED, {this, &MissionsModel::onCompleted});
   mission->addEventListener(MissionEvent::MISSION_ITEM_PROGRESSED, {this, &MissionsModel::save});
@@ -125,8 +125,8 @@ void MissionsModel::run(MissionItem* mission) {
 }
 
 void MissionsModel::onCompleted(const MissionEvent& event) {
-  MissionItem* mission = event.item;
-  completed.emplace_back(mission);
+  MissionItem* mission = event.item.get();
+  completed.emplace_back(share(mission));
   std::erase(active, mission);
   if (!mission->silence()) completeSignal.dispatch(mission);
   checkTypePending(mission->type());
@@ -135,7 +135,7 @@ void MissionsModel::onCompleted(const MissionEvent& event) {
 
 MissionList MissionsModel::activatedList() const {
   MissionList listed = active;
-  std::erase_if(listed, [](const MissionItem* mission) { return mission->silence(); });
+  std::erase_if(listed, [](const auto& mission) { return mission->silence(); });
   return listed;
 }
 
@@ -148,11 +148,11 @@ bool MissionsModel::isMissionComplete(int mid) const {
 }
 
 bool MissionsModel::hasTypeActivated(std::string_view type) const {
-  return std::ranges::any_of(active, [type](const MissionItem* mission) { return mission->type() == type; });
+  return std::ranges::any_of(active, [type](const Ref<MissionItem>& mission) { return mission->type() == type; });
 }
 
 void MissionsModel::removeIsNewTag() {
-  for (MissionItem* mission : activatedList()) mission->isNew = false;
+  for (const auto& mission : activatedList()) mission->isNew = false;
   save();
 }
 

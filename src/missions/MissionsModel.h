@@ -19,7 +19,7 @@ class MissionItemSignal final : public SignalOf<MissionItemSignal> {
 
   /// A listener may complete another mission; those after it still hear of this one.
   void dispatch(MissionItem* mission) {
-    const Ref<MissionItem> outer = std::exchange(_item, mission);
+    const Ref<MissionItem> outer = std::exchange(_item, share(mission));
     callListeners();
     _item = outer;
   }

@@ -7,13 +7,12 @@
 namespace velmora {
 
 void MissionListSorter::sort(MissionList& missions) {
-  std::ranges::sort(missions, {},
-                    [](const MissionItem* mission) { return std::pair(mission->sort(), mission->mid()); });
+  std::ranges::sort(missions, {}, [](const auto& mission) { return std::pair(mission->sort(), mission->mid()); });
 }
 
 void PendingMissionsCollection::add(MissionItem* mission) {
   MissionList& missions = lists[mission->type()];
-  if (std::ranges::count(missions, mission, &Ref<MissionItem>::get) == 0) missions.emplace_back(mission);
+  if (std::ranges::count(missions, mission, &Ref<MissionItem>::get) == 0) missions.emplace_back(share(mission));
 }
 
 void PendingMissionsCollection::sortLists() {
@@ -35,7 +34,7 @@ Ref<MissionItem> PendingMissionsCollection::getNextRuleCanBePassedMission(std::s
 
 Ref<MissionItem> PendingMissionsCollection::takeFirst(std::string_view type, bool (*fits)(MissionItem*)) {
   MissionList& missions = lists[std::string(type)];
-  const auto found = std::ranges::find_if(missions, fits);
+  const auto found = std::ranges::find_if(missions, fits, &Ref<MissionItem>::get);
   if (found == missions.end()) return nullptr;
   Ref<MissionItem> mission = *found;
   missions.erase(found);
@@ -44,7 +43,7 @@ Ref<MissionItem> PendingMissionsCollection::takeFirst(std::string_view type, boo
 
 void PendingMissionsCollection::dispose() {
   for (const auto& [type, missions] : std::exchange(lists, {})) {
-    for (MissionItem* mission : missions) mission->dispose();
+    for (const auto& mission : missions) mission->dispose();
   }
 }
 

@@ -10,7 +10,7 @@ constexpr double FRAMES_PER_SECOND = 10;
 
 }  // namespace
 
-LoadingClip::LoadingClip() : MCMoive(AppDomainUtil::instantiate("LoadingMovie"), FRAMES_PER_SECOND) {
+LoadingClip::LoadingClip() : MCMoive(AppDomainUtil::instantiate("LoadingMovie").get(), FRAMES_PER_SECOND) {
   Game::frameTicker().addElement(this);
 }
 

@@ -13,7 +13,7 @@ void storePaidItem(ItemsModel& items, const ItemVO& kind) {
   const auto item = make<ItemData>(kind.gid());
   item->needDeliver = kind.deliverTime() > 0 || kind.isCominationItem();
   item->hasBuy = true;
-  items.addNewItemToStorage(item);
+  items.addNewItemToStorage(item.get());
 }
 
 }  // namespace velmora

@@ -97,8 +97,8 @@ TEST_F(DeliveryTest, BoundEventsAndSignalsSendOneMessagePerTypeInBindingOrder) {
   static constexpr MessageType<> PLAIN;
   MessageBus bus;
   Signal signal;
-  auto* view = stage().addNew<Sprite>();
-  auto* child = view->addNew<Sprite>();
+  auto view = stage().addNew<Sprite>();
+  auto child = view->addNew<Sprite>();
   bus.addListener(TYPED, {&log, [&](const Event& event) { log.note(event.type().name()); }});
   bus.addListener(PLAIN, {&log, [&](Object* payload) { log.note(payload == &signal ? "signal" : "event"); }});
   const auto fire = [&] {
@@ -108,15 +108,15 @@ TEST_F(DeliveryTest, BoundEventsAndSignalsSendOneMessagePerTypeInBindingOrder) {
   };
 
   for (int round = 0; round < 2; ++round) {
-    bus.bindEvent(view, PointerEvent::CLICK, PLAIN);
-    bus.bindEvent(view, PointerEvent::CLICK, TYPED);
-    bus.bindEvent(view, PointerEvent::CLICK, PLAIN);
+    bus.bindEvent(view.get(), PointerEvent::CLICK, PLAIN);
+    bus.bindEvent(view.get(), PointerEvent::CLICK, TYPED);
+    bus.bindEvent(view.get(), PointerEvent::CLICK, PLAIN);
     bus.bindSignal(signal, PLAIN);
     EXPECT_EQ(fire(), "event click signal");
-    bus.unbindEvent(view, PointerEvent::CLICK, PLAIN);
+    bus.unbindEvent(view.get(), PointerEvent::CLICK, PLAIN);
     bus.unbindSignal(signal, PLAIN);
     EXPECT_EQ(fire(), "click");
-    bus.unbindEvent(view, PointerEvent::CLICK, TYPED);
+    bus.unbindEvent(view.get(), PointerEvent::CLICK, TYPED);
     EXPECT_EQ(fire(), "");
   }
 }
@@ -186,8 +186,8 @@ TEST_F(DeliveryTest, AMovieShowsItsFramesAndTellsOfEveryPass) {
   for (const auto& [count, loop, ticks, shown] : cases) {
     const auto data = make<ClipData>();
     data->frames.resize(count);
-    const auto clip = make<Clip>(data);
-    const auto movie = make<MCMoive>(clip, 10, loop);
+    const auto clip = make<Clip>(data.get());
+    const auto movie = make<MCMoive>(clip.get(), 10, loop);
     movie->completed.add({&log, log.noting("end")});
     for (const int elapsedMs : ticks) {
       movie->tick(std::chrono::milliseconds{elapsedMs});

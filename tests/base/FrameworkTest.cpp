@@ -77,7 +77,7 @@ struct BuyLaterCommand : BuyCommand {
 /// Notes its payload, which a message may lack, and halves a price above 10 in a message of its own.
 struct HaggleCommand : ICommand {
   void execute() override {
-    if (event && event->price > 10) bus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, event->price / 2));
+    if (event && event->price > 10) bus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, event->price / 2).get());
     log->note(event ? std::to_string(event->price) : "nothing");
   }
 
@@ -106,7 +106,7 @@ struct Context : ContextBase {
 struct FrameworkTest : testing::Test, Driver {
   FrameworkTest() {
     start();
-    game = stage().addNew<GameViewBase>();
+    game = stage().addNew<GameViewBase>().get();
     context = make<Context>(game);
     purse = context->injector->mapValue(make<Purse>());
     context->injector->mapValue(&log);
@@ -123,16 +123,16 @@ TEST_F(FrameworkTest, ATapGoesThroughCommandAndModelBackToTheView) {
   context->commandMap->map<BuyCommand>(BUY);
   context->commandMap->map<BuyCommand>(BUY);
   context->commandMap->mapSignal<CountCommand>(purse->changed, true);
-  auto* shop = game->uiLayer()->addNew<ShopView>();
+  auto shop = game->uiLayer()->addNew<ShopView>();
 
-  tap(shop);
-  tap(shop);
+  tap(shop.get());
+  tap(shop.get());
   EXPECT_EQ(shop->shownCoins, 40);
   EXPECT_EQ(log.take(), "register counted");
   EXPECT_FALSE(context->commandMap->hasSignalCommand<CountCommand>(purse->changed));
 
   context->commandMap->unmap<BuyCommand>(BUY);
-  tap(shop);
+  tap(shop.get());
   EXPECT_EQ(purse->coins, 40);
 }
 
@@ -152,10 +152,10 @@ TEST_F(FrameworkTest, AViewMayLeaveInTheMiddleOfItsEventWhileItsCommandWaits) {
 
 TEST_F(FrameworkTest, EachCommandGetsItsOwnPayloadUnlessThatClassIsMapped) {
   context->commandMap->map<HaggleCommand>(BUY);
-  context->messageBus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, 40));
+  context->messageBus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, 40).get());
   context->messageBus->dispatch(BUY);
   context->injector->mapValue(make<BuyEvent>(BuyEvent::BUY, 7));
-  context->messageBus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, 3));
+  context->messageBus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, 3).get());
   EXPECT_EQ(log.take(), "10 20 40 nothing 7");
 }
 
@@ -167,12 +167,12 @@ TEST_F(FrameworkTest, OnlyTheExactClassInsideTheGameViewIsMediated) {
       testing::ThrowsMessage<ContextError>(testing::ContainsRegex("already been mapped.* - \\[class .*ShopMediator]")));
 
   game->uiLayer()->addNew<OtherShop>();
-  auto* shop = stage().addNew<ShopView>();
+  auto shop = stage().addNew<ShopView>();
   EXPECT_EQ(log.take(), "");
-  game->uiLayer()->addChild(shop);
-  game->popupLayer()->addChild(shop);
+  game->uiLayer()->addChild(shop.get());
+  game->popupLayer()->addChild(shop.get());
   EXPECT_EQ(log.take(), "register clean remove register");
-  EXPECT_EQ(context->injector->getInstance<ShopMediator>(), context->mediatorMap->retrieveMediator(shop));
+  EXPECT_EQ(context->injector->getInstance<ShopMediator>(), context->mediatorMap->retrieveMediator(shop.get()));
   EXPECT_FALSE(context->injector->hasMapping<ShopView>());
 }
 
@@ -182,7 +182,7 @@ TEST_F(FrameworkTest, AKeptMediatorServesItsViewThroughItsAbsence) {
   shop->removeFromParent();
   purse->coins = 5;
   purse->changed.dispatch();
-  game->uiLayer()->addChild(shop);
+  game->uiLayer()->addChild(shop.get());
   EXPECT_EQ(shop->shownCoins, 5);
   EXPECT_EQ(log.take(), "register");
 }
@@ -224,7 +224,7 @@ struct AuditCommand : ICommand {
 
 TEST_F(FrameworkTest, WhatNobodyMappedIsNamedWhenTheObjectIsBuiltUnlessItsFieldMayStayEmpty) {
   context->commandMap->map<AuditCommand>(BUY);
-  EXPECT_THAT([&] { context->messageBus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, 1)); },
+  EXPECT_THAT([&] { context->messageBus->dispatch(BUY, make<BuyEvent>(BuyEvent::BUY, 1).get()); },
               testing::ThrowsMessage<std::logic_error>(
                   testing::StrEq("Nothing is mapped for what AuditCommand needs: Ledger")));
   EXPECT_THAT([&] { context->messageBus->dispatch(BUY); },

@@ -42,13 +42,13 @@ TEST_F(LayoutTest, LinesPlaceTheirElementsByAlignment) {
       line.layout();
       return placesOf(line);
     };
-    EXPECT_EQ(laidOut(HLineLayout(container, area)), inRow);
-    EXPECT_EQ(laidOut(VLineLayout(container, area)), inColumn);
+    EXPECT_EQ(laidOut(HLineLayout(container.get(), area)), inRow);
+    EXPECT_EQ(laidOut(VLineLayout(container.get(), area)), inColumn);
   }
 }
 
 TEST_F(LayoutTest, ALaidOutLineFollowsChangesButKeepsTheSizeItComputed) {
-  HLineLayout row(container, {.align = CENTER, .horizontalGap = 10});
+  HLineLayout row(container.get(), {.align = CENTER, .horizontalGap = 10});
   const auto first = box(20, 10);
   row.add(first, first);
   row.layout();
@@ -63,7 +63,7 @@ TEST_F(LayoutTest, ALaidOutLineFollowsChangesButKeepsTheSizeItComputed) {
 }
 
 TEST_F(LayoutTest, WithBoundsALinePlacesWhatIsDrawnRatherThanTheOrigin) {
-  HLineLayout row(container, {.useBounds = true});
+  HLineLayout row(container.get(), {.useBounds = true});
   row.add(DrawUtil::createAndFillRect(0, 20, 20, 1, -10, -10), box(10, 10));
   row.layout();
   EXPECT_EQ(placesOf(row), "10,10 25,0");
@@ -72,7 +72,7 @@ TEST_F(LayoutTest, WithBoundsALinePlacesWhatIsDrawnRatherThanTheOrigin) {
 }
 
 TEST_F(LayoutTest, RowsWrapOnlyPastTheWidth) {
-  HMultiLineLayout grid(container, 20, {.width = 105, .height = 100});
+  HMultiLineLayout grid(container.get(), 20, {.width = 105, .height = 100});
   grid.add(std::vector{box(200, 10), box(50, 10), box(50, 10), box(1, 10)});
   grid.layout();
   EXPECT_EQ(placesOf(grid), "0,0 0,25 55,25 0,50");
@@ -89,40 +89,40 @@ TEST_F(LayoutTest, ObjectsAreFittedAndPlacedByTheirPoints) {
   };
   for (const auto& [size, force, fitted] : fittings) {
     const auto object = box(size.x, size.y);
-    DisplayUtil::restrain(object, 100, -1, force);
+    DisplayUtil::restrain(object.get(), 100, -1, force);
     EXPECT_EQ((Point{object->width(), object->height()}), fitted);
   }
 
   const auto reference = box(100, 50);
   const auto beneath = box(40, 10);
-  DisplayUtil::add(reference, container, 110, 70, BOTTOM_RIGHT);
-  DisplayUtil::addTogether(beneath, reference, 0, 10, TOP, BOTTOM);
+  DisplayUtil::add(reference.get(), container.get(), 110, 70, BOTTOM_RIGHT);
+  DisplayUtil::addTogether(beneath.get(), reference.get(), 0, 10, TOP, BOTTOM);
   EXPECT_EQ(beneath->position(), (Point{40, 80}));
   EXPECT_EQ(beneath->parent(), container);
   container->setScale(2);
-  EXPECT_EQ(DisplayUtil::getRelativePosition(reference, TOP_LEFT, 10), (Point{-8, 12}));
-  EXPECT_EQ(DisplayUtil::getRelativePosition(reference, BOTTOM, 10), (Point{120, 160}));
+  EXPECT_EQ(DisplayUtil::getRelativePosition(reference.get(), TOP_LEFT, 10), (Point{-8, 12}));
+  EXPECT_EQ(DisplayUtil::getRelativePosition(reference.get(), BOTTOM, 10), (Point{120, 160}));
 }
 
 TEST_F(LayoutTest, EffectsReplaceEachOtherExceptTheGreyFilter) {
-  DisplayEffectUtil::light(container, 0.5);
-  DisplayEffectUtil::dark(container, 0.35);
+  DisplayEffectUtil::light(container.get(), 0.5);
+  DisplayEffectUtil::dark(container.get(), 0.35);
   EXPECT_EQ(container->colorTransform(), (ColorTransform{1, 1, 1, 1, -89, -89, -89, 0}));
-  DisplayEffectUtil::lineOut(container);
-  DisplayEffectUtil::addDisableFilter(container);
-  DisplayEffectUtil::addDisableFilter(container);
+  DisplayEffectUtil::lineOut(container.get());
+  DisplayEffectUtil::addDisableFilter(container.get());
+  DisplayEffectUtil::addDisableFilter(container.get());
   EXPECT_EQ(container->filters(),
             (std::vector<Filter>{DropShadowFilter{.distance = 0, .angle = 0, .strength = 12}, ColorFilter::GREY}));
-  DisplayEffectUtil::filterShadow(container, 0, 0, true);
+  DisplayEffectUtil::filterShadow(container.get(), 0, 0, true);
   EXPECT_TRUE(container->filters().empty());
 }
 
 TEST_F(LayoutTest, PoolsAndListsKeepTheirOrder) {
   ObjectPool<Shape> pool(make<Shape>);
-  const auto* bottom = container->addNew<Shape>();
-  auto* top = container->addNew<Shape>();
-  DisplayUtil::removeChildrenToPool(container, pool);
-  pool.add(top);
+  const auto bottom = container->addNew<Shape>();
+  auto top = container->addNew<Shape>();
+  DisplayUtil::removeChildrenToPool(container.get(), pool);
+  pool.add(top.get());
   EXPECT_EQ(pool.pop(), top);
   EXPECT_EQ(pool.pop(), bottom);
   EXPECT_TRUE(pool.pop());

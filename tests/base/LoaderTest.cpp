@@ -65,7 +65,7 @@ TEST_F(LoaderTest, AGroupRunsAFewAtATimeAndCountsTheirShares) {
   const auto group = make<LoaderGroup>(4);
   std::vector<Ref<HandLoader>> items;
   for (int index = 0; index < 16; ++index)
-    group->addLoader(items.emplace_back(make<HandLoader>(std::to_string(index))));
+    group->addLoader(items.emplace_back(make<HandLoader>(std::to_string(index))).get());
   group->load();
   for (int index = 0; index < 6; ++index) (index == 2 ? items[index]->errored : items[index]->completed).dispatch();
   for (int index = 6; index < 10; ++index) items[index]->reportProgress(0.5);
@@ -80,11 +80,11 @@ TEST_F(LoaderTest, AnImageBoxShowsOnlyItsLatestPictureFromTheWeb) {
   http.reply("/tall.png", png(100, 200));
   http.reply("/page.html", "<html>");
   http.hold("/old.png");
-  auto* box = stage().addNew<ImageProxy>(50, -1, "http://host/old.png");
+  auto box = stage().addNew<ImageProxy>(50, -1, "http://host/old.png");
   act([&] { box->load("http://host/tall.png"); });
   act([&] { http.release("/old.png"); });
   ASSERT_EQ(box->numChildren(), 1);
-  EXPECT_EQ(box->childAt(0)->boundsIn(box), (Rect{12.5, 0, 25, 50}));
+  EXPECT_EQ(box->childAt(0)->boundsIn(box.get()), (Rect{12.5, 0, 25, 50}));
 
   for (const char* url : {"private.png", "file:///etc/passwd", "http://host/page.html", "http://host/gone.png"}) {
     act([&] { box->load(url); });

@@ -16,7 +16,7 @@ struct PlainPopup : PopupBase {
 struct PopupManagerTest : testing::Test, Driver {
   PopupManagerTest() {
     start();
-    layer = stage().addNew<Sprite>();
+    layer = stage().addNew<Sprite>().get();
     manager = make<PopupManager>(layer);
     for (const auto& [popup, name] : {std::pair{a, "a"}, {b, "b"}, {c, "c"}, {d, "d"}}) {
       popup->setName(name);
@@ -39,11 +39,11 @@ struct PopupManagerTest : testing::Test, Driver {
 };
 
 TEST_F(PopupManagerTest, AnInterruptingPopupWaitsBehindThoseAlreadyQueued) {
-  manager->popup(a);
-  manager->addToQueue(b);
-  manager->addToQueueFirst(c);
+  manager->popup(a.get());
+  manager->addToQueue(b.get());
+  manager->addToQueueFirst(c.get());
   EXPECT_EQ(onScreen(), "#a");
-  manager->popup(d);
+  manager->popup(d.get());
   for (const auto& popup : {c, b, d}) {
     EXPECT_EQ(onScreen(), "#" + popup->name());
     popup->close();
@@ -52,11 +52,11 @@ TEST_F(PopupManagerTest, AnInterruptingPopupWaitsBehindThoseAlreadyQueued) {
 }
 
 TEST_F(PopupManagerTest, TheMaskLiesDirectlyBeneathTheTopOfTheStack) {
-  manager->addToStack(a);
-  manager->addToStack(b, {.mask = false});
+  manager->addToStack(a.get());
+  manager->addToStack(b.get(), {.mask = false});
   EXPECT_EQ(onScreen(), "a_b");
   EXPECT_NE(dynamic_cast<ColorPopupMasker*>(stage().targetAt({900, 600})), nullptr);
-  manager->addToStack(c, {.mask = false, .block = false});
+  manager->addToStack(c.get(), {.mask = false, .block = false});
   EXPECT_EQ(onScreen(), "abc");
   c->close();
   a->close();
@@ -64,10 +64,10 @@ TEST_F(PopupManagerTest, TheMaskLiesDirectlyBeneathTheTopOfTheStack) {
 }
 
 TEST_F(PopupManagerTest, AStackClosesBottomFirstAndThenTheQueueMovesOn) {
-  manager->addToStack(a);
-  manager->addToStack(b);
-  manager->addToStack(c, {.closeStack = true});
-  manager->addToQueue(d);
+  manager->addToStack(a.get());
+  manager->addToStack(b.get());
+  manager->addToStack(c.get(), {.closeStack = true});
+  manager->addToQueue(d.get());
   c->close();
   EXPECT_EQ(closings.take(), "c a b");
   EXPECT_EQ(onScreen(), "#d");
@@ -76,27 +76,27 @@ TEST_F(PopupManagerTest, AStackClosesBottomFirstAndThenTheQueueMovesOn) {
 }
 
 TEST_F(PopupManagerTest, APopupOpenedByAClosingOneIsMaskedAndTracked) {
-  a->closed.add({&closings, [&] { manager->addToStack(b); }});
-  manager->popup(a);
-  manager->popup(c);
+  a->closed.add({&closings, [&] { manager->addToStack(b.get()); }});
+  manager->popup(a.get());
+  manager->popup(c.get());
   EXPECT_EQ(onScreen(), "#b");
   b->close();
   EXPECT_EQ(onScreen(), "#c");
 }
 
 TEST_F(PopupManagerTest, APopupThatClosesItselfMayInterruptFromItsOwnListener) {
-  a->closed.add({&closings, [&] { manager->popup(b); }});
-  manager->popup(a);
+  a->closed.add({&closings, [&] { manager->popup(b.get()); }});
+  manager->popup(a.get());
   a->close();
-  manager->addToQueue(c);
+  manager->addToQueue(c.get());
   EXPECT_EQ(onScreen(), "#b");
   EXPECT_EQ(closings.take(), "a");
 }
 
 TEST_F(PopupManagerTest, APopupClosedWhileItWaitsNeverOpens) {
-  manager->popup(a, {.delay = 100});
-  manager->addToQueue(b);
-  manager->addToQueue(c);
+  manager->popup(a.get(), {.delay = 100});
+  manager->addToQueue(b.get());
+  manager->addToQueue(c.get());
   a->close();
   b->close();
   advanceMs(100);
@@ -104,23 +104,23 @@ TEST_F(PopupManagerTest, APopupClosedWhileItWaitsNeverOpens) {
 }
 
 TEST_F(PopupManagerTest, DelaysBelongToTheirOwnRequest) {
-  manager->popup(a, {.delay = 100, .die = 500});
-  manager->addToQueue(b);
+  manager->popup(a.get(), {.delay = 100, .die = 500});
+  manager->addToQueue(b.get());
   advanceMs(99);
   EXPECT_EQ(onScreen(), "");
   advanceMs(1);
-  manager->addToStack(c);
+  manager->addToStack(c.get());
   EXPECT_EQ(onScreen(), "a#c");
   advanceMs(500);
   EXPECT_EQ(onScreen(), "#c");
 }
 
 TEST_F(PopupManagerTest, WhileDisabledRequestsAreDroppedAndNothingOpens) {
-  manager->popup(a, {.delay = 100});
+  manager->popup(a.get(), {.delay = 100});
   manager->setEnable(false);
-  manager->popup(b);
-  manager->addToQueue(c);
-  manager->addToStack(d);
+  manager->popup(b.get());
+  manager->addToQueue(c.get());
+  manager->addToStack(d.get());
   advanceMs(200);
   EXPECT_EQ(onScreen(), "");
   manager->setEnable(true);
@@ -131,12 +131,12 @@ TEST_F(PopupManagerTest, WhileDisabledRequestsAreDroppedAndNothingOpens) {
 
 TEST_F(PopupManagerTest, InputStaysBlockedUntilTheLastPopupHasGone) {
   bool pressedBeneath = false;
-  auto* beneath = stage().addNew<Sprite>();
-  stage().setChildIndex(beneath, 0);
+  auto beneath = stage().addNew<Sprite>();
+  stage().setChildIndex(beneath.get(), 0);
   DrawUtil::fillRect(beneath->graphics(), 0, stage().stageWidth(), stage().stageHeight());
   beneath->addEventListener(PointerEvent::PRESS, {UNOWNED, [&] { pressedBeneath = true; }});
   for (const PopupOptions options : {PopupOptions{}, {.mask = false}}) {
-    manager->popup(a, options);
+    manager->popup(a.get(), options);
     a->close();
     EXPECT_EQ(onScreen(), "_");
     tap({10, 10});
@@ -149,7 +149,7 @@ TEST_F(PopupManagerTest, InputStaysBlockedUntilTheLastPopupHasGone) {
     tap({10, 10});
     EXPECT_TRUE(std::exchange(pressedBeneath, false));
   }
-  manager->popup(b, {.mask = false, .block = false});
+  manager->popup(b.get(), {.mask = false, .block = false});
   b->close();
   EXPECT_EQ(onScreen(), "") << "A popup that blocked nothing leaves nothing behind";
 }

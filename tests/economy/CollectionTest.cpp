@@ -32,7 +32,7 @@ TEST_F(CollectionTest, TheBagRestsInPlayAndKeepsWhatReplacedDataLeavesOut) {
 
 TEST_F(CollectionTest, OnceItsAreaIsPlacedTheBagFillsPaysAndNeverGetsQuicker) {
   CollectionArea* area = nullptr;
-  act([&] { (area = model<InfoPart>().addNew<CollectionArea>())->moveTo(500, 500); });
+  act([&] { (area = model<InfoPart>().addNew<CollectionArea>().get())->moveTo(500, 500); });
   EXPECT_FALSE(area->bag->visible());
   skipSeconds(12);
   tap(area->bag.get());

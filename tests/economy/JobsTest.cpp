@@ -72,7 +72,7 @@ TEST_F(JobsTest, AJobRunsAcrossARestartAndIsCollectedOnce) {
   restart(1000);
   EXPECT_NE(findNamed("NoticeIcon", &get<JobsArea>()), nullptr);
   openJobs();
-  act([] { Game::popupManager().addToQueue(make<FinishJobPopup>(FLOWERS)); });
+  act([] { Game::popupManager().addToQueue(make<FinishJobPopup>(FLOWERS).get()); });
   choose("Collect");
   choose("Collect");
   EXPECT_EQ(player().coin(), START_COIN + 350);

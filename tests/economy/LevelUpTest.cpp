@@ -57,11 +57,11 @@ TEST_F(LevelUpTest, SeveralLevelsAtOnceUnlockRoomsAndAnnounceThemselvesInOrder) 
 
 TEST_F(LevelUpTest, TheRoomNoticeIsNeverBeneathTheMaskOfAnotherPopup) {
   begin(3);
-  Game::popupManager().addToQueue(make<RewardPopup>("", Reward{.exp = 500}));
+  Game::popupManager().addToQueue(make<RewardPopup>("", Reward{.exp = 500}).get());
   settle();
   tap(get<LabelButton>(topPopup()));
   ASSERT_TRUE(advanceUntil([] { return isOnTop<CongratulateNoticePopup>(); }));
-  act([] { Game::popupManager().addToStack(make<MessagePopup>("Saved")); });
+  act([] { Game::popupManager().addToStack(make<MessagePopup>("Saved").get()); });
   const auto maskIsBelowTheNotice = [&] {
     const auto* notice = find<CongratulateNoticePopup>();
     if (notice == nullptr) return true;

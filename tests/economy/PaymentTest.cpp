@@ -75,7 +75,8 @@ TEST_F(PaymentTest, APackIsCreditedReportedAndConsumed) {
   EXPECT_EQ(store().publicKey(), "MIIBIjANBgkq");
   EXPECT_THAT(texts(pack(GEMS)), testing::IsSupersetOf({"60", "6", "Free"}));
   std::vector<Ref<StatusEvent>> answers;
-  store().addEventListener(StatusEvent::STATUS, {UNOWNED, [&](StatusEvent& answer) { answers.emplace_back(&answer); }});
+  store().addEventListener(StatusEvent::STATUS,
+                           {UNOWNED, [&](StatusEvent& answer) { answers.emplace_back(share(&answer)); }});
   pick(GEMS);
   // A store that repeats itself is not heard twice.
   ASSERT_EQ(answers.size(), 2U);
@@ -165,7 +166,7 @@ TEST_F(PaymentTest, APackWithoutABonusIsNotDoubled) {
 // The popup's message carries no payload, and the packs open all the same.
 TEST_F(PaymentTest, TheShortOfMoneyPopupLeadsToThePacks) {
   begin(1);
-  act([] { Game::popupManager().popup(make<CostErrorPopup>()); });
+  act([] { Game::popupManager().popup(make<CostErrorPopup>().get()); });
   settle();
   tapText("Get more");
   settle();

@@ -67,7 +67,7 @@ struct RandomDesignTest : HouseTest, testing::WithParamInterface<int> {
   /// What the home value has beyond that of the placed things.
   int unexplainedValue() const {
     int value = player().homeValue();
-    for (const MapItemBase* thing : items().placedItems()) value -= thing->itemData().countedHomeValue();
+    for (const auto& thing : items().placedItems()) value -= thing->itemData().countedHomeValue();
     return value;
   }
 

@@ -26,7 +26,7 @@ using testing::UnorderedElementsAreArray;
 
 std::vector<std::string> describe(const WallComputation::Walls& walls, bool withIds = false) {
   std::vector<std::string> texts;
-  for (const Wall* wall : walls) {
+  for (const auto& wall : walls) {
     const ItemData& data = wall->itemData();
     texts.push_back(data.wallData + data.roomId + (withIds ? fmt::format(" #{} {}", data.id, data.gid()) : ""));
   }
@@ -191,7 +191,7 @@ TEST_F(RoomsTest, APaperSurvivesTheOpeningOfTheRoomBehindIt) {
   play();
   act([&] { home().instantOpenRoom("r1"); });
   WallComputation::Walls papered = map().roomManager().wallList();
-  std::erase_if(papered, [](const Wall* wall) { return wall->itemData().gid() != "5110"; });
+  std::erase_if(papered, [](const auto& wall) { return wall->itemData().gid() != "5110"; });
   EXPECT_THAT(describe(papered), ElementsAre("28|28|40|28|1r9", "48|28|56|28|1r9"));
 }
 
@@ -215,7 +215,7 @@ TEST_F(RoomsTest, APaperIsKeptOnlyForWhatIsLaidWithinItsWall) {
     papered->itemData().setGid("5110");
     WallComputation::Walls walls{papered};
     std::vector<std::string> texts;
-    for (const Wall* wall : WallComputation::layEdge(home(), room, side, walls).laid)
+    for (const auto& wall : WallComputation::layEdge(home(), room, side, walls).laid)
       texts.push_back(wall->itemData().wallData + wall->itemData().roomId + " " + wall->itemData().gid());
     EXPECT_EQ(texts, laid) << paperedLine.end.x;
   }

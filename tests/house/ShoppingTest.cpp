@@ -46,13 +46,13 @@ struct ShoppingTest : HouseTest {
 
   std::vector<std::string> storedGids() const {
     std::vector<std::string> gids;
-    for (const ItemData* stored : model<ItemsModel>().itemsInStorageList()) gids.push_back(stored->gid());
+    for (const auto& stored : model<ItemsModel>().itemsInStorageList()) gids.push_back(stored->gid());
     return gids;
   }
 
   std::vector<std::string> cardNames() const {
     std::vector<std::string> names;
-    for (const ItemUnit* card : get<StuffPanelItemList>().cards()) names.push_back(card->name());
+    for (const auto& card : get<StuffPanelItemList>().cards()) names.push_back(card->name());
     return names;
   }
 
@@ -391,7 +391,7 @@ TEST_F(ShoppingTest, UnfoldedColoursReadAsAFamilyOfTheirCard) {
   const auto& row = get<StuffUnitLayout>();
   const auto family = [&] {
     std::string marks;
-    for (ItemUnit* card : row.cards()) marks += findNamed("ColorItemUnitBG", card) != nullptr ? 'F' : '-';
+    for (const auto& card : row.cards()) marks += findNamed("ColorItemUnitBG", card.get()) != nullptr ? 'F' : '-';
     return marks;
   };
   const auto unfolded = [&](const std::string& gid) {
@@ -415,8 +415,9 @@ TEST_F(ShoppingTest, ColoursOfTheLastCardButOneCanAllBeReached) {
   openTab("furniture", "sofa");
   const auto& row = get<StuffUnitLayout>();
   const auto cards = row.cards();
-  ItemUnit& unfolding = **std::ranges::find_if(
-      cards.rbegin(), cards.rend(), [](const ItemUnit* card) { return !card->itemData().vo()->colorItems().empty(); });
+  ItemUnit& unfolding = **std::ranges::find_if(cards.rbegin(), cards.rend(), [](const Ref<ItemUnit>& card) {
+    return !card->itemData().vo()->colorItems().empty();
+  });
   act([&] { get<StuffPanelItemList>().scrollTo(unfolding); });
   tap(unfolding);
   advanceMs(600);

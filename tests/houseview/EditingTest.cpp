@@ -271,8 +271,8 @@ TEST_F(EditingTest, AFriendsMapShowsOnlyWallsThatAHouseCouldHave) {
     const auto items = make<ItemsModel>();
     items->fill(home["items"]);
     const auto visited = make<Map>(false);
-    visited->initialize(house, items, make<FriendNPCModel>());
-    act([&] { model<WorldPart>().switchToFriendHome(visited); });
+    visited->initialize(house.get(), items.get(), make<FriendNPCModel>().get());
+    act([&] { model<WorldPart>().switchToFriendHome(visited.get()); });
     for (double x = 100; x < 1200; x += 150) tap(Point{x, 300});
     screen();
     return visited->roomManager().wallList().size();

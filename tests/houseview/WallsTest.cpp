@@ -18,7 +18,8 @@ struct WallsTest : GameTest {
     act([&] {
       const WallShape shape{.axis = Line::Axis::Y, .pieces = 2, .leftJoin = true};
       const auto content = WallFactory::getInstance().createWallContent(gid, shape);
-      for (DisplayObject* piece : content->children()) pictures.emplace_back(dynamic_cast<Bitmap&>(*piece).picture());
+      for (const auto& piece : content->children())
+        pictures.emplace_back(share(dynamic_cast<Bitmap&>(*piece).picture()));
     });
     return pictures;
   }

@@ -94,7 +94,7 @@ TEST_F(GuidesTest, TheTickAndTheQuickDeliveryEachHaveTheirText) {
   settle();
   EXPECT_EQ(shownText(), "") << "Nothing waits for the tick";
 
-  tap(get<StuffPanelItemList>().cards().front());
+  tap(get<StuffPanelItemList>().cards().front().get());
   settle();
   EXPECT_EQ(shownText(), "");
   followUntil([&] { return find<Arrow>() != nullptr; });
@@ -223,7 +223,7 @@ TEST_F(GuidesTest, TheDefaultFriendIsOnlyForcedWhileTheCardIsThere) {
   wait();
   useNamed("MyFriendsIcon");
   wait();
-  use(cardOf("f1")->content);
+  use(cardOf("f1")->content.get());
   EXPECT_TRUE(Game::isAtHome());
   EXPECT_EQ(shownText(), "8-1");
   followUntilText("8-2");
@@ -235,7 +235,7 @@ TEST_F(GuidesTest, EscapeClosesWhatIsOnTopAsItsCloseButtonWouldButNeverAGuide) {
   play();
   openShop();
   const auto question = make<MessagePopup>("Sure?");
-  act([&] { Game::popupManager().addToStack(question); });
+  act([&] { Game::popupManager().addToStack(question.get()); });
   settle();
   key(Key::ESCAPE);
   EXPECT_TRUE(question->isClosed());
@@ -276,7 +276,7 @@ TEST_F(GuidesTest, APressBeforeTheArrowLeavesNothingBehind) {
   tapNamed("FriendsIcon");
   advanceMs(320);
   ASSERT_FALSE(isFree());
-  tap(panel().defaultFriend()->content);
+  tap(panel().defaultFriend()->content.get());
   wait();
   confirm();
   EXPECT_TRUE(isFree());
@@ -337,7 +337,7 @@ TEST_F(GuidesTest, ATextGivesWayToOtherPopupsAndReturns) {
   wait();
   // The second interrupts the first, and must not end up waiting behind the text.
   for (const char* text : {"First", "Second"}) {
-    act([&] { Game::popupManager().popup(make<MessagePopup>(text)); });
+    act([&] { Game::popupManager().popup(make<MessagePopup>(text).get()); });
     wait();
     EXPECT_NE(findText(text), nullptr);
     EXPECT_EQ(shownText(), "");

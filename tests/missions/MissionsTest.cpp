@@ -60,7 +60,7 @@ struct MissionsTest : SocialTest {
   MissionsModel& missions() const { return model<MissionsModel>(); }
   std::vector<int> active() const {
     std::vector<int> mids;
-    for (const MissionItem* each : missions().allActivedList()) mids.push_back(each->mid());
+    for (const auto& each : missions().allActivedList()) mids.push_back(each->mid());
     return mids;
   }
   std::vector<int> progress() const { return *missions().allActivedList().at(0)->encode().progress; }
@@ -70,7 +70,7 @@ struct MissionsTest : SocialTest {
   }
   void openList() {
     awaitNotices();
-    use(hud().missionArea);
+    use(hud().missionArea.get());
   }
 };
 
@@ -279,7 +279,7 @@ TEST_F(MissionsTest, ANoteStepsItsConditionsAndKeepsRoomForThePrizesUnderThem) {
   MissionNote& note = get<MissionNote>();
   EXPECT_EQ(note.width(), 641) << "As wide as the list's window, so that its right edge shows";
   std::vector<double> tops;
-  for (DisplayObject* line : note.children()) {
+  for (const auto& line : note.children()) {
     if (line->name() == "condition") tops.push_back(line->y());
   }
   ASSERT_EQ(tops.size(), 2U);

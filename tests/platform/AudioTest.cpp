@@ -22,15 +22,15 @@ struct AudioTest : testing::Test, Driver {
   }
 };
 
-TEST_F(AudioTest, WithoutADeviceNothingPlays) { EXPECT_FALSE(mixerOn("none").play(make<Sound>("beep", WAV))); }
+TEST_F(AudioTest, WithoutADeviceNothingPlays) { EXPECT_FALSE(mixerOn("none").play(make<Sound>("beep", WAV).get())); }
 
 TEST_F(AudioTest, OnlyAPlaybackThatRunsOutTellsItsEnd) {
   Audio& audio = mixerOn("dummy");
-  EXPECT_FALSE(audio.play(make<Sound>("broken", "RIFF")));
+  EXPECT_FALSE(audio.play(make<Sound>("broken", "RIFF").get()));
 
   const auto beep = make<Sound>("beep", WAV);
-  const auto music = audio.play(beep, Audio::FOREVER);
-  const auto effect = audio.play(beep, 2);
+  const auto music = audio.play(beep.get(), Audio::FOREVER);
+  const auto effect = audio.play(beep.get(), 2);
   std::vector<SoundChannel*> ended;
   for (const auto& channel : {music, effect}) {
     channel->setEndListener({UNOWNED, [&](SoundChannel& over) { ended.push_back(&over); }});

@@ -16,10 +16,10 @@ struct DisplayTreeTest : testing::Test, Driver {
   DisplayTreeTest() { start(); }
 
   static Sprite* addBox(Sprite& parent, const Rect& rect) {
-    auto* box = parent.addNew<Sprite>();
+    auto box = parent.addNew<Sprite>();
     box->graphics().drawRect({0, 0, rect.width, rect.height}, Fill{.alpha = 0});
     box->moveTo(rect.topLeft());
-    return box;
+    return box.get();
   }
 
   template <class E>
@@ -64,7 +64,7 @@ TEST_F(DisplayTreeTest, APressThatOpensSomethingOverItsTargetGivesNoClick) {
 
 TEST_F(DisplayTreeTest, InputPassesWhatIsSwitchedOffHiddenOrMaskedAway) {
   Sprite* below = addBox(stage(), {0, 0, 100, 100});
-  Sprite* layer = stage().addNew<Sprite>();
+  Sprite* layer = stage().addNew<Sprite>().get();
   Sprite* above = addBox(*layer, {0, 0, 100, 100});
   const Point spot{80, 80};
   EXPECT_EQ(stage().targetAt(spot), above);
@@ -103,7 +103,7 @@ TEST_F(DisplayTreeTest, APointerIsLookedUnderOnceAFrameAndNotWhileAPanHoldsIt) {
 
 // What is kept of the boxes follows every change that moves, hides, grows or takes away what takes the pointer.
 TEST_F(DisplayTreeTest, AHitFollowsEveryChangeOfTheTreeBelow) {
-  Sprite* row = stage().addNew<Sprite>();
+  Sprite* row = stage().addNew<Sprite>().get();
   Sprite* box = addBox(*row, {0, 0, 20, 20});
   const auto target = [&](Point point) { return stage().targetAt(point); };
   EXPECT_EQ(target({10, 10}), box);
@@ -129,8 +129,8 @@ TEST_F(DisplayTreeTest, AHitFollowsEveryChangeOfTheTreeBelow) {
 // A crowded row is searched through a grid of its children's boxes, which has to follow each of these changes. After
 // each, every point must find the top-most box that covers it, as a walk over all the boxes finds it.
 TEST_F(DisplayTreeTest, AHitInACrowdFollowsEveryChangeOfItsChildren) {
-  Sprite* row = stage().addNew<Sprite>();
-  Sprite* other = stage().addNew<Sprite>();
+  Sprite* row = stage().addNew<Sprite>().get();
+  Sprite* other = stage().addNew<Sprite>().get();
   constexpr int COUNT = 80;
   constexpr int COLUMNS = 10;
   std::vector<Sprite*> boxes;
@@ -194,7 +194,7 @@ TEST_F(DisplayTreeTest, AHitInACrowdFollowsEveryChangeOfItsChildren) {
 
 TEST_F(DisplayTreeTest, WholeSubtreesHearOfTheStageOnceAndLeaveWhileAttached) {
   const auto branch = make<Sprite>();
-  Sprite* leaf = branch->addNew<Sprite>();
+  Sprite* leaf = branch->addNew<Sprite>().get();
   note(leaf, Event::ADDED_TO_STAGE, "arrived");
   leaf->addEventListener(Event::REMOVED_FROM_STAGE,
                          {UNOWNED, [&] {
@@ -203,12 +203,12 @@ TEST_F(DisplayTreeTest, WholeSubtreesHearOfTheStageOnceAndLeaveWhileAttached) {
                           }});
   branch->addEventListener(Event::ADDED_TO_STAGE, {UNOWNED, [&] {
                                                      const auto late = make<Sprite>();
-                                                     note(late, Event::ADDED_TO_STAGE, "late");
-                                                     branch->addChild(late);
+                                                     note(late.get(), Event::ADDED_TO_STAGE, "late");
+                                                     branch->addChild(late.get());
                                                    }});
-  stage().addChild(branch);
-  stage().addChild(branch);
-  stage().removeChild(branch);
+  stage().addChild(branch.get());
+  stage().addChild(branch.get());
+  stage().removeChild(branch.get());
   EXPECT_THAT(log, ElementsAre("late", "arrived", "left attached"));
   EXPECT_EQ(leaf->stage(), nullptr);
 }
@@ -231,7 +231,7 @@ TEST_F(DisplayTreeTest, AListenerMayDestroyItsOwnViewAndTheNextListener) {
 }
 
 TEST_F(DisplayTreeTest, MeasuresFollowChildrenAndWritingThemScales) {
-  Sprite* group = stage().addNew<Sprite>();
+  Sprite* group = stage().addNew<Sprite>().get();
   addBox(*group, {-10, 0, 20, 10});
   Sprite* mirrored = addBox(*group, {90, 0, 30, 40});
   mirrored->setScaleX(-1);
@@ -259,10 +259,10 @@ TEST_F(DisplayTreeTest, TimersFireInOrderAlsoInTheBackground) {
 }
 
 TEST_F(DisplayTreeTest, TweensWaitEaseBendCompleteAndCanBeKilled) {
-  Sprite* mover = stage().addNew<Sprite>();
+  Sprite* mover = stage().addNew<Sprite>().get();
   Tween::to(mover, 1, {.x = 100, .y = 0, .bezier = Point{50, 100}},
             {.delay = 0.5, .easing = ease::linear, .onComplete = {UNOWNED, [&] { log.emplace_back("done"); }}});
-  Sprite* fader = stage().addNew<Sprite>();
+  Sprite* fader = stage().addNew<Sprite>().get();
   Tween::from(fader, 2, {.alpha = 0}, {.onComplete = {UNOWNED, [&] { log.emplace_back("killed"); }}});
   EXPECT_EQ(fader->alpha(), 0);
 

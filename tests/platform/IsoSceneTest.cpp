@@ -45,7 +45,7 @@ TEST(DepthSortTest, KeepsUnrelatedBoxesInOrderAndSurvivesACycle) {
 struct IsoSceneTest : testing::Test, Driver {
   IsoSceneTest() {
     start();
-    view = stage().addNew<IsoView>(1137, 640);
+    view = stage().addNew<IsoView>(1137, 640).get();
   }
 
   IsoView* view = nullptr;
@@ -59,8 +59,8 @@ TEST_F(IsoSceneTest, StaysInOrderWhileSpritesMoveOneByOne) {
     const auto [row, column] = std::div(index, 8);
     sprite->setIsoPosition({column * 48.0, row * 48.0, 0});
     sprite->setIsoSize({32, 32, 16.0 + random.below(150)});
-    view->scene()->add(sprite);
-    sprites.push_back(sprite);
+    view->scene()->add(sprite.get());
+    sprites.push_back(sprite.get());
   }
   IsoSprite& walker = *sprites.back();
   walker.setIsoSize({16, 16, 160});

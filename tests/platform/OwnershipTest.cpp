@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/Diagnostics.h"
@@ -42,10 +44,34 @@ TEST_F(OwnershipTest, ADroppedObjectIsDeadAtOnceAndFreedAfterTheEvent) {
 TEST_F(OwnershipTest, AnObjectThatFindsANewOwnerWithinTheEventSurvives) {
   Ref<Witness> owner = make<Witness>(log);
   service<EventLoop>().runEvent([&] {
-    Witness* passing = std::exchange(owner, nullptr);
-    owner = passing;
+    Witness* passing = std::exchange(owner, nullptr).get();
+    owner = share(passing);
   });
   EXPECT_TRUE(log.empty());
+}
+
+// Hands itself to an owner from its constructor, after the argument of the constructor it delegates to made another
+// object, before its own base was built.
+struct Joiner : Object {
+  explicit Joiner(std::vector<Ref<Object>>& owners) : Joiner(owners, make<Object>()) {}
+  Joiner(std::vector<Ref<Object>>& owners, Ref<Object> made) {
+    owners.push_back(std::move(made));
+    owners.push_back(share(this));
+  }
+
+  Object member;
+};
+
+TEST_F(OwnershipTest, OnlyWhatMakeCreatedCanBeSharedAndFromItsConstructorOn) {
+  std::vector<Ref<Object>> owners;
+  const Ref<Joiner> joiner = make<Joiner>(owners);
+  ASSERT_EQ(owners.size(), 2U);
+  EXPECT_TRUE(owners[1] == joiner && share(joiner.get()) == joiner);
+  EXPECT_TRUE(owners[0] != nullptr && owners[0] != joiner);
+
+  Object local;
+  for (Object* unowned : {&local, &joiner->member}) EXPECT_THROW(share(unowned), std::logic_error) << unowned;
+  EXPECT_EQ(share<Object>(nullptr), nullptr);
 }
 
 TEST_F(OwnershipTest, CallbacksTakeTheArgumentsTheyWantAndCompareByObjectAndMethod) {

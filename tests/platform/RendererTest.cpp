@@ -32,7 +32,7 @@ struct RendererTest : testing::Test, Driver {
     const Rect box{0, 0, 5.0 + random.below(60), 5.0 + random.below(60)};
     switch (random.below(5)) {
       case 0:
-        return parent.addNew<Bitmap>(plain(30, 20, 0xC0000000 | anyColor()))->setX(box.width);
+        return parent.addNew<Bitmap>(plain(30, 20, 0xC0000000 | anyColor()).get())->setX(box.width);
       case 1:
         return parent.addNew<TextField>()->setMarkup("Hello <b>世界</b>");
       case 2:
@@ -97,13 +97,13 @@ TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixe
   for (const auto& [width, height] : {std::pair{320, 240}, std::pair{400, 240}}) {
     stage().removeChildren();
     Renderer watched(stage(), width, height);
-    auto* world = stage().addNew<Sprite>();
+    auto world = stage().addNew<Sprite>();
     world->setBackdrop(true);
     for (int count = 0; count < 60; ++count) addAnything(*world);
     for (const auto& child : world->children()) {
       child->moveTo(random.next() * 600 - 150, random.next() * 450 - 100);
     }
-    auto* layer = stage().addNew<Sprite>();
+    auto layer = stage().addNew<Sprite>();
     for (int count = 0; count < 4; ++count) addAnything(*layer);
     for (int round = 0; round < 160; ++round) {
       act([&] {
@@ -134,10 +134,11 @@ TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixe
 
 TEST_F(RendererTest, APannedFrameChangesAsAWholeAndAMovedButtonOnlyWhereItWasAndIs) {
   Renderer renderer(stage(), options.width, options.height);
-  auto* world = stage().addNew<Sprite>();
+  auto world = stage().addNew<Sprite>();
   world->setBackdrop(true);
-  for (int count = 0; count < 40; ++count) world->addNew<Bitmap>(plain(30, 20, RED))->moveTo(count * 8, count * 5);
-  auto* button = stage().addNew<Bitmap>(plain(20, 20, BLUE));
+  for (int count = 0; count < 40; ++count)
+    world->addNew<Bitmap>(plain(30, 20, RED).get())->moveTo(count * 8, count * 5);
+  auto button = stage().addNew<Bitmap>(plain(20, 20, BLUE).get());
   renderer.render();
   world->moveBy(-6, 0);
   EXPECT_THAT(renderer.render(), testing::ElementsAre(PixelRect{0, 0, 320, 240}));
@@ -149,8 +150,8 @@ TEST_F(RendererTest, APannedFrameChangesAsAWholeAndAMovedButtonOnlyWhereItWasAnd
 
 TEST_F(RendererTest, PaintsOnlyWhereSomethingChanged) {
   Renderer renderer(stage(), options.width, options.height);
-  stage().addNew<Bitmap>(plain(300, 200, BLUE));
-  auto* mover = stage().addNew<Bitmap>(plain(10, 10, RED));
+  stage().addNew<Bitmap>(plain(300, 200, BLUE).get());
+  auto mover = stage().addNew<Bitmap>(plain(10, 10, RED).get());
   renderer.render();
   EXPECT_TRUE(renderer.render().empty());
   mover->setX(5);
@@ -158,7 +159,7 @@ TEST_F(RendererTest, PaintsOnlyWhereSomethingChanged) {
 }
 
 TEST_F(RendererTest, ALargerWindowShowsTheStageScaledBetweenBars) {
-  stage().addNew<Bitmap>(plain(1000, 1000, RED));
+  stage().addNew<Bitmap>(plain(1000, 1000, RED).get());
   Renderer renderer(stage(), 800, 480);
   renderer.render();
   EXPECT_NE(renderer.frame().pixel(79, 240), RED);
@@ -167,7 +168,7 @@ TEST_F(RendererTest, ALargerWindowShowsTheStageScaledBetweenBars) {
 }
 
 TEST_F(RendererTest, TintsFiltersAndRoundMasksShowInThePixels) {
-  auto* bitmap = stage().addNew<Bitmap>(plain(40, 40, RED));
+  auto bitmap = stage().addNew<Bitmap>(plain(40, 40, RED).get());
   bitmap->moveTo(20, 20);
   bitmap->setColorTransform({.redMultiplier = 0.5, .blueOffset = 16});
   EXPECT_EQ(screen()->pixel(30, 30), 0xFF7F0010);
@@ -183,7 +184,7 @@ TEST_F(RendererTest, TintsFiltersAndRoundMasksShowInThePixels) {
 
 TEST_F(RendererTest, PicturesSpeakLogicalPixelsWhateverTheirDensity) {
   const auto picture = make<Picture>(20, 10);
-  picture->draw(*make<Bitmap>(plain(4, 2, RED)), Matrix::translation(3, 5));
+  picture->draw(*make<Bitmap>(plain(4, 2, RED).get()), Matrix::translation(3, 5));
   EXPECT_EQ(picture->visibleBounds(), (PixelRect{3, 5, 4, 2}));
   EXPECT_EQ(picture->mirrored()->visibleBounds(), (PixelRect{13, 5, 4, 2}));
   EXPECT_EQ(picture->crop({5, 0, 30, 30})->visibleBounds(), (PixelRect{0, 5, 2, 2}));
@@ -209,7 +210,7 @@ TEST_F(RendererTest, PicturesBeyondTheUnpackedBudgetAreAllShownAndReadAgainWithi
   for (int index = 0; index < COUNT; ++index) {
     const Argb color = 0xFF000000 | anyColor();
     pictures.emplace_back(Picture::packed(plain(SIDE, SIDE, color)->encodePng(), 1), color);
-    auto* bitmap = row.addNew<Bitmap>(pictures.back().first.get());
+    auto bitmap = row.addNew<Bitmap>(pictures.back().first.get());
     bitmap->setScale(SHOWN / SIDE);
     bitmap->moveTo(SHOWN * index, 0);
   }

@@ -10,7 +10,7 @@ namespace {
 struct TextFieldTest : testing::Test, Driver {
   TextFieldTest() {
     start();
-    field = stage().addNew<TextField>();
+    field = stage().addNew<TextField>().get();
     field->setFormat({.font = "No Such Font", .size = 20});
   }
 

@@ -17,7 +17,7 @@ struct WholeTutorial : TutorialTest {
   WholeTutorial() { useStandInServer(); }
 
   void expectEveryGuideDone() {
-    for (const MissionItem* mission : missions().allActivedList()) EXPECT_FALSE(mission->silence()) << mission->mid();
+    for (const auto& mission : missions().allActivedList()) EXPECT_FALSE(mission->silence()) << mission->mid();
     for (const int mid : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14})
       EXPECT_TRUE(missions().isMissionComplete(mid)) << mid;
     EXPECT_TRUE(isFree());
@@ -144,7 +144,7 @@ TEST_F(WholeTutorial, ACrashRightAfterThePurchaseAsksForNoSecondSofa) {
 TEST_F(WholeTutorial, ANewPlayerMayStillEnterAnInviteCodeAndGetsNoFriendMissionYet) {
   play();
   EXPECT_FALSE(player().hasInviteCode());
-  for (const MissionItem* mission : missions().allActivedList()) EXPECT_NE(mission->type(), MissionType::FRIEND);
+  for (const auto& mission : missions().allActivedList()) EXPECT_NE(mission->type(), MissionType::FRIEND);
 }
 
 TEST_F(WholeTutorial, LevelThreeComesWithinMinutesAndForFree) {

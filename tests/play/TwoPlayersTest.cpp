@@ -63,7 +63,7 @@ struct TwoPlayersTest : SocialTest {
   std::pair<int, int> money() const { return {player().coin(), player().cash()}; }
   std::vector<std::string> stored() const {
     std::vector<std::string> gids;
-    for (const ItemData* thing : model<ItemsModel>().itemsInStorageList()) gids.push_back(thing->gid());
+    for (const auto& thing : model<ItemsModel>().itemsInStorageList()) gids.push_back(thing->gid());
     return gids;
   }
 };
@@ -84,19 +84,19 @@ TEST_F(TwoPlayersTest, TheyMeetVisitHelpTradePartsAndPart) {
   playAs("ann");
   connect();
   use(find<BlankFriendUnit>());
-  enter(panel().findFriendPanel()->enterIDField, bosCode);
+  enter(panel().findFriendPanel()->enterIDField.get(), bosCode);
   useText("Send request");
   EXPECT_NE(findText("on its way"), nullptr);
   agree();
 
   auto [coin, cash] = money();
-  enter(panel().findFriendPanel()->enterInviteCodeField, bosInviteCode);
+  enter(panel().findFriendPanel()->enterInviteCodeField.get(), bosInviteCode);
   useText("Get reward");
   EXPECT_NE(findText(bosCode, topPopup()), nullptr);
   agree();
   EXPECT_EQ(findText("Get reward"), nullptr);
   closeFriends();
-  use(hud().mailsArea);
+  use(hud().mailsArea.get());
   agree();
   EXPECT_EQ(money(), std::pair(coin + 500, cash + 5 + 3));
   EXPECT_THAT(stored(), ElementsAre("3610"));
@@ -105,7 +105,7 @@ TEST_F(TwoPlayersTest, TheyMeetVisitHelpTradePartsAndPart) {
   cash = player().cash();
   agree();
   EXPECT_EQ(player().cash(), cash + 5) << "the prize for Ann";
-  EXPECT_THAT(texts(hud().newsArea), ElementsAre("1"));
+  EXPECT_THAT(texts(hud().newsArea.get()), ElementsAre("1"));
   openNews();
   useText("Accept", rowOf("invite"));
   EXPECT_NE(findText("All is quiet"), nullptr);
@@ -117,7 +117,7 @@ TEST_F(TwoPlayersTest, TheyMeetVisitHelpTradePartsAndPart) {
   useText("Visit", rowOf("accepted"));
   agree();
   EXPECT_EQ(furnishing(friendMap()), bosHouse);
-  EXPECT_NE(findText("Bo", hud().friendsArea), nullptr);
+  EXPECT_NE(findText("Bo", hud().friendsArea.get()), nullptr);
   EXPECT_EQ(player().coin(), coin += 500);
 
   ASSERT_TRUE(advanceUntil([this] { return find<CareTip>() != nullptr; }));
@@ -135,7 +135,7 @@ TEST_F(TwoPlayersTest, TheyMeetVisitHelpTradePartsAndPart) {
   EXPECT_EQ(player().coin(), coin -= 220);
   EXPECT_THAT(stored(), ElementsAre("1110", "3610"));
 
-  use(hud().designArea->homeButton);
+  use(hud().designArea->homeButton.get());
   ASSERT_TRUE(Game::isAtHome());
   tapItem(item(90));
   settle();
@@ -163,7 +163,7 @@ TEST_F(TwoPlayersTest, TheyMeetVisitHelpTradePartsAndPart) {
   EXPECT_EQ(saved()["gifts"], Json({{part, 2}}));
   coin = player().coin();
   openFriends();
-  use(cardOf(bo)->content);
+  use(cardOf(bo)->content.get());
   EXPECT_EQ(friends().visitFriendUid(), bo);
   EXPECT_EQ(topPopup(), nullptr) << "today's visit has been paid";
   useNamed("MyFriendsIcon");
@@ -187,11 +187,11 @@ TEST_F(TwoPlayersTest, FriendsComeFromTheSuggestionsAndFromFacebook) {
   ASSERT_THAT(findAll<FriendUnit>(), SizeIs(6));
   for (Avatar* avatar : findAll<Avatar>(&panel())) EXPECT_NE(find<Bitmap>(avatar), nullptr);
 
-  use(cardOf("neighbour.hazel")->content);
+  use(cardOf("neighbour.hazel")->content.get());
   advanceMs(2000);
   EXPECT_EQ(topPopup(), nullptr) << "a stranger's house pays nothing";
   EXPECT_EQ(find<CareTip>(), nullptr);
-  useText("Add friend", hud().friendsArea);
+  useText("Add friend", hud().friendsArea.get());
   agree();
 
   useNamed("ConnectFBIcon");

@@ -50,7 +50,7 @@ TEST_P(EconomyScreens, Jobs) {
   shoot("jobs-scrolled");
 
   act([&] { model<JobsModel>().startJob(4); });
-  show(make<DoingJobPopup>(4));
+  show(make<DoingJobPopup>(4).get());
   skipSeconds(4);
   shoot("job-running");
   choose<IconButton>();
@@ -75,7 +75,7 @@ TEST_P(EconomyScreens, LevelUp) {
 TEST_P(EconomyScreens, RoomUnlockedByAReward) {
   givenSave([](Json& save) { save["user"]["level"] = 3; });
   play();
-  Game::popupManager().addToQueue(make<RewardPopup>(Lang::getWord("jobs", "finish_job"), Reward{.exp = 500}));
+  Game::popupManager().addToQueue(make<RewardPopup>(Lang::getWord("jobs", "finish_job"), Reward{.exp = 500}).get());
   choose<LabelButton>();
   advanceMs(400);
   saveScreenshot("room-unlocked-by-reward-" + options.locale);
@@ -99,14 +99,14 @@ TEST_P(EconomyScreens, VIP) {
   quit();
   std::tie(options.width, options.height) = std::pair(800, 480);
   play();
-  show(make<VIPPopup>());
+  show(make<VIPPopup>().get());
   shoot("vip-800x480");
 }
 
 TEST_P(EconomyScreens, Residents) {
   givenSave();
   play();
-  show(make<NPCSettingPopup>());
+  show(make<NPCSettingPopup>().get());
   shoot("residents");
 
   quit();
@@ -115,7 +115,7 @@ TEST_P(EconomyScreens, Residents) {
     for (const char* section : {"houses", "items", "residents"}) save[section] = showpiece[section];
   });
   play();
-  show(make<NPCSettingPopup>());
+  show(make<NPCSettingPopup>().get());
   settle();
   tap(findAll<NPCSelectorUnit>().at(2));
   tap(get<NPCSettingPopup>().nameLabel());
@@ -129,7 +129,7 @@ TEST_P(EconomyScreens, Packs) {
   play();
   send(MoneyAreaMessage::CASH_BUTTON_CLICK);
   shoot("packs-doubled");
-  show(make<PaymentPopup>(PaymentStatus::DOUBLE_LAST_DAY, START_TIME));
+  show(make<PaymentPopup>(PaymentStatus::DOUBLE_LAST_DAY, START_TIME).get());
   shoot("packs-last-day");
   choose<PaymentBar>();
   shoot("packs-bought");

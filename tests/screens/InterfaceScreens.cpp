@@ -79,7 +79,7 @@ TEST_P(InterfaceScreens, NewPlayer) {
     auto& tips = model<NoticeTipManager>();
     tips.bubbleTip(BubbleTipType::EXP, "+12", {600, 400});
     tips.bubbleTip(BubbleTipType::HOME_VALUE, "+40", {600, 400});
-    tips.arrowTip(Aligns::BOTTOM_RIGHT, model<InfoPart>().missionArea);
+    tips.arrowTip(Aligns::BOTTOM_RIGHT, (model<InfoPart>().missionArea).get());
     for (const auto type : {FlyTipType::COIN, FlyTipType::CASH, FlyTipType::EXP, FlyTipType::HOME_VALUE}) {
       tips.flyTip(type, {600, 400});
     }
@@ -121,18 +121,20 @@ TEST_P(InterfaceScreens, HeadUpDisplay) {
 TEST_P(InterfaceScreens, CommonPopups) {
   onEachDevice([&] {
     take("message", make<MessagePopup>(Lang::getWord("friendslist", "friendslist_disable"),
-                                       MessageOptions{.hasCancel = false, .width = 550}));
-    take("loading", make<LoadingPopup>(Lang::getWord("popup", "wait_popup_content")));
-    take("loading-closable", make<LoadingPopup>(Lang::getWord("popup", "wait_popup_content"), 0, true));
-    take("cost-error", make<CostErrorPopup>());
-    take("update-version", make<UpdateVersionPopup>(Lang::getWord("friendslist", "account_version_error")));
-    take("update-game", make<UpdateGamePopup>());
-    take("reset", make<ResetGamePopup>());
+                                       MessageOptions{.hasCancel = false, .width = 550})
+                        .get());
+    take("loading", make<LoadingPopup>(Lang::getWord("popup", "wait_popup_content")).get());
+    take("loading-closable", make<LoadingPopup>(Lang::getWord("popup", "wait_popup_content"), 0, true).get());
+    take("cost-error", make<CostErrorPopup>().get());
+    take("update-version", make<UpdateVersionPopup>(Lang::getWord("friendslist", "account_version_error")).get());
+    take("update-game", make<UpdateGamePopup>().get());
+    take("reset", make<ResetGamePopup>().get());
     take("new-items",
-         make<NewItemsPopup>(std::vector<std::string>{"1010", "1310", "2160", "3210", "3810", "2010", "1530"}));
+         make<NewItemsPopup>(std::vector<std::string>{"1010", "1310", "2160", "3210", "3810", "2010", "1530"}).get());
     take("resident", make<NPCMessagePopup>(
                          localised("Gift Sent", "禮物已送出"),
-                         localised("Your gift is on its way.\nHow kind of you!", "禮物已經在路上了，\n你真貼心！")));
+                         localised("Your gift is on its way.\nHow kind of you!", "禮物已經在路上了，\n你真貼心！"))
+                         .get());
   });
 }
 
@@ -140,13 +142,14 @@ TEST_P(InterfaceScreens, RewardPopups) {
   onEachDevice([&] {
     take("reward", make<RewardPopup>(localised("Thank you for dropping by! Here is a little something.",
                                                "謝謝你來拜訪！這是一點小心意。"),
-                                     Reward{.coin = 1250, .exp = 15, .cash = 5, .gid = "1010"}));
-    take("daily-reward", make<DailyRewardPopup>());
-    take("room-unlocked", make<CongratulateNoticePopup>("RoomUnlockNotice"));
-    take("mission-complete", make<CongratulateNoticePopup>("MissionCompleteNotice"));
-    take("level-up-plain", make<LevelUpPopup>(12));
-    act([&] { model<EffectManager>().show(make<FireworkEffect>()); });
-    take("level-up", make<LevelUpPopup>(4, std::vector<std::string>{"1010", "1310", "2010", "1530"}));
+                                     Reward{.coin = 1250, .exp = 15, .cash = 5, .gid = "1010"})
+                       .get());
+    take("daily-reward", make<DailyRewardPopup>().get());
+    take("room-unlocked", make<CongratulateNoticePopup>("RoomUnlockNotice").get());
+    take("mission-complete", make<CongratulateNoticePopup>("MissionCompleteNotice").get());
+    take("level-up-plain", make<LevelUpPopup>(12).get());
+    act([&] { model<EffectManager>().show(make<FireworkEffect>().get()); });
+    take("level-up", make<LevelUpPopup>(4, std::vector<std::string>{"1010", "1310", "2010", "1530"}).get());
   });
 }
 

@@ -30,9 +30,9 @@ TEST_P(ShellScreens, Loading) {
 TEST_P(ShellScreens, Settings) {
   givenSave([](Json& save) { save["user"]["ucode"] = "48201937"; });
   play();
-  show(make<SettingPopup>(SettingData{true, false, true, true, false}));
+  show(make<SettingPopup>(SettingData{true, false, true, true, false}).get());
   shoot("settings");
-  show(make<ContactUsPopup>());
+  show(make<ContactUsPopup>().get());
   shoot("settings-contact");
 }
 
@@ -69,11 +69,11 @@ TEST_P(ShellScreens, Accounts) {
                                             {"cash", 1240},
                                             {"homeValue", 386420},
                                             {"lastLoginTime", START_TIME - 400000}});
-  show(make<ConnectSocialPopup>());
+  show(make<ConnectSocialPopup>().get());
   shoot("account-connect");
-  show(make<SelectAccountPopup>(std::vector{here, there}));
+  show(make<SelectAccountPopup>(std::vector{here, there}).get());
   shoot("account-select");
-  show(make<RecoverDataPopup>(std::vector{there, here}));
+  show(make<RecoverDataPopup>(std::vector{there, here}).get());
   shoot("account-recover");
 }
 

@@ -41,8 +41,8 @@ TEST_P(SocialScreens, FriendsPanel) {
   shoot("friends-suggested");
   useNamed("FindFriendIcon");
   shoot("friends-find");
-  enter(panel().findFriendPanel()->enterIDField, "1000004");
-  use(panel().findFriendPanel()->addFriendButton);
+  enter(panel().findFriendPanel()->enterIDField.get(), "1000004");
+  use(panel().findFriendPanel()->addFriendButton.get());
   shoot("friends-notice");
   agree();
   use(find<LabelButton>(panel().findFriendPanel()));
@@ -62,7 +62,7 @@ TEST_P(SocialScreens, FriendsPanel) {
 TEST_P(SocialScreens, Visits) {
   playAsAnn();
   openFriends();
-  use(cardOf(DEFAULT_FRIEND)->content);
+  use(cardOf(DEFAULT_FRIEND)->content.get());
   shoot("visit-reward");
   agree();
   closeFriends();
@@ -114,10 +114,10 @@ TEST_P(SocialScreens, TroubleOnASmallScreen) {
 
 TEST_P(SocialScreens, Gifts) {
   playAsAnn();
-  show(make<OptionGiftPopup>("9001"));
+  show(make<OptionGiftPopup>("9001").get());
   shoot("gift-ask-nobody");
   befriendNeighbours(6);
-  show(make<OptionGiftPopup>("9006"));
+  show(make<OptionGiftPopup>("9006").get());
   settle();
   use(findAll<FriendSelectorCell>().back());
   shoot("gift-ask");
@@ -163,7 +163,7 @@ TEST_P(SocialScreens, News) {
 
 TEST_P(SocialScreens, MailAndCamera) {
   playAsAnn();
-  use(hud().mailsArea);
+  use(hud().mailsArea.get());
   shoot("mail");
   agree();
   useNamed("OptionAreaButton");

@@ -18,7 +18,7 @@ struct AccountTest : GameTest {
   }
 
   void connect() {
-    act([] { Game::popupManager().popup(make<ConnectSocialPopup>()); });
+    act([] { Game::popupManager().popup(make<ConnectSocialPopup>().get()); });
     settle();
     tap(get<ConnectSocialPopup>().connectButton());
     settle();

@@ -139,7 +139,7 @@ TEST_F(ServerLinkTest, WatchersSeeTheDataOfSuccessesAfterTheCaller) {
   const auto watcher = make<Watcher>(heard);
   reply("/data", {{"a", 1}});
   act([&] {
-    for (int twice = 0; twice < 2; ++twice) model<ServerDataProcessor>().addWatcher(watcher);
+    for (int twice = 0; twice < 2; ++twice) model<ServerDataProcessor>().addWatcher(watcher.get());
     call("/data");
     call("/data", {}, {.autoApplyData = false});
     call("/failing");

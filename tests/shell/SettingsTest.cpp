@@ -8,7 +8,7 @@ namespace {
 
 struct SettingsTest : GameTest {
   void openSettings() {
-    act([] { Game::popupManager().popup(make<SettingPopup>(SettingDataManager::getInstance().settingData())); });
+    act([] { Game::popupManager().popup(make<SettingPopup>(SettingDataManager::getInstance().settingData()).get()); });
     settle();
   }
 

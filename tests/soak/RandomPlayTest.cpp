@@ -23,8 +23,8 @@ struct RandomPlayTest : testing::TestWithParam<int>, Monkey {
           placed ? fmt::format("{} {} {} {}", item.x, item.y, item.z, static_cast<int>(item.o)) : "stored";
       EXPECT_TRUE(things.try_emplace(item.id, item.gid() + " " + where).second) << "Two items have the id " << item.id;
     };
-    for (const MapItemBase* thing : model<ItemsModel>().placedItems()) note(thing->itemData());
-    for (const ItemData* item : model<ItemsModel>().itemsInStorageList()) note(*item);
+    for (const auto& thing : model<ItemsModel>().placedItems()) note(thing->itemData());
+    for (const auto& item : model<ItemsModel>().itemsInStorageList()) note(*item);
     return things;
   }
 

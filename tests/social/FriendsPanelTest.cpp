@@ -34,7 +34,7 @@ struct FriendsPanelTest : SocialTest {
   }
   /// Closes the notice and answers its text.
   std::string request(const std::string& ucode) {
-    const EnterTextField* field = panel().findFriendPanel()->enterIDField;
+    const EnterTextField* field = panel().findFriendPanel()->enterIDField.get();
     tap(field);
     key(Key::END);
     while (!field->text().empty()) key(Key::BACKSPACE);
@@ -78,11 +78,11 @@ TEST_F(FriendsPanelTest, CardsAreSortedMarkedAndHarmless) {
   EXPECT_THAT(texts(cardOf("rogue")), Contains(hostile));
   EXPECT_EQ(find<Bitmap>(find<Avatar>(cardOf("rogue"))), nullptr);
 
-  use(cardOf("rogue")->content);
+  use(cardOf("rogue")->content.get());
   EXPECT_EQ(marks("rogue"), "---R");
   closeFriends();
   EXPECT_THAT(texts(), Contains(hostile)) << "on the visited player's card";
-  act([] { Game::popupManager().popup(make<OptionGiftPopup>("9001")); });
+  act([] { Game::popupManager().popup(make<OptionGiftPopup>("9001").get()); });
   settle();
   EXPECT_THAT(texts(topPopup()), Contains(hostile)) << "among the friends to ask for a part";
 }
@@ -172,9 +172,9 @@ TEST_F(FriendsPanelTest, ItMakesWayForTheHouseAndTheShopAndObeysTheGuidesLock) {
 
   act([this] { panel().lockToDefaultFriend(); });
   for (const DisplayObject* control : std::initializer_list<DisplayObject*>{
-           cardOf("f1")->content, find<BlankFriendUnit>(), findNamed("RecommendIcon"), panel().closeButton()})
+           cardOf("f1")->content.get(), find<BlankFriendUnit>(), findNamed("RecommendIcon"), panel().closeButton()})
     use(control);
-  use(panel().defaultFriend()->content);
+  use(panel().defaultFriend()->content.get());
   EXPECT_THAT(calls(CallName::VISIT_FRIEND), ElementsAre(Json{{"fuid", DEFAULT_FRIEND}, {"first", 1}}));
 }
 

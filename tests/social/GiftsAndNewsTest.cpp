@@ -49,7 +49,7 @@ struct GiftTest : SocialTest {
     if (const auto cells = findAll<GiftPageCell>(); !cells.empty()) use(cells.back());
   }
   void openAsk() {
-    act([] { Game::popupManager().popup(make<OptionGiftPopup>("9002")); });
+    act([] { Game::popupManager().popup(make<OptionGiftPopup>("9002").get()); });
     settle();
   }
   /// Some of them may be out of sight.
@@ -145,7 +145,7 @@ TEST_F(NewsTest, RowsGoOnlyWhenTheServerHasTakenTheAnswer) {
   openNews();
   EXPECT_NE(find<LoadingClip>(), nullptr);
   dismiss();
-  EXPECT_THAT(texts(hud().newsArea), ElementsAre("2"));
+  EXPECT_THAT(texts(hud().newsArea.get()), ElementsAre("2"));
 
   reply(CallName::GET_MESSAGES, {{"messages",
                                   {messageRecord(1, "askgift", "<u>Ann"),
@@ -153,7 +153,7 @@ TEST_F(NewsTest, RowsGoOnlyWhenTheServerHasTakenTheAnswer) {
                                    messageRecord(3, "answergift", "Cy"),
                                    {{"id", 4}, {"type", "invite"}}}}});
   openNews();
-  EXPECT_THAT(texts(hud().newsArea), IsEmpty());
+  EXPECT_THAT(texts(hud().newsArea.get()), IsEmpty());
   EXPECT_TRUE(findNamed("NewIcon", rowOf("givegift")) != nullptr &&
               findNamed("NewIcon", rowOf("answergift")) == nullptr);
   EXPECT_THAT(texts(rowOf("askgift")), Contains("<u>Ann"));
@@ -202,7 +202,7 @@ TEST_F(MailTest, AMailPaysWhatMakesSenseOnceTheServerHasOpenedIt) {
   reply(CallName::LOGIN, {{"mails", mails}});
   play();
   const auto readAll = [this] {
-    use(hud().mailsArea);
+    use(hud().mailsArea.get());
     EXPECT_THAT(texts(topPopup()), ElementsAre("OK", "2", "100", "Hello"));
     for (int count = 0; count < 3; ++count) agree();
     EXPECT_EQ(topPopup(), nullptr);
@@ -231,7 +231,7 @@ TEST_F(MailTest, AnAbsurdMailCanStillBeClosedAndPaysABoundedNumberOfThings) {
   reply(CallName::LOGIN, {{"mails", Json::array({{{"id", 1}, {"content", text}, {"prizes", {{"item", items}}}}})}});
   reply(CallName::OPEN_MAIL);
   play();
-  use(hud().mailsArea);
+  use(hud().mailsArea.get());
   screen();
   agree();
   EXPECT_EQ(topPopup(), nullptr);

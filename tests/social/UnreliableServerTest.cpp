@@ -71,7 +71,7 @@ struct UnreliableServerTest : SocialTest, testing::WithParamInterface<Trouble> {
   }
   /// Whether a tap reaches the head-up display, rather than something left over it.
   bool isFree() const {
-    const Sprite* news = hud().newsArea;
+    const Sprite* news = hud().newsArea.get();
     return news->contains(stage().targetAt(news->globalBounds().center()));
   }
   static NewsData message(const char* type) {
@@ -93,13 +93,13 @@ TEST_P(UnreliableServerTest, EveryStepLeavesAWayOutAndCostsNothing) {
       {"friend request",
        [this] {
          useNamed("FindFriendIcon");
-         enter(panel().findFriendPanel()->enterIDField, "1234567");
+         enter(panel().findFriendPanel()->enterIDField.get(), "1234567");
          useText("Send request");
        }},
       {"invite code",
        [this] {
          useNamed("FindFriendIcon");
-         enter(panel().findFriendPanel()->enterInviteCodeField, "ABC123");
+         enter(panel().findFriendPanel()->enterInviteCodeField.get(), "ABC123");
          useText("Get reward");
        }},
       {"closing the friends", [this] { closeFriends(); }},
@@ -111,7 +111,7 @@ TEST_P(UnreliableServerTest, EveryStepLeavesAWayOutAndCostsNothing) {
       {"visit", [this] { visit("f1"); }},
       {"request",
        [this] {
-         act([] { Game::popupManager().popup(make<OptionGiftPopup>("9001")); });
+         act([] { Game::popupManager().popup(make<OptionGiftPopup>("9001").get()); });
          settle();
          if (auto* cell = find<FriendSelectorCell>()) {
            act([cell] { cell->onClick(); });
@@ -146,7 +146,7 @@ TEST_P(UnreliableServerTest, EveryStepLeavesAWayOutAndCostsNothing) {
        [this] {
          const Json prizes = {{"coin", 100}, {"item", {{{"gid", "3030"}, {"num", 1}}}}};
          act([&] { model<MailsModel>().fill({{{"id", "m1"}, {"content", {{"en_US", "Hi"}}}, {"prizes", prizes}}}); });
-         use(hud().mailsArea);
+         use(hud().mailsArea.get());
          agree();
        }},
       {"home", [this] { send(CommonMessage::GO_HOME); }},

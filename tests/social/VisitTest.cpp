@@ -120,7 +120,7 @@ TEST_F(VisitTest, AVisitThatWaitedInVainForTheListIsNotMadeLater) {
 TEST_F(VisitTest, ALoadingPopupAnsweredWhileItWaitsItsTurnNeverOpens) {
   play();
   act([] {
-    for (int count = 0; count < 2; ++count) Game::popupManager().addToQueue(make<MessagePopup>("Earlier"));
+    for (int count = 0; count < 2; ++count) Game::popupManager().addToQueue(make<MessagePopup>("Earlier").get());
   });
   send(CommonMessage::VISIT_DEFAULT_FRIEND);
   settle();
@@ -208,9 +208,9 @@ TEST_F(VisitTest, AVisitFromDesignModeLeavesTheShopUsable) {
   openShop();
   act([this] { hud().openFriendsPanel(); });
   settle();
-  use(cardOf("f1")->content);
+  use(cardOf("f1")->content.get());
   closeFriends();
-  use(hud().designArea->homeButton);
+  use(hud().designArea->homeButton.get());
   openShop();
   EXPECT_NE(find<StuffPanel>(), nullptr);
 }
@@ -295,7 +295,7 @@ TEST_F(VisitTest, ACopyIsPaidForAndStoredUnlessMoneyOrRoomIsShort) {
   agree();
   EXPECT_EQ(std::pair(player().coin(), player().cash()), std::pair(3000 - 198, 25 - 6));
   EXPECT_THAT(spendLog(), ElementsAre("103:198", "208:6"));
-  for (const ItemData* copy : storage) {
+  for (const auto& copy : storage) {
     const Json record = savedItem(copy->id);
     EXPECT_EQ(std::pair(record["hasBuy"], record["needDeliver"]), std::pair(Json(true), Json(copy->gid() == "1110")));
   }
@@ -305,7 +305,7 @@ TEST_F(VisitTest, ACopyIsPaidForAndStoredUnlessMoneyOrRoomIsShort) {
   EXPECT_NE(find<CostErrorPopup>(), nullptr);
   dismiss();
   while (!model<ItemsModel>().isStorageFull())
-    act([this] { model<ItemsModel>().addNewItemToStorage(make<ItemData>("3030")); });
+    act([this] { model<ItemsModel>().addNewItemToStorage(make<ItemData>("3030").get()); });
   openFriends();
   act([this] { panel().minimizePanel(); });
   askForCopy(friendsItem("3030"));
@@ -320,8 +320,9 @@ TEST_F(VisitTest, AFloorAndAWallpaperCanBeCopiedToo) {
   play();
   visit("f1");
   RoomManager& rooms = friendMap().roomManager();
-  const auto papered = std::ranges::find_if(rooms.wallList(), [](const Wall* wall) { return wall->vo().coin() > 0; });
-  for (MapItemBase* surface : std::initializer_list<MapItemBase*>{*papered, rooms.getTileItem("r2")}) {
+  const auto papered =
+      std::ranges::find_if(rooms.wallList(), [](const Ref<Wall>& wall) { return wall->vo().coin() > 0; });
+  for (MapItemBase* surface : std::initializer_list<MapItemBase*>{papered->get(), rooms.getTileItem("r2")}) {
     const int coin = player().coin();
     act([&] { friendMap().addItemMenuAtPos(surface, {500, 350}, ItemMenu::Mode::FRIEND_MODE); });
     settle();

@@ -34,7 +34,7 @@ void HouseDriver::givenShowpiece() {
 }
 
 Item& HouseDriver::item(int id) const {
-  for (MapItemBase* thing : model<ItemsModel>().placedItems()) {
+  for (const auto& thing : model<ItemsModel>().placedItems()) {
     if (thing->itemData().id == id) return dynamic_cast<Item&>(*thing);
   }
   throw std::runtime_error(fmt::format("No item {} is placed", id));

@@ -80,9 +80,9 @@ struct SocialHands : Base {
   void agree() { use(this->template find<LabelButton>(topPopup())); }
   void dismiss() { useNamed("CloseButton", topPopup()); }
 
-  void openFriends() { use(hud().designArea->friendsButton); }
+  void openFriends() { use(hud().designArea->friendsButton.get()); }
   void closeFriends() { use(panel().closeButton()); }
-  void openNews() { use(hud().newsArea); }
+  void openNews() { use(hud().newsArea.get()); }
   void enter(const EnterTextField* field, const std::string& text) {
     this->tap(field);
     this->type(text);

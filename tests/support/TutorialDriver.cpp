@@ -176,7 +176,7 @@ void TutorialDriver::buySofa(const std::string& key) {
   } else if (control().status() == MapController::BUY_MODE && control().stuffPanelItem() != nullptr) {
     putDownAndBuy("r2");
   } else if (find<StuffPanel>() != nullptr && missions().isMissionActive(WELCOME)) {
-    const ItemUnit* card = get<StuffPanelItemList>().cards().front();
+    const ItemUnit* card = get<StuffPanelItemList>().cards().front().get();
     const bool isLowered = card->globalBounds().center().y > options.height;
     tapInSight(isLowered ? findNamed("furniture") : card);
   } else if (key == "1-8") {
@@ -216,7 +216,7 @@ void TutorialDriver::expectInSight(const Rect& box) const {
 
 void TutorialDriver::workOnMission() {
   closePanels();
-  for (MapItemBase* thing : model<ItemsModel>().placedItems()) {
+  for (const auto& thing : model<ItemsModel>().placedItems()) {
     const DeliveryStatus status = thing->itemData().deliveryStatus;
     if (status == DeliveryStatus::IS_DELIVERING) return skipSeconds(WAIT_SECONDS);
     if (status != DeliveryStatus::WAIT_FOR_SIGN) continue;
@@ -228,7 +228,7 @@ void TutorialDriver::workOnMission() {
   }
   if (player().level() >= PlayerModel::FRIEND_LIST_LEVEL) return skipSeconds(WAIT_SECONDS);
 
-  tap(model<InfoPart>().missionArea);
+  tap((model<InfoPart>().missionArea).get());
   settle();
   // The newest room's mission stands last among those with a cart.
   const auto notes = findAll<MissionNote>();
@@ -240,7 +240,7 @@ void TutorialDriver::workOnMission() {
   advanceMs(PAUSE_MS);
   // A first tap may only unfold the colours.
   for (int taps = 0; taps < 2 && isFree(); ++taps) {
-    tap(get<StuffPanelItemList>().cards().front());
+    tap(get<StuffPanelItemList>().cards().front().get());
     advanceMs(PAUSE_MS);
     if (control().status() == MapController::BUY_MODE) return putDownAndBuy(roomId);
   }
@@ -277,7 +277,7 @@ void TutorialDriver::playWholeTutorial() {
     errand = nullptr;
     closePanels();
   };
-  takeHint(JOBS, [&] { tap(model<InfoPart>().jobsArea->button); });
+  takeHint(JOBS, [&] { tap((model<InfoPart>().jobsArea->button).get()); });
   takeHint(RESIDENTS, [&] { meetResidents(); });
   makeFriend();
   takeHint(FREE_GIFT, [&] { tapNamed("FriendsIcon"); });

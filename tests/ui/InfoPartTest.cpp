@@ -49,8 +49,8 @@ TEST_F(InfoPartTest, TheLevelsWordStandsOnTheSideItsLanguagePutsIt) {
   for (const auto& [locale, word, before] : {std::tuple("en_US", "Lv", true), std::tuple("zh_TW", "級", false)}) {
     options.locale = locale;
     playAs({{"level", 12}});
-    const Rect number = findText("12", hud().levelArea)->globalBounds();
-    const Rect shown = findText(word, hud().levelArea)->globalBounds();
+    const Rect number = findText("12", hud().levelArea.get())->globalBounds();
+    const Rect shown = findText(word, hud().levelArea.get())->globalBounds();
     EXPECT_EQ(before, shown.center().x < number.center().x) << locale;
     EXPECT_LT(shown.height, number.height) << locale;
     quit();
@@ -59,7 +59,7 @@ TEST_F(InfoPartTest, TheLevelsWordStandsOnTheSideItsLanguagePutsIt) {
 
 TEST_F(InfoPartTest, TheCountersFollowThePlayerAlsoWhileTheyAreOffTheDisplay) {
   playAs({{"coin", 1000}, {"cash", 7}, {"level", 5}, {"experience", 0}, {"firstPay", 0}});
-  EXPECT_THAT(texts(hud().moneyArea), ElementsAre("7", "1,000"));
+  EXPECT_THAT(texts(hud().moneyArea.get()), ElementsAre("7", "1,000"));
   act([&] {
     hud().openStuffPanel();
     player().setCoin(1234567);
@@ -70,9 +70,9 @@ TEST_F(InfoPartTest, TheCountersFollowThePlayerAlsoWhileTheyAreOffTheDisplay) {
   act([&] { hud().closeStuffPanel(); });
 
   EXPECT_EQ(find<StuffPanel>(), nullptr);
-  EXPECT_THAT(texts(hud().moneyArea), ElementsAre("7", "1,234,567"));
-  EXPECT_THAT(texts(hud().homeValueArea), ElementsAre("4,321"));
-  EXPECT_NEAR(get<ProgressBar>(hud().levelArea).progress(), 0.25, 0.01);
+  EXPECT_THAT(texts(hud().moneyArea.get()), ElementsAre("7", "1,234,567"));
+  EXPECT_THAT(texts(hud().homeValueArea.get()), ElementsAre("4,321"));
+  EXPECT_NEAR(get<ProgressBar>(hud().levelArea.get()).progress(), 0.25, 0.01);
 }
 
 TEST_F(InfoPartTest, NothingOverlapsOrLeavesTheScreenWhateverItsShape) {
@@ -83,9 +83,10 @@ TEST_F(InfoPartTest, NothingOverlapsOrLeavesTheScreenWhateverItsShape) {
     playAs();
     const InfoPart& part = hud();
     const std::vector<const DisplayObject*> rows[] = {
-        {part.missionArea, part.levelArea, part.moneyArea->coinBar, part.moneyArea->cashBar, part.homeValueArea},
-        {part.optionArea, part.designArea->friendsButton, part.designArea->designButton},
-        {part.jobsArea}};
+        {part.missionArea.get(), part.levelArea.get(), part.moneyArea->coinBar.get(), part.moneyArea->cashBar.get(),
+         part.homeValueArea.get()},
+        {part.optionArea.get(), part.designArea->friendsButton.get(), part.designArea->designButton.get()},
+        {part.jobsArea.get()}};
     for (const auto& row : rows) {
       double taken = 0;
       for (const DisplayObject* area : row) {
@@ -135,13 +136,13 @@ TEST_F(InfoPartTest, BothMoneyBarsAskForTheCurrencyShopOnThePress) {
 TEST_F(InfoPartTest, TheFriendsButtonExplainsItselfBelowLevelThreeAndThenOffersToConnect) {
   playAs({{"level", 2}});
   EXPECT_EQ(find<NewsArea>(), nullptr);
-  tap(hud().designArea->friendsButton);
+  tap(hud().designArea->friendsButton.get());
   EXPECT_NE(findText("level 3", &get<MessagePopup>()), nullptr);
   quit();
 
   playAs({{"level", 3}});
   EXPECT_NE(find<NewsArea>(), nullptr);
-  tap(hud().designArea->friendsButton);
+  tap(hud().designArea->friendsButton.get());
   EXPECT_NE(find<ConnectSocialPopup>(), nullptr);
 }
 
@@ -161,7 +162,7 @@ TEST_F(InfoPartTest, TheOptionMenuTogglesTheWallsOpensTheSettingsAndSurvivesHast
   closePopups();
   tapNamed("OptionAreaCloseButton");
   settle();
-  EXPECT_EQ(findAll<AssetButton>(hud().optionArea).size(), 1);
+  EXPECT_EQ(findAll<AssetButton>(hud().optionArea.get()).size(), 1);
 }
 
 TEST_F(InfoPartTest, AGuideSinglesOutOneControlAndLockingKeepsTheDimming) {
@@ -170,15 +171,15 @@ TEST_F(InfoPartTest, AGuideSinglesOutOneControlAndLockingKeepsTheDimming) {
     return control->contains(stage().targetAt(control->globalBounds().center()));
   };
   DesignArea& design = *hud().designArea;
-  hud().focusElement(design.designButton);
+  hud().focusElement(design.designButton.get());
   hud().unlockFriendlist();
-  EXPECT_TRUE(takesPresses(design.designButton));
-  EXPECT_FALSE(takesPresses(design.friendsButton) || takesPresses(hud().missionArea));
+  EXPECT_TRUE(takesPresses(design.designButton.get()));
+  EXPECT_FALSE(takesPresses(design.friendsButton.get()) || takesPresses(hud().missionArea.get()));
 
   hud().lock();
-  EXPECT_FALSE(takesPresses(design.designButton));
+  EXPECT_FALSE(takesPresses(design.designButton.get()));
   hud().unlock();
-  EXPECT_TRUE(takesPresses(hud().missionArea));
+  EXPECT_TRUE(takesPresses(hud().missionArea.get()));
   EXPECT_EQ(hud().missionArea->alpha(), 0.5);
   hud().setEnableAll(true);
   EXPECT_EQ(hud().missionArea->alpha(), 1);
@@ -191,7 +192,7 @@ TEST_F(InfoPartTest, TheVisitCardShowsTheNameLiterallyAndTheButtonThatFits) {
                                   {UNOWNED, [&](const GiftEvent& gift) { giftFor = gift.uid; }});
   const auto visit = [&](const FriendCard& card, bool isFriend) {
     act([&] { hud().goVisit(card, isFriend); });
-    return texts(hud().friendsArea);
+    return texts(hud().friendsArea.get());
   };
   EXPECT_THAT(visit({.name = "<b>A & B", .level = 7, .homeValue = 12345}, false),
               testing::UnorderedElementsAre("<b>A & B", "7", "12345", "Add friend"));
@@ -205,7 +206,7 @@ TEST_F(InfoPartTest, TheSocialBarIsEmptyAtLevelZeroAndListensOnlyDuringAVisit) {
   playAs({{"socialLevel", 0}, {"socialExp", 0}});
   const std::size_t listenersAtHome = player().socialExpChanged.numListeners();
   act([&] { hud().goVisit({}, true); });
-  const ProgressBar& bar = get<ProgressBar>(hud().socialLevelArea);
+  const ProgressBar& bar = get<ProgressBar>(hud().socialLevelArea.get());
   EXPECT_EQ(bar.progress(), 0);
   act([&] { player().setSocialExp(13); });
   EXPECT_EQ(player().socialLevel(), 2);
@@ -228,7 +229,7 @@ TEST_F(InfoPartTest, TheJobsButtonKeepsOneSetOfListenersThroughTheShopAndRingsOn
   const auto rings = [&] { return std::ranges::count(soundsPlayed(), "JOB_OVER"); };
   for (int round = 0; round < 3; ++round) visitShop();
   skipSeconds(2);
-  EXPECT_THAT(texts(hud().jobsArea), ElementsAre(testing::MatchesRegex("00:00:0[6-9]")));
+  EXPECT_THAT(texts(hud().jobsArea.get()), ElementsAre(testing::MatchesRegex("00:00:0[6-9]")));
   skipSeconds(10);
   EXPECT_EQ(rings(), 1);
   visitShop();
@@ -254,13 +255,13 @@ TEST_F(InfoPartTest, BubblesFromOnePointStackUntilTheyHaveRisen) {
 TEST_F(InfoPartTest, AFlyingIconLandsOnItsCounterWhichFlashesOnce) {
   playAs();
   act([&] { model<NoticeTipManager>().flyTip(FlyTipType::CASH, {600, 400}); });
-  const Ref<Icon> icon = &get<Icon>();
+  const Ref<Icon> icon = share(&get<Icon>());
   Sprite* layer = icon->parent();
   EXPECT_EQ(soundsPlayed().back(), "ADD_STH");
   advanceMs(520);
   EXPECT_EQ(icon->parent(), nullptr);
   EXPECT_LT((layer->localToGlobal(icon->position()) - hud().moneyArea->cashBar->localToGlobal({})).length(), 0.01);
-  EXPECT_NE(find<FlashMovie>(hud().moneyArea), nullptr);
+  EXPECT_NE(find<FlashMovie>(hud().moneyArea.get()), nullptr);
   advanceMs(2000);
   EXPECT_EQ(find<FlashMovie>(), nullptr);
 }

@@ -24,7 +24,7 @@ struct KitTest : GameTest {
   KitTest() {
     givenSave();
     play();
-    sheet = stage().addNew<Sprite>();
+    sheet = stage().addNew<Sprite>().get();
     DrawUtil::fillRect(sheet->graphics(), 0, stage().stageWidth(), stage().stageHeight());
   }
 
@@ -38,7 +38,7 @@ TEST_F(KitTest, ANineSliceKeepsItsCornersAndItsLeastSize) {
   centre->fill(0xFF0000FF);
   source->copyPixels(*centre, centre->rect(), {2, 2, 1, 1});
 
-  const auto bitmap = make<NineSliceBitmap>(source);
+  const auto bitmap = make<NineSliceBitmap>(source.get());
   EXPECT_THROW(bitmap->setSliceGrid(PixelRect{2, 2, 4, 1}), std::invalid_argument);
   bitmap->setSliceGrid(PixelRect{2, 2, 1, 1});
   bitmap->setSize(40.9, 20);
@@ -62,8 +62,8 @@ TEST_F(KitTest, AMissingPictureShowsAsNothingAndIsReported) {
 }
 
 TEST_F(KitTest, AButtonLooksPressedWhileHeldAndIgnoresTapsWhileDisabled) {
-  auto* button = sheet->addNew<AssetButton>("ShopIcon");
-  auto* labelled = sheet->addNew<IconLabelButton>("CoinIcon", "Buy", 10);
+  auto button = sheet->addNew<AssetButton>("ShopIcon");
+  auto labelled = sheet->addNew<IconLabelButton>("CoinIcon", "Buy", 10);
   labelled->setX(200);
   int clicks = 0;
   sheet->addEventListener(PointerEvent::CLICK,
@@ -80,21 +80,21 @@ TEST_F(KitTest, AButtonLooksPressedWhileHeldAndIgnoresTapsWhileDisabled) {
     labelled->setEnabled(enabled);
     labelled->setText(enabled ? "Go" : "Buy them all");
     EXPECT_EQ(labelled->width(), std::trunc(labelled->label->width()) + 2 * 10 + IconLabelButton::ICON_WIDTH);
-    tap(button);
-    tap(labelled);
+    tap(button.get());
+    tap(labelled.get());
     EXPECT_EQ(clicks, enabled ? 2 : 0);
   }
 }
 
 TEST_F(KitTest, ASwitchFlipsOnThePress) {
-  auto* button = sheet->addNew<SwitcherButton>(true);
+  auto button = sheet->addNew<SwitcherButton>(true);
   std::vector<bool> states;
   button->changed.add({UNOWNED, [&] { states.push_back(button->isOn()); }});
   button->setIsOn(true);
   press({20, 20});
   EXPECT_THAT(states, ElementsAre(false));
   release();
-  tap(button);
+  tap(button.get());
   EXPECT_THAT(states, ElementsAre(false, true));
 }
 
@@ -106,20 +106,20 @@ struct Tab : ITabButton {
 };
 
 TEST_F(KitTest, ATabGroupSelectsThePressedTab) {
-  TabGroup group(make<HLineLayout>(sheet->addNew<Sprite>()));
+  TabGroup group(make<HLineLayout>((sheet->addNew<Sprite>()).get()));
   std::vector<std::pair<int, int>> changes;
   group.changed.add({UNOWNED, [&](const TabGroupChangedSignal& change) {
                        changes.emplace_back(change.prevIndex(), change.currentIndex());
                      }});
   const std::array tabs{make<Tab>(), make<Tab>()};
-  for (const auto& tab : tabs) group.addTab(tab);
+  for (const auto& tab : tabs) group.addTab(tab.get());
   group.layout();
 
-  for (const int index : {1, 1, 0}) tap(tabs[index]);
+  for (const int index : {1, 1, 0}) tap(tabs[index].get());
   EXPECT_THROW(group.selectByIndex(2), std::out_of_range);
   EXPECT_TRUE(tabs[0]->selected && !tabs[1]->selected);
   group.clear();
-  group.addTab(tabs[1]);
+  group.addTab(tabs[1].get());
   group.selectByIndex(0);
   EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{-1, 1}, {1, 0}, {-1, 0}}));
 }
@@ -137,7 +137,7 @@ struct Cell : PageCellBase {
 struct FlipPageTest : KitTest {
   void showPage(std::size_t cells) {
     clicks.resize(cells);
-    sheet->addChild(FlipPage::create<Cell>(clicks));
+    sheet->addChild(FlipPage::create<Cell>(clicks).get());
   }
   double rowX() const { return get<Cell>().parent()->x(); }
   bool canTurn(std::string_view arrow) const { return dynamic_cast<AssetButton&>(*findNamed(arrow)).enable(); }
@@ -178,8 +178,8 @@ TEST_F(FlipPageTest, AStripThatFitsStaysPut) {
 }
 
 TEST_F(KitTest, AHighlightPulsesUntilItsTargetIsPressedOrItsTimeIsUp) {
-  auto* target = sheet->addNew<AssetButton>("TaskIcon");
-  const auto lighter = make<ObjectLighter>(target, LighterOptions{.stopDelay = 1000, .autoStart = true});
+  auto target = sheet->addNew<AssetButton>("TaskIcon");
+  const auto lighter = make<ObjectLighter>(target.get(), LighterOptions{.stopDelay = 1000, .autoStart = true});
   advanceMs(620);
   EXPECT_LT(sheet->childAt(1)->alpha(), 0.2);
   lighter->start();
@@ -189,7 +189,7 @@ TEST_F(KitTest, AHighlightPulsesUntilItsTargetIsPressedOrItsTimeIsUp) {
   EXPECT_FALSE(lighter->running());
 
   lighter->start();
-  tap(target);
+  tap(target.get());
   EXPECT_EQ(sheet->numChildren(), 1);
 }
 
@@ -221,12 +221,12 @@ TEST_F(KitTest, TheSoundSwitchesStopTheMusicButOnlyMuteEffects) {
 }
 
 TEST_F(KitTest, ThePreloaderCountsTo95UntilItShowsAnError) {
-  auto* screen = sheet->addNew<PreloaderUI>();
+  auto screen = sheet->addNew<PreloaderUI>();
   screen->showProgress(0.999);
-  EXPECT_THAT(texts(screen), ElementsAre("94%"));
+  EXPECT_THAT(texts(screen.get()), ElementsAre("94%"));
   screen->showError("Broken");
   screen->showProgress(1);
-  EXPECT_THAT(texts(screen), ElementsAre("Broken"));
+  EXPECT_THAT(texts(screen.get()), ElementsAre("Broken"));
 }
 
 }  // namespace

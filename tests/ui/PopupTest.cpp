@@ -31,7 +31,7 @@ struct PopupTest : GameTest {
   template <class Popup, class... Args>
   Ref<Popup> stack(Args&&... args) {
     auto popup = make<Popup>(std::forward<Args>(args)...);
-    act([&] { Game::popupManager().addToStack(popup); });
+    act([&] { Game::popupManager().addToStack(popup.get()); });
     return popup;
   }
 
@@ -53,7 +53,7 @@ TEST_F(PopupTest, MessageBoxesPopInStackAndClose) {
   advanceMs(250);
   EXPECT_EQ(upper->position(), (Point{(Config::DEVICE().width() - 300) / 2.0, 230}));
 
-  tapNamed("CloseButton", upper);
+  tapNamed("CloseButton", upper.get());
   tapText("Yes");
   EXPECT_THAT(heard, ElementsAre("shown", "upper closed", "lower confirmed"));
   EXPECT_EQ(find<MessagePopup>(), nullptr);
@@ -92,16 +92,16 @@ TEST_F(PopupTest, TheFrameFitsItsPanelAndButtonRowToTheSizeAndTheTitle) {
     EXPECT_EQ((Rect{front.x(), front.y(), front.width(), front.height()}), given.front);
     EXPECT_EQ(popup->contentHeight, given.contentHeight);
     EXPECT_EQ(popup->backGround->back()->getSourcePicture(), Asset::getBMD(given.back));
-    const Point rowMiddle = popup->buttonsContainer->boundsIn(popup).center();
+    const Point rowMiddle = popup->buttonsContainer->boundsIn(popup.get()).center();
     EXPECT_NEAR(rowMiddle.x, given.buttonRow.x, 0.5);
     EXPECT_NEAR(rowMiddle.y, given.buttonRow.y, 0.5);
-    EXPECT_THAT(texts(popup->buttonsContainer), ElementsAre("Yes"));
+    EXPECT_THAT(texts(popup->buttonsContainer.get()), ElementsAre("Yes"));
   }
 
   const auto waiting = make<LoadingPopup>("Wait");
-  const NineSliceBitmap& front = *get<MiniPopupBG>(waiting).front();
+  const NineSliceBitmap& front = *get<MiniPopupBG>(waiting.get()).front();
   EXPECT_EQ((Rect{front.x(), front.y(), front.width(), front.height()}), (Rect{15, 15, 470, 89}));
-  EXPECT_EQ(find<ButtonBase>(waiting), nullptr);
+  EXPECT_EQ(find<ButtonBase>(waiting.get()), nullptr);
 }
 
 TEST_F(PopupTest, APopupReplacedWhileItPopsInNeverReportsItsDisplay) {
@@ -116,14 +116,14 @@ TEST_F(PopupTest, AMessageBoxGrowsAroundALongMessage) {
       stack<MessagePopup>("This message is far longer than the two lines that the smallest box has room for.");
   settle();
   EXPECT_LT(findText("This message")->globalBounds().bottom(),
-            get<MiniPopupBG>(popup).front()->globalBounds().bottom());
+            get<MiniPopupBG>(popup.get()).front()->globalBounds().bottom());
 }
 
 TEST_F(PopupTest, AMessageWithoutACrossStandsInTheMiddleOfItsPanel) {
   const auto popup = stack<MessagePopup>("Short", MessageOptions{.hasCancel = false});
   settle();
-  EXPECT_NEAR(findText("Short")->globalBounds().center().y, get<MiniPopupBG>(popup).front()->globalBounds().center().y,
-              1);
+  EXPECT_NEAR(findText("Short")->globalBounds().center().y,
+              get<MiniPopupBG>(popup.get()).front()->globalBounds().center().y, 1);
 }
 
 TEST_F(PopupTest, ALoadingPopupClosesBeforeItTellsOfItsTimeOut) {
@@ -142,8 +142,8 @@ TEST_F(PopupTest, ALoadingPopupAnsweredOrTimedOutInTheQueueNeverOpens) {
   const auto unanswered = make<LoadingPopup>("Unanswered", 2);
   watch(answered->timeOutSignal, "answered");
   watch(unanswered->timeOutSignal, "unanswered");
-  Game::popupManager().addToQueue(answered);
-  Game::popupManager().addToQueue(unanswered);
+  Game::popupManager().addToQueue(answered.get());
+  Game::popupManager().addToQueue(unanswered.get());
   answered->close();
   skipSeconds(3);
   inFront->close();
@@ -155,7 +155,7 @@ TEST_F(PopupTest, OnlyTheButtonLeadsOnToTheCurrencyShopOrTheStore) {
   model<MessageBus>().addListener(MoneyAreaMessage::CASH_BUTTON_CLICK, {UNOWNED, [&] { heard.emplace_back("shop"); }});
   const auto answer = [&](const Ref<PopupBase>& popup, bool accept, std::string_view label) {
     settle();
-    tap(accept ? findText(label, popup) : findNamed("CloseButton", popup));
+    tap(accept ? findText(label, popup.get()) : findNamed("CloseButton", popup.get()));
     EXPECT_TRUE(popup->isClosed());
   };
   for (const bool accept : {false, true}) {
@@ -171,7 +171,7 @@ TEST_F(PopupTest, ARewardIsCreditedOnceHoweverFastItIsConfirmed) {
   const int experience = player().experience();
   const std::size_t stored = model<ItemsModel>().itemsInStorageList().size();
   settle();
-  const Point button = findText("OK", popup)->globalBounds().center();
+  const Point button = findText("OK", popup.get())->globalBounds().center();
   act([&] {
     for (int click = 0; click < 3; ++click) {
       stage().pressPointer(button);
@@ -194,7 +194,7 @@ TEST_F(PopupTest, ARewardThatItsOpenerCreditsOrThatIsReplacedPaysNothing) {
   tapText("OK");
   EXPECT_EQ(find<RewardPopup>(), nullptr);
   stack<RewardPopup>("Replaced", Reward{.coin = 20});
-  act([] { Game::popupManager().popup(make<MessagePopup>("Other")); });
+  act([] { Game::popupManager().popup(make<MessagePopup>("Other").get()); });
   EXPECT_EQ(player().coin(), 100);
 }
 

@@ -15,7 +15,7 @@ void Icon::setSymbol(std::string_view symbol) {
   _symbol = symbol;
   if (!_content) _content = addNew<Bitmap>();
   _content->setScale(1);
-  _content->setPicture(symbol.empty() ? nullptr : AssetSymbol::getPicture(symbol));
+  _content->setPicture(symbol.empty() ? nullptr : AssetSymbol::getPicture(symbol).get());
   refit();
 }
 
@@ -35,7 +35,7 @@ void Icon::setForceSize(bool forceSize) {
 }
 
 void Icon::refit() {
-  if (_content && _maxWidth > 0) DisplayUtil::restrain(_content, _maxWidth, _maxHeight, _forceSize);
+  if (_content && _maxWidth > 0) DisplayUtil::restrain(_content.get(), _maxWidth, _maxHeight, _forceSize);
 }
 
 }  // namespace velmora

@@ -12,7 +12,7 @@ class Icon : public Sprite {
   explicit Icon(std::string_view symbol = {}, double maxWidth = -1, double maxHeight = -1, bool forceSize = false);
 
   /// Null until the first symbol.
-  Bitmap* content() const { return _content; }
+  Bitmap* content() const { return _content.get(); }
 
   /// Only a new symbol starts again from the picture's natural size.
   const std::string& symbol() const { return _symbol; }

@@ -25,9 +25,9 @@ void ImageProxy::load(const std::string& url) {
 void ImageProxy::show(const std::string& bytes) {
   const auto picture = Picture::decode(bytes);
   if (!picture || picture->rect().empty()) return;
-  auto* bitmap = addNew<Bitmap>(picture);
-  DisplayUtil::restrain(bitmap, box.width, box.height);
-  DisplayUtil::center(bitmap, box.width / 2, box.height / 2);
+  auto bitmap = addNew<Bitmap>(picture.get());
+  DisplayUtil::restrain(bitmap.get(), box.width, box.height);
+  DisplayUtil::center(bitmap.get(), box.width / 2, box.height / 2);
 }
 
 }  // namespace velmora

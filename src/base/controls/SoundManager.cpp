@@ -41,28 +41,28 @@ void SoundManager::playMusic(std::string_view name) {
   const auto music = _isMusicOn ? soundNamed(name) : nullptr;
   if (!music) return;
   stopMusic();
-  musicControl = service<Audio>().play(music, Audio::FOREVER);
+  musicControl = service<Audio>().play(music.get(), Audio::FOREVER);
 }
 
-void SoundManager::stopMusic() { stop(std::exchange(musicControl, nullptr)); }
+void SoundManager::stopMusic() { stop(std::exchange(musicControl, nullptr).get()); }
 
 Sound* SoundManager::playSound(std::string_view name, int loops) {
   const auto sound = _isSoundOn ? soundNamed(name) : nullptr;
   if (!sound) return nullptr;
-  soundControl = service<Audio>().play(sound, loops);
-  if (!soundControl) return sound;
+  soundControl = service<Audio>().play(sound.get(), loops);
+  if (!soundControl) return sound.get();
   std::erase_if(effectChannels, [](const Ref<SoundChannel>& channel) { return !channel->playing(); });
   effectChannels.push_back(soundControl);
   if (loops > 1) soundChannelRepeatMap[std::string(name)] = soundControl;
-  return sound;
+  return sound.get();
 }
 
 void SoundManager::stopSound(std::string_view name) {
   if (!_isSoundOn) return;
   if (name.empty()) {
-    stop(soundControl);
+    stop(soundControl.get());
   } else if (const auto repeating = soundChannelRepeatMap.extract(std::string(name))) {
-    stop(repeating.mapped());
+    stop(repeating.mapped().get());
   }
 }
 

@@ -11,8 +11,8 @@ namespace velmora {
 void ContextBase::setUpFramework(GameViewBase* view) {
   messageBus = make<MessageBus>();
   injector = make<InjectorAdapter>();
-  mediatorMap = make<MediatorMap>(view, injector);
-  commandMap = make<CommandMap>(injector, messageBus);
+  mediatorMap = make<MediatorMap>(view, injector.get());
+  commandMap = make<CommandMap>(injector.get(), messageBus.get());
 
   injector->mapValue(messageBus);
   injector->mapValue(injector);

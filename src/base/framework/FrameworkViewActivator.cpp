@@ -13,7 +13,7 @@ constexpr ListenOptions AFTER_THE_VIEW{.priority = -1};
 FrameworkViewEvent::FrameworkViewEvent(EventType<FrameworkViewEvent> type, DisplayObject* view)
     : Event(type, Bubbles::YES), _view(view) {}
 
-DisplayObject* FrameworkViewEvent::view() const { return _view; }
+DisplayObject* FrameworkViewEvent::view() const { return _view.get(); }
 
 FrameworkViewActivator::FrameworkViewActivator(DisplayObject* view, bool oneShot) : view(view), oneShot(oneShot) {
   if (view->stage() != nullptr) {

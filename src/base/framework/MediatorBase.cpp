@@ -39,7 +39,7 @@ void MediatorBase::undoLater(EventDispatcher* dispatcher, AnyEventType type, con
 void MediatorBase::unbindLater(EventDispatcher* dispatcher, AnyEventType eventType, const AnyMessageType& type) {
   if (dispatcher == nullptr) throwEmptyReference();
   addCleanFuncion([this, source = Weak<EventDispatcher>(dispatcher), eventType, &type] {
-    if (source) unbindEventToMessage(source, eventType, type);
+    if (source) unbindEventToMessage(source.get(), eventType, type);
   });
 }
 

@@ -23,7 +23,7 @@ class MediatorBase : public IMediator {
   void onRegister() override {}
   void preRemove() override;
   void onRemove() override {}
-  Object* getViewComponent() const override { return viewComponent; }
+  Object* getViewComponent() const override { return viewComponent.get(); }
   void setViewComponent(Object* view) override { viewComponent = view; }
 
  protected:

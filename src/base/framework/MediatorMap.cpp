@@ -43,14 +43,14 @@ IMediator* MediatorMap::createMediator(Object* view) {
 
   const Ref<IMediator> mediator = config->create();
   injector->fill(*mediator, typedViews);
-  registerInstance(view, mediator, config->mediatorKey);
-  return mediator;
+  registerInstance(view, mediator.get(), config->mediatorKey);
+  return mediator.get();
 }
 
 void MediatorMap::registerInstance(Object* view, IMediator* mediator, std::type_index mediatorKey) {
   std::erase_if(registrations, [&](const Registration& other) { return !other.view || other.view == view; });
   const MappingConfig* config = mappingOf(*view);
-  registrations.push_back({view, mediator, mediatorKey, config != nullptr && config->options.autoRemove});
+  registrations.push_back({view, share(mediator), mediatorKey, config != nullptr && config->options.autoRemove});
   injector->mapInstance({.key = mediatorKey, .pointer = dynamic_cast<void*>(mediator), .object = mediator});
   mediator->setViewComponent(view);
   mediator->preRegister();
@@ -94,7 +94,7 @@ void MediatorMap::onViewAdded(const FrameworkViewEvent& event) {
 
 void MediatorMap::onViewRemoved(const FrameworkViewEvent& event) {
   const Registration* registration = registrationOf(event.view());
-  if (registration != nullptr && registration->autoRemove) removeMediator(registration->mediator);
+  if (registration != nullptr && registration->autoRemove) removeMediator(registration->mediator.get());
 }
 
 }  // namespace velmora

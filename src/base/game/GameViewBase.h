@@ -37,7 +37,7 @@ class GameViewBase : public Sprite, public IGameView {
   /// From the bottom up.
   enum Layer { WORLD, UI, NOTICE, POPUP, EFFECT, GUIDE, TOOLTIP, CURSOR, LAYER_COUNT };
 
-  Sprite* layer(Layer index) const { return layers[index]; }
+  Sprite* layer(Layer index) const { return layers[index].get(); }
 
   std::array<Ref<Sprite>, LAYER_COUNT> layers;
 };

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-AtomLayout::AtomLayout(DisplayObject* target, bool useBounds) : _target(target), _useBounds(useBounds) {
+AtomLayout::AtomLayout(DisplayObject* target, bool useBounds) : _target(share(target)), _useBounds(useBounds) {
   if (useBounds) bounds = target->localBounds();
 }
 

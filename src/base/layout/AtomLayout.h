@@ -24,7 +24,7 @@ class AtomLayout : public ILayoutElement {
  public:
   explicit AtomLayout(DisplayObject* target, bool useBounds = false);
 
-  DisplayObject* target() const { return _target; }
+  DisplayObject* target() const { return _target.get(); }
 
   double x() const override { return _target->x() + inset().x; }
   void setX(double x) override { _target->setX(x - inset().x); }

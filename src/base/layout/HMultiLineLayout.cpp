@@ -3,14 +3,14 @@
 namespace velmora {
 
 void HMultiLineLayout::setLineAlign(Aligns align) {
-  const double share = verticalShare(align);
-  change(_lineAlign, share == 0 ? Aligns::TOP : share == 1 ? Aligns::BOTTOM : Aligns::CENTER);
+  const double fraction = verticalShare(align);
+  change(_lineAlign, fraction == 0 ? Aligns::TOP : fraction == 1 ? Aligns::BOTTOM : Aligns::CENTER);
 }
 
 void HMultiLineLayout::layoutElements() {
   wrapIntoLines();
   for (const auto& line : _lines) line->layout();
-  VLineLayout column(_container, box);
+  VLineLayout column(_container.get(), box);
   column.add(_lines);
   column.layout();
 }
@@ -30,7 +30,7 @@ void HMultiLineLayout::wrapIntoLines() {
 
 void HMultiLineLayout::startLine() {
   _lines.push_back(make<HLineLayout>(
-      _container, LayoutOptions{.height = _lineHeight, .align = _lineAlign, .horizontalGap = box.horizontalGap}));
+      _container.get(), LayoutOptions{.height = _lineHeight, .align = _lineAlign, .horizontalGap = box.horizontalGap}));
 }
 
 }  // namespace velmora

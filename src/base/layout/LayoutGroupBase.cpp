@@ -18,7 +18,7 @@ void LayoutGroupBase::addOne(DisplayObject* object) {
   _elements.emplace_back(atomMap[object] = createAtom(object));
 }
 
-void LayoutGroupBase::addOne(ILayoutElement* element) { ArrayUtil::add(element, _elements); }
+void LayoutGroupBase::addOne(ILayoutElement* element) { ArrayUtil::add(share(element), _elements); }
 
 void LayoutGroupBase::removeOne(DisplayObject* object) {
   if (const auto entry = atomMap.extract(object)) removeOne(entry.mapped().get());

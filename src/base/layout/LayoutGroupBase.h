@@ -35,7 +35,7 @@ class LayoutGroupBase : public ILayoutElement {
  public:
   explicit LayoutGroupBase(Sprite* container, LayoutOptions options = {}) : _container(container), box(options) {}
 
-  Sprite* container() const { return _container; }
+  Sprite* container() const { return _container.get(); }
   /// In the order of addition, which is the order of placement.
   const std::vector<Ref<ILayoutElement>>& elements() const { return _elements; }
   /// The display objects among them.

@@ -26,7 +26,7 @@ void LineLayoutBase::layoutElements() {
   for (const auto& element : _elements) {
     element->setX(xRule.calculate(*element, previous));
     element->setY(yRule.calculate(*element, previous));
-    previous = element;
+    previous = element.get();
   }
 }
 
@@ -48,11 +48,11 @@ double LineLayoutBase::contentSize(Axis axis) const {
 
 LayoutAlgorithm LineLayoutBase::algorithmFor(Axis axis) const {
   using enum LayoutAlgorithm::Rule;
-  const double share = axis == Axis::X ? horizontalShare(box.align) : verticalShare(box.align);
-  const double anchor = valueOf(*this, axis) + sizeOf(*this, axis) * share;
-  if (axis != direction) return {.rule = ACROSS, .axis = axis, .start = anchor, .share = share};
-  if (share == 1) return {.rule = BACKWARD, .axis = axis, .start = anchor, .gap = gapOf(box, axis)};
-  return {.rule = FORWARD, .axis = axis, .start = anchor - contentSize(axis) * share, .gap = gapOf(box, axis)};
+  const double fraction = axis == Axis::X ? horizontalShare(box.align) : verticalShare(box.align);
+  const double anchor = valueOf(*this, axis) + sizeOf(*this, axis) * fraction;
+  if (axis != direction) return {.rule = ACROSS, .axis = axis, .start = anchor, .share = fraction};
+  if (fraction == 1) return {.rule = BACKWARD, .axis = axis, .start = anchor, .gap = gapOf(box, axis)};
+  return {.rule = FORWARD, .axis = axis, .start = anchor - contentSize(axis) * fraction, .gap = gapOf(box, axis)};
 }
 
 }  // namespace velmora

@@ -21,13 +21,13 @@ Ref<LoaderBase> loaderFor(const std::string& url, const std::string& id) {
 }  // namespace
 
 void LoaderGroup::addURL(const std::string& url, const std::string& id) {
-  if (getLoaderByURL(url) == nullptr) addLoader(loaderFor(url, id));
+  if (getLoaderByURL(url) == nullptr) addLoader(loaderFor(url, id).get());
 }
 
 void LoaderGroup::addLoader(LoaderBase* loader) {
   if (getLoaderById(loader->id()) != nullptr) return;
-  loaders.emplace_back(loader);
-  pendingList.emplace_back(loader);
+  loaders.emplace_back(share(loader));
+  pendingList.emplace_back(share(loader));
 }
 
 LoaderBase* LoaderGroup::getLoaderById(const std::string& id) const {
@@ -52,7 +52,7 @@ void LoaderGroup::load() {
 
 void LoaderGroup::checkNext() {
   while (!pendingList.empty() && std::ssize(loadingList) < numConnections) {
-    LoaderBase* next = loadingList.emplace_back(pendingList.front());
+    LoaderBase* next = loadingList.emplace_back(pendingList.front()).get();
     pendingList.pop_front();
     next->progressed.add({this, &LoaderGroup::onItemProgressed});
     next->completed.add(Signal::Listener(this, &LoaderGroup::onItemCompleted).retained());

@@ -13,11 +13,11 @@ class LoaderGroupSignal final : public SignalOf<LoaderGroupSignal> {
   using SignalOf::SignalOf;
 
   void dispatch(LoaderBase* loader = nullptr) {
-    _loader = loader;
+    _loader = share(loader);
     callListeners();
   }
 
-  LoaderBase* loader() const { return _loader; }
+  LoaderBase* loader() const { return _loader.get(); }
 
  private:
   Ref<LoaderBase> _loader;

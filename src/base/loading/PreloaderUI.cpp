@@ -22,7 +22,7 @@ constexpr GlowFilter RIM{.color = 0xFFF8EC, .blur = 8, .strength = 6};
 
 PreloaderUI::PreloaderUI() {
   const auto [width, height] = service<LogicalScreen>();
-  DisplayUtil::center(addNew<Bitmap>(AssetSymbol::getPicture("PreloaderBG")), width / 2, height / 2);
+  DisplayUtil::center(addNew<Bitmap>(AssetSymbol::getPicture("PreloaderBG").get()).get(), width / 2, height / 2);
 
   field = addNew<TextField>();
   field->setFormat({.size = 32, .color = INK, .bold = true, .align = TextAlign::CENTER});
@@ -31,7 +31,7 @@ PreloaderUI::PreloaderUI() {
   field->setAutoSize(TextField::AutoSize::LEFT);
   field->setFilters({RIM});
   showProgress(0);
-  DisplayUtil::center(field, width / 2, height / 2);
+  DisplayUtil::center(field.get(), width / 2, height / 2);
 }
 
 void PreloaderUI::showProgress(double fraction) {

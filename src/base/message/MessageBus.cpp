@@ -60,7 +60,7 @@ MessageBus::Binding* MessageBus::findBinding(const Object* source, std::optional
 
 void MessageBus::bind(Binding source, const AnyMessageType& type) {
   std::erase_if(bindings, [](const Binding& binding) { return !binding.source || binding.types.empty(); });
-  Binding* binding = findBinding(source.source, source.eventType);
+  Binding* binding = findBinding(source.source.get(), source.eventType);
   if (binding == nullptr) binding = &bindings.emplace_back(std::move(source));
   if (!binding->types.anyOf([&](const AnyMessageType* known) { return known == &type; })) binding->types.append(&type);
 }

@@ -76,6 +76,10 @@ class MessageBus final : public Object {
   void dispatch(const MessageType<Payload>& type, std::type_identity_t<Payload>* payload) {
     send(type, Instance::of<Payload>(payload));
   }
+  template <std::derived_from<Object> Payload>
+  void dispatch(const MessageType<Payload>& type, const Ref<std::type_identity_t<Payload>>& payload) {
+    dispatch(type, payload.get());
+  }
   template <std::copyable Value>
   void dispatch(const MessageType<Value>& type, std::type_identity_t<Value> value) {
     send(type, Instance::of<Value>(&value));

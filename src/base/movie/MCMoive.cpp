@@ -5,11 +5,11 @@ namespace velmora {
 MCMoive::MCMoive(Clip* clip, double framesPerSecond, bool loop) { reset(clip, framesPerSecond, loop); }
 
 void MCMoive::reset(Clip* clip, double framesPerSecond, bool loop) {
-  removeChild(_source);
+  removeChild(_source.get());
   const int frames = clip == nullptr ? 0 : clip->totalFrames();
-  _source = frames > 0 ? clip : nullptr;
+  _source = share(frames > 0 ? clip : nullptr);
   setUp(frames, framesPerSecond, loop);
-  if (_source) addChild(_source);
+  if (_source) addChild(_source.get());
   MCMoive::play();
 }
 

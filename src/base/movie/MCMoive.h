@@ -13,7 +13,7 @@ class MCMoive : public BaseMovie {
  public:
   explicit MCMoive(Clip* clip, double framesPerSecond = 30, bool loop = true);
 
-  Clip* source() const { return _source; }
+  Clip* source() const { return _source.get(); }
 
   /// Swaps the clip. One without frames leaves the movie empty.
   void reset(Clip* clip, double framesPerSecond = 30, bool loop = true);

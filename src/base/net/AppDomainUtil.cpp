@@ -33,7 +33,7 @@ Ref<Sound> getSound(std::string_view name) { return service<Assets>().sound(defi
 Ref<Clip> instantiate(std::string_view name) {
   const auto data = service<Assets>().clip(definedName(name));
   if (!data) service<Diagnostics>().missingSymbol(std::string(name));
-  return make<Clip>(data);
+  return make<Clip>(data.get());
 }
 
 }  // namespace velmora::AppDomainUtil

@@ -47,7 +47,7 @@ void JSONLoader::receive(const std::string& body) {
   completed.dispatch();
 }
 
-Picture* DisplayLoader::content() const { return _content; }
+Picture* DisplayLoader::content() const { return _content.get(); }
 
 void DisplayLoader::load() {
   if (URLUtil::getExtension(url()) == BUNDLE_EXTENSION) {

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-PopupManager::PopupManager(Sprite* container, IPopupMasker* masker) : _container(container), masker(masker) {
+PopupManager::PopupManager(Sprite* container, IPopupMasker* masker) : _container(container), masker(share(masker)) {
   if (masker == nullptr) this->masker = make<ColorPopupMasker>();
 }
 
@@ -18,30 +18,30 @@ void PopupManager::setEnable(bool enable) {
 void PopupManager::popup(PopupBase* popup, PopupOptions options) {
   if (!_enable) return;
   if (isIdle()) {
-    checkPopup({popup, options});
+    checkPopup({share(popup), options});
   } else {
-    queue.push_back({popup, options});
+    queue.push_back({share(popup), options});
     closeCurrent();
   }
 }
 
 void PopupManager::addToQueue(PopupBase* popup, PopupOptions options) {
   if (!_enable) return;
-  queue.push_back({popup, options});
+  queue.push_back({share(popup), options});
   checkQueue();
 }
 
 void PopupManager::addToQueueFirst(PopupBase* popup, PopupOptions options) {
   if (!_enable) return;
-  queue.push_front({popup, options});
+  queue.push_front({share(popup), options});
   checkQueue();
 }
 
 void PopupManager::addToStack(PopupBase* popup, PopupOptions options) {
   if (!_enable) return;
   if (const auto overtaken = takeDelayed()) queue.push_front(*overtaken);
-  if (!stack.empty() && stack.back().popup->isNotice()) return queue.push_front({popup, options});
-  open({popup, options});
+  if (!stack.empty() && stack.back().popup->isNotice()) return queue.push_front({share(popup), options});
+  open({share(popup), options});
 }
 
 void PopupManager::removeAll() {
@@ -80,7 +80,7 @@ void PopupManager::open(const PopupData& request) {
   stack.push_back(request);
   updateMask();
   request.popup->closed.addOnce({this, &PopupManager::popupClosedHandler});
-  request.popup->open(_container);
+  request.popup->open(_container.get());
   if (request.options.die > 0)
     callAfter(std::chrono::milliseconds{request.options.die}, {request.popup, &PopupBase::close});
 }
@@ -123,7 +123,7 @@ void PopupManager::updateMask() {
   }
   const auto& [top, options] = stack.back();
   // A popup that is about to open has no index yet, which puts the mask on top.
-  if (options.mask || options.block) masker->display(&*_container, options.mask, _container->childIndex(top));
+  if (options.mask || options.block) masker->display(&*_container, options.mask, _container->childIndex(top.get()));
 }
 
 void PopupManager::endClosingBlock() {

@@ -37,7 +37,7 @@ class PopupManager final : public Object {
   /// The default masker is half-opaque black.
   explicit PopupManager(Sprite* container = nullptr, IPopupMasker* masker = nullptr);
 
-  Sprite* container() const { return _container; }
+  Sprite* container() const { return _container.get(); }
   void setContainer(Sprite* container) { _container = container; }
   /// While off, requests are ignored and nothing opens.
   bool enable() const { return _enable; }

@@ -17,7 +17,7 @@ class SignalBase : public Object {
  public:
   explicit SignalBase(Object* target = nullptr) : _target(target) {}
 
-  Object* target() const { return _target; }
+  Object* target() const { return _target.get(); }
   /// The target, when it is a T.
   template <class T>
   T* targetAs() const {

@@ -39,13 +39,13 @@ std::string titleMarkup() {
 
 TracerConsoleTitle::TracerConsoleTitle(double width) {
   DrawUtil::fillRect(graphics(), BAR_COLOR, width, HEIGHT);
-  auto* field = addNew<TextField>();
+  auto field = addNew<TextField>();
   field->setY(4);
   field->setSize(width, HEIGHT - field->y());
   field->setMarkup(titleMarkup());
 }
 
-TracerScroller::TracerScroller(TextField* area) : area(area) {
+TracerScroller::TracerScroller(TextField* area) : area(share(area)) {
   setX(area->x() + area->width());
   setVisible(false);
   area->addEventListener(TextField::SCROLL, {this, &TracerScroller::onScroll});
@@ -82,7 +82,7 @@ TracerConsoleBody::TracerConsoleBody(double width, double height) : area(addNew<
   DrawUtil::fillRect(graphics(), PAPER_COLOR, width, height, 0.9);
   area->setSize(width - TracerScroller::WIDTH, height);
   area->setWordWrap(true);
-  scroller = addNew<TracerScroller>(area);
+  scroller = addNew<TracerScroller>(area.get());
 }
 
 void TracerConsoleBody::update(const std::string& markup) {
@@ -93,7 +93,7 @@ void TracerConsoleBody::update(const std::string& markup) {
   area->setScrollLine(wasAtEnd ? area->maxScrollLine() : firstLine);
 }
 
-TracerConsole::TracerConsole(TracerModel* model, double width, double height) : model(model) {
+TracerConsole::TracerConsole(TracerModel* model, double width, double height) : model(share(model)) {
   addNew<TracerConsoleTitle>(width)->doubleClicked.add({this, &TracerConsole::removeFromParent});
   body = addNew<TracerConsoleBody>(width, height - TracerConsoleTitle::HEIGHT);
   body->setY(TracerConsoleTitle::HEIGHT);

@@ -21,7 +21,7 @@ void TracerCore::listenUncaughtError() { service<Diagnostics>().listen({this, &T
 
 void TracerCore::createViews() {
   model = make<TracerModel>();
-  panel = make<TracerConsole>(model, geometry.consoleWidth, geometry.consoleHeight);
+  panel = make<TracerConsole>(model.get(), geometry.consoleWidth, geometry.consoleHeight);
   panel->moveTo(geometry.consoleX.value_or((stage->stageWidth() - geometry.consoleWidth) / 2),
                 geometry.consoleY.value_or((stage->stageHeight() - geometry.consoleHeight) / 2));
   icon = make<TracerConsoleIcon>();
@@ -32,7 +32,7 @@ void TracerCore::createViews() {
 
 void TracerCore::activate() {
   if (!model) createViews();
-  stage->addChild(icon);
+  stage->addChild(icon.get());
   setActive(true);
 }
 
@@ -54,14 +54,14 @@ void TracerCore::togglePanel() {
   if (panel->parent() != nullptr) {
     panel->removeFromParent();
   } else {
-    stage->addChild(panel);
+    stage->addChild(panel.get());
   }
 }
 
 void TracerCore::onProblem(const Problem& problem) {
   if (!active || problem.kind != Problem::Kind::UNCAUGHT_ERROR) return;
   model->error(problem.text);
-  stage->addChild(panel);
+  stage->addChild(panel.get());
 }
 
 }  // namespace velmora

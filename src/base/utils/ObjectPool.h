@@ -20,7 +20,7 @@ class ObjectPool final : public IDisposable {
   bool isEmpty() const { return pool.empty(); }
 
   void add(T* object) {
-    if (std::find(pool.begin(), pool.end(), object) == pool.end()) pool.emplace_back(object);
+    if (std::find(pool.begin(), pool.end(), object) == pool.end()) pool.emplace_back(share(object));
   }
 
   Ref<T> pop() {

@@ -32,12 +32,12 @@ void CareItemSignal::dispatch(ItemCareType type, Item* item) {
 Item& CareItemSignal::item() const { return *_item; }
 
 CareItemModel::CareItemModel(ItemsModel* items)
-    : itemsModel(items),
+    : itemsModel(share(items)),
       proxies{make<ItemCareProxy>(ItemCareType::CLEAN), make<ItemCareProxy>(ItemCareType::WATER),
               make<FixItemProxy>()} {
   itemsModel->itemsInHouseRemovedSignal.add({this, &CareItemModel::onItemRemoved});
-  const auto passOn = [this](const ItemCareEvent& mark) { addCareItemSignal.dispatch(mark.careType, mark.item); };
-  for (ItemCareProxy* proxy : proxies) proxy->addEventListener(ItemCareEvent::ADD_NEED_CARE_ITEM, {this, passOn});
+  const auto passOn = [this](const ItemCareEvent& mark) { addCareItemSignal.dispatch(mark.careType, mark.item.get()); };
+  for (const auto& proxy : proxies) proxy->addEventListener(ItemCareEvent::ADD_NEED_CARE_ITEM, {this, passOn});
 }
 
 void CareItemModel::fill(const Json& section) {
@@ -48,18 +48,18 @@ void CareItemModel::fill(const Json& section) {
 
 Json CareItemModel::encode() const {
   Json section = Json::object();
-  for (const ItemCareProxy* proxy : proxies) section[std::string(nameOf(proxy->type()))] = proxy->enable() ? "1" : "0";
+  for (const auto& proxy : proxies) section[std::string(nameOf(proxy->type()))] = proxy->enable() ? "1" : "0";
   return section;
 }
 
 void CareItemModel::initialize(int level, std::int64_t lastLogin) {
   lastLoginTime = lastLogin;
   std::map<ItemCareType, ItemCareProxy::Items> usable;
-  for (MapItemBase* thing : itemsModel->placedItems()) {
+  for (const auto& thing : itemsModel->placedItems()) {
     if (thing->itemData().deliveryStatus != DeliveryStatus::NORMAL) continue;
-    if (const auto careable = asCareable(thing)) usable[careable->type].emplace_back(careable->item);
+    if (const auto careable = asCareable(thing.get())) usable[careable->type].emplace_back(share(careable->item));
   }
-  for (ItemCareProxy* proxy : proxies) proxy->initialize(level, usable[proxy->type()]);
+  for (const auto& proxy : proxies) proxy->initialize(level, usable[proxy->type()]);
 }
 
 void CareItemModel::reset(const Json& section, int level, std::int64_t lastLogin) {
@@ -74,7 +74,7 @@ void CareItemModel::setEnable(ItemCareType type, bool on) {
 }
 
 void CareItemModel::playerLevelChanged(int level) {
-  for (ItemCareProxy* proxy : proxies) proxy->changeUserLevel(level);
+  for (const auto& proxy : proxies) proxy->changeUserLevel(level);
 }
 
 void CareItemModel::addCanCareItem(MapItemBase* thing) {
@@ -82,7 +82,8 @@ void CareItemModel::addCanCareItem(MapItemBase* thing) {
 }
 
 void CareItemModel::onItemRemoved(const ValueChangedSignal<Ref<MapItemBase>>& removed) {
-  if (const auto careable = asCareable(removed.value())) proxyOf(careable->type).removeCanCareItem(careable->item);
+  if (const auto careable = asCareable(removed.value().get()))
+    proxyOf(careable->type).removeCanCareItem(careable->item);
 }
 
 void CareItemModel::careItem(Item* item, ItemCareType type) {
@@ -94,7 +95,7 @@ void CareItemModel::careItem(Item* item, ItemCareType type) {
 }
 
 void CareItemModel::initOfflineCareItem() {
-  for (ItemCareProxy* proxy : proxies) proxy->initOfflineCareItem(lastLoginTime);
+  for (const auto& proxy : proxies) proxy->initOfflineCareItem(lastLoginTime);
 }
 
 void CareItemModel::startTick() { Game::secondTicker().addMethod({this, &CareItemModel::tick}); }
@@ -102,11 +103,11 @@ void CareItemModel::startTick() { Game::secondTicker().addMethod({this, &CareIte
 void CareItemModel::stopTick() { Game::secondTicker().removeMethod({this, &CareItemModel::tick}); }
 
 void CareItemModel::tick(std::chrono::milliseconds elapsed) {
-  for (ItemCareProxy* proxy : proxies) proxy->tick(elapsed);
+  for (const auto& proxy : proxies) proxy->tick(elapsed);
 }
 
 ItemCareProxy& CareItemModel::proxyOf(ItemCareType type) const {
-  return **std::ranges::find(proxies, type, [](const ItemCareProxy* proxy) { return proxy->type(); });
+  return **std::ranges::find(proxies, type, [](const auto& proxy) { return proxy->type(); });
 }
 
 }  // namespace velmora

@@ -27,7 +27,7 @@ ItemCareProxy::Items filtered(const ItemCareProxy::Items& items, const auto& tes
 
 Item* anyOf(const ItemCareProxy::Items& items) {
   if (items.empty()) return nullptr;
-  return items.at(static_cast<std::size_t>(service<Random>().below(static_cast<int>(items.size()))));
+  return items.at(static_cast<std::size_t>(service<Random>().below(static_cast<int>(items.size())))).get();
 }
 
 bool holds(const ItemCareProxy::Items& items, const Item* item) {
@@ -39,7 +39,7 @@ bool holds(const ItemCareProxy::Items& items, const Item* item) {
 void ItemCareProxy::initialize(int level, const Items& items) {
   needing.clear();
   canBeCareItemsList.clear();
-  for (Item* item : items) {
+  for (const auto& item : items) {
     if (wears(*item)) (item->itemData().needsCare() ? needing : canBeCareItemsList).emplace_back(item);
   }
   changeUserLevel(level);
@@ -55,7 +55,7 @@ int ItemCareProxy::getDelayTime() const { return maxCareCount > 0 ? MAX_TIME / m
 Item* ItemCareProxy::getCareItem() const { return needing.empty() ? nullptr : needing.front().get(); }
 
 void ItemCareProxy::addCanCareItem(Item* item) {
-  if (!holds(canBeCareItemsList, item) && !holds(needing, item)) canBeCareItemsList.emplace_back(item);
+  if (!holds(canBeCareItemsList, item) && !holds(needing, item)) canBeCareItemsList.emplace_back(share(item));
 }
 
 void ItemCareProxy::removeCanCareItem(Item* item) {
@@ -65,7 +65,7 @@ void ItemCareProxy::removeCanCareItem(Item* item) {
 
 void ItemCareProxy::careItemComplete(Item* item) {
   removeCanCareItem(item);
-  canBeCareItemsList.emplace_back(item);
+  canBeCareItemsList.emplace_back(share(item));
 }
 
 void ItemCareProxy::initOfflineCareItem(std::int64_t lastLoginTime) {
@@ -85,13 +85,13 @@ void ItemCareProxy::tick(std::chrono::milliseconds elapsed) {
 
 Item* ItemCareProxy::getRandomItem() const {
   const auto restedSince = Game::now() - careDelayTime;
-  return anyOf(filtered(canBeCareItemsList, [&](const Item* item) { return item->itemData().careTime < restedSince; }));
+  return anyOf(filtered(canBeCareItemsList, [&](const auto& item) { return item->itemData().careTime < restedSince; }));
 }
 
 void ItemCareProxy::markOne() {
   Item* item = getRandomItem();
   if (item == nullptr) return;
-  needing.emplace_back(item);
+  needing.emplace_back(share(item));
   std::erase(canBeCareItemsList, item);
   item->itemData().careStatus = CareStatus::NEED_CARE;
   ItemsModel::write(item->itemData());
@@ -100,7 +100,7 @@ void ItemCareProxy::markOne() {
 
 Item* FixItemProxy::getRandomItem() const {
   const auto ofStar = [this](int star) {
-    return filtered(canBeCareItemsList, [star](const Item* item) { return item->vo().star() == star; });
+    return filtered(canBeCareItemsList, [star](const auto& item) { return item->vo().star() == star; });
   };
   const Items oneStar = ofStar(1);
   const Items twoStars = ofStar(2);

@@ -24,9 +24,9 @@ constexpr double PULSE_SECONDS = 0.8;
 
 CollectionArea::CollectionArea()
     : bag(addNew<Sprite>()), countDown(GameTextField::createFitted("", Config::STYLE().collectionField(), WIDTH)) {
-  DisplayUtil::add(Asset::getBitmap("CollectionIcon"), bag, 0, 0, Aligns::CENTER);
+  DisplayUtil::add(Asset::getBitmap("CollectionIcon").get(), bag.get(), 0, 0, Aligns::CENTER);
   bag->moveTo(WIDTH / 2, bag->height() / 2);
-  DisplayUtil::add(countDown, this, 0, bag->height());
+  DisplayUtil::add(countDown.get(), this, 0, bag->height());
   hideBag();
 }
 
@@ -38,21 +38,21 @@ void CollectionArea::showBag() {
 }
 
 void CollectionArea::hideBag() {
-  Tween::killTweensOf(bag);
+  Tween::killTweensOf(bag.get());
   bag->setScale(1);
   bag->setVisible(false);
 }
 
 void CollectionArea::pulseTo(double scale) {
   const auto turnBack = [this, scale] { pulseTo(scale < 1 ? 1 : SMALL_SCALE); };
-  Tween::killTweensOf(bag);
-  Tween::to(bag, PULSE_SECONDS, {.scaleX = scale, .scaleY = scale}, {.onComplete = {this, turnBack}});
+  Tween::killTweensOf(bag.get());
+  Tween::to(bag.get(), PULSE_SECONDS, {.scaleX = scale, .scaleY = scale}, {.onComplete = {this, turnBack}});
 }
 
 void CollectionAreaMediator::onRegister() {
   addSignalListener(collection->completed, {this, &CollectionAreaMediator::fillBag});
   addSignalListener(collection->ticked, {this, &CollectionAreaMediator::showCountDown});
-  addEventListener(view->bag, PointerEvent::PRESS, {this, &CollectionAreaMediator::collect});
+  addEventListener(view->bag.get(), PointerEvent::PRESS, {this, &CollectionAreaMediator::collect});
   if (collection->startAt() == 0) {
     view->setCountDown(0);
   } else if (collection->isCompleted()) {
@@ -76,7 +76,7 @@ void CollectionAreaMediator::offerBag() {
 
 void CollectionAreaMediator::collect() {
   player->setCoin(saturatingAdd(player->coin(), collection->collectionCoin()));
-  tips->flyTip(FlyTipType::COIN, DisplayUtil::getGlobalPoint(view->bag));
+  tips->flyTip(FlyTipType::COIN, DisplayUtil::getGlobalPoint(view->bag.get()));
   // Before the restart, since a countdown without length fills the bag again at once.
   view->hideBag();
   collection->start(true, player->homeValue());

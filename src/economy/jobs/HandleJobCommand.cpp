@@ -22,19 +22,19 @@ void HandleJobCommand::execute() {
 void HandleJobCommand::select() {
   if (event->vo.isVIP && !player->isVIP()) {
     return Game::popupManager().popup(
-        make<VIPNoticePopup>(Lang::getWord("jobs", "vip_job"), Lang::getWord("jobs", "become_vip")));
+        make<VIPNoticePopup>(Lang::getWord("jobs", "vip_job"), Lang::getWord("jobs", "become_vip")).get());
   }
   jobs->startJob(event->vo.type);
-  Game::popupManager().popup(make<DoingJobPopup>(event->vo.type));
+  Game::popupManager().popup(make<DoingJobPopup>(event->vo.type).get());
 }
 
 void HandleJobCommand::finishAtOnce() {
   const int cost = Config::JOB().getQuickFinishCost(jobs->leftTime());
-  if (player->cash() < cost) return Game::popupManager().popup(make<CostErrorPopup>());
+  if (player->cash() < cost) return Game::popupManager().popup(make<CostErrorPopup>().get());
   jobs->quickComplete();
   player->setCash(player->cash() - cost);
   spendLog->log(Config::LOG().finishJob, cost);
-  Game::popupManager().popup(make<FinishJobPopup>(event->vo.type));
+  Game::popupManager().popup(make<FinishJobPopup>(event->vo.type).get());
 }
 
 void HandleJobCommand::collect() {

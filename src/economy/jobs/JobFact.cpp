@@ -20,9 +20,9 @@ JobFact::JobFact(std::string_view captionKey, double captionWidth, std::string_v
   constexpr double MIDDLE = HEIGHT / 2.0;
   const auto captionStyle = Config::STYLE().normalField().withColor(Palette::WALNUT);
   const auto caption = GameTextField::createFitted(Lang::getWord("jobs", captionKey), captionStyle, captionWidth);
-  DisplayUtil::add(caption, this, 0, MIDDLE, Aligns::LEFT);
-  DisplayUtil::add(make<Icon>(iconSymbol, HEIGHT), this, captionWidth, MIDDLE, Aligns::LEFT);
-  DisplayUtil::add(valueField, this, captionWidth + HEIGHT + GAP, MIDDLE, Aligns::LEFT);
+  DisplayUtil::add(caption.get(), this, 0, MIDDLE, Aligns::LEFT);
+  DisplayUtil::add(make<Icon>(iconSymbol, HEIGHT).get(), this, captionWidth, MIDDLE, Aligns::LEFT);
+  DisplayUtil::add(valueField.get(), this, captionWidth + HEIGHT + GAP, MIDDLE, Aligns::LEFT);
 }
 
 void JobFact::setValue(const std::string& value) { valueField->setText(value); }

@@ -31,12 +31,12 @@ void JobsAreaMediator::openPopup() {
     case JobStatus::IDLE: {
       const auto list = make<JobsPopup>();
       list->fillData(Config::JOB().jobsArray(), player->level());
-      return Game::popupManager().popup(list);
+      return Game::popupManager().popup(list.get());
     }
     case JobStatus::DOING_JOB:
-      return Game::popupManager().popup(make<DoingJobPopup>(jobs->jobType()));
+      return Game::popupManager().popup(make<DoingJobPopup>(jobs->jobType()).get());
     case JobStatus::DONE_JOB:
-      return Game::popupManager().popup(make<FinishJobPopup>(jobs->jobType()));
+      return Game::popupManager().popup(make<FinishJobPopup>(jobs->jobType()).get());
   }
 }
 
@@ -86,7 +86,7 @@ void DoingJobPopupMediator::showTime() { view->setTime(jobs->leftTime()); }
 
 void DoingJobPopupMediator::moveOnToFinish() {
   view->close();
-  Game::popupManager().popup(make<FinishJobPopup>(view->jobType()));
+  Game::popupManager().popup(make<FinishJobPopup>(view->jobType()).get());
 }
 
 void FinishJobPopupMediator::onRegister() {

@@ -43,7 +43,7 @@ void JobStatusPopup::createContent() {
   backGround->front()->setHeight(PANEL_HEIGHT);
   const auto nameStyle = Config::STYLE().popupHeadField().withAlign(TextAlign::CENTER);
   const auto name = GameTextField::createParagraph(nameOfJob(vo.type), nameStyle, contentWidth - 2 * NAME_MARGIN);
-  DisplayUtil::add(name, contentContainer, NAME_MARGIN, NAME_MIDDLE, Aligns::LEFT);
+  DisplayUtil::add(name.get(), contentContainer.get(), NAME_MARGIN, NAME_MIDDLE, Aligns::LEFT);
 
   contentContainer->addNew<JobFact>("job_income", CAPTION_WIDTH, "CoinBigIcon", std::to_string(vo.coins))
       ->moveTo(FACTS);
@@ -52,7 +52,7 @@ void JobStatusPopup::createContent() {
   timeFact->moveTo(FACTS.x, FACTS.y + FACT_STEP);
 
   _button = createButton();
-  DisplayUtil::add(_button, this, WIDTH / 2.0, BUTTON_MIDDLE, Aligns::CENTER);
+  DisplayUtil::add(_button.get(), this, WIDTH / 2.0, BUTTON_MIDDLE, Aligns::CENTER);
   _button->addEventListener(PointerEvent::CLICK, {this, &JobStatusPopup::onButtonClick});
 }
 
@@ -64,7 +64,7 @@ Ref<Sprite> DoingJobPopup::createButton() {
   // The button is sized once, so it starts with the price of the whole job, which is the highest.
   const auto cost = std::to_string(Config::JOB().getQuickFinishCost(vo.time));
   costLabel = make<IconLabel>("CashBigIcon", JobFact::HEIGHT, cost, Config::STYLE().labelButton());
-  return make<IconButton>(Lang::getWord("jobs", "quick_finish"), costLabel, 14);
+  return make<IconButton>(Lang::getWord("jobs", "quick_finish"), costLabel.get(), 14);
 }
 
 void DoingJobPopup::setTime(int seconds) {

@@ -14,7 +14,7 @@ class JobStatusPopup : public NormalPopup {
  public:
   int jobType() const { return vo.type; }
   /// The popup's one button.
-  Sprite* button() const { return _button; }
+  Sprite* button() const { return _button.get(); }
 
   virtual void setTime(int seconds);
   /// The cross ignores input while it is on.

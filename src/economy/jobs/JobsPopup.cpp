@@ -35,7 +35,7 @@ void JobsPopup::fillData(std::span<const JobVO> jobs, int playerLevel) {
   backGround->front()->setWidth(PANEL_WIDTH);
   const Rect panel = backGround->front()->boundsIn(this);
   list = addNew<ScrollList>(
-      cards, ScrollList::Layout{.window = panel.grown(-WINDOW_INSET), .bar = {panel.right() + BAR_GAP, panel.y}});
+      cards.get(), ScrollList::Layout{.window = panel.grown(-WINDOW_INSET), .bar = {panel.right() + BAR_GAP, panel.y}});
 }
 
 JobsUnit* JobsPopup::guideUnit() const {
@@ -46,7 +46,7 @@ void JobsPopup::enterGuideMode() {
   if (guideUnit() == nullptr) return;
   closeButton->setInputEnabled(false);
   list->setScrollEnabled(false);
-  for (JobsUnit* unit : units) {
+  for (const auto& unit : units) {
     if (unit != guideUnit()) unit->enterGuideMode();
   }
 }

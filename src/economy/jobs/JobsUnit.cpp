@@ -28,7 +28,7 @@ constexpr Rgb LOCKED_BACK = 0xE9E5DE;
 /// One picture for all locked cards.
 struct LockStrip {
   Ref<Picture> picture =
-      NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getJobLockBG(), 286, 54);
+      NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getJobLockBG().get(), 286, 54);
 };
 
 }  // namespace
@@ -43,7 +43,7 @@ JobsUnit::JobsUnit(const JobVO& vo, int playerLevel) : vo(vo) {
   isLocked ? createLock() : createButton();
 }
 
-LabelButton* JobsUnit::button() const { return _button; }
+LabelButton* JobsUnit::button() const { return _button.get(); }
 
 void JobsUnit::enterGuideMode() {
   if (_button) _button->setInputEnabled(false);
@@ -54,10 +54,10 @@ void JobsUnit::createHeading() {
   const double nameWidth = WIDTH - 2 * MARGIN - (vo.isVIP ? BADGE_WIDTH : 0);
   const auto name =
       GameTextField::createParagraph(vo.name(), style.withSize(21).withColor(Palette::DARK_TEAL), nameWidth);
-  DisplayUtil::add(name, this, MARGIN, HEADING_MIDDLE, Aligns::LEFT);
+  DisplayUtil::add(name.get(), this, MARGIN, HEADING_MIDDLE, Aligns::LEFT);
   if (!vo.isVIP) return;
   const auto badgeStyle = style.withSize(24).withBold().withColor(Palette::SUN).withRim(Palette::WALNUT);
-  DisplayUtil::add(GameTextField::createLabel(Lang::getWord("jobs", "vip"), badgeStyle), this, WIDTH - MARGIN,
+  DisplayUtil::add(GameTextField::createLabel(Lang::getWord("jobs", "vip"), badgeStyle).get(), this, WIDTH - MARGIN,
                    HEADING_MIDDLE, Aligns::RIGHT);
 }
 
@@ -71,15 +71,16 @@ void JobsUnit::createFacts() {
 void JobsUnit::createLock() {
   const auto label = make<IconLabel>("LockIcon", JobFact::HEIGHT, Lang::getWord("jobs", "job_lock", vo.level),
                                      Config::STYLE().unitItemLock());
-  DisplayUtil::add(make<Bitmap>(service<LockStrip>().picture), this, WIDTH / 2.0, FOOT_MIDDLE, Aligns::CENTER);
-  DisplayUtil::add(label, this, WIDTH / 2.0, FOOT_MIDDLE, Aligns::CENTER);
+  DisplayUtil::add(make<Bitmap>((service<LockStrip>().picture).get()).get(), this, WIDTH / 2.0, FOOT_MIDDLE,
+                   Aligns::CENTER);
+  DisplayUtil::add(label.get(), this, WIDTH / 2.0, FOOT_MIDDLE, Aligns::CENTER);
 }
 
 // A job that the player may not take looks disabled but still reacts, so that the game can say why.
 void JobsUnit::createButton() {
   const auto look = vo.isVIP && !Game::isVIP() ? LabelButton::GRAY_BUTTON : LabelButton::GREEN_BUTTON;
   _button = ButtonFactory::createLabelButton(Lang::getWord("jobs", "job_button"), 36, look);
-  DisplayUtil::add(_button, this, WIDTH / 2.0, FOOT_MIDDLE - 2, Aligns::CENTER);
+  DisplayUtil::add(_button.get(), this, WIDTH / 2.0, FOOT_MIDDLE - 2, Aligns::CENTER);
   _button->addEventListener(PointerEvent::CLICK, {this, [this] { emit(JobEvent::SELECT_JOB, vo); }});
 }
 

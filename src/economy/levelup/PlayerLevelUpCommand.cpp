@@ -32,18 +32,18 @@ void PlayerLevelUpCommand::execute() {
 
 void PlayerLevelUpCommand::unlockRooms(int level) {
   world->home().checkUnlockRooms(level);
-  Game::popupManager().addToQueue(make<CongratulateNoticePopup>("RoomUnlockNotice"));
+  Game::popupManager().addToQueue(make<CongratulateNoticePopup>("RoomUnlockNotice").get());
 }
 
 void PlayerLevelUpCommand::announce(int level) {
   std::vector<std::string> gids;
-  for (const ItemData* entry : shop->getItemsByLevel(level)) gids.push_back(entry->gid());
+  for (const auto& entry : shop->getItemsByLevel(level)) gids.push_back(entry->gid());
   const auto popup = make<LevelUpPopup>(level, std::move(gids));
   popup->displayCompleted.addOnce({this, &PlayerLevelUpCommand::startFireworks});
   popup->closed.addOnce({effects.get(), &EffectManager::hideAll});
-  Game::popupManager().addToQueue(popup);
+  Game::popupManager().addToQueue(popup.get());
 }
 
-void PlayerLevelUpCommand::startFireworks() { effects->show(make<FireworkEffect>()); }
+void PlayerLevelUpCommand::startFireworks() { effects->show(make<FireworkEffect>().get()); }
 
 }  // namespace velmora

@@ -55,7 +55,8 @@ struct StorePurchase {
 bool isConsumed(const StoreAnswer& answer) { return json::toText(answer.result) == "succed"; }
 
 void tell(const std::string& message, int width) {
-  Game::popupManager().addToStack(make<MessagePopup>(message, MessageOptions{.hasCancel = false, .width = width}));
+  Game::popupManager().addToStack(
+      make<MessagePopup>(message, MessageOptions{.hasCancel = false, .width = width}).get());
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ void BuyMoneyCommand::onProducts(const Json& products) {
 
 void BuyMoneyCommand::showPacks() {
   const auto status = payments->checkPaymentStatus(player->firstPay(), player->createTime());
-  Game::popupManager().popup(make<PaymentPopup>(status, player->createTime()));
+  Game::popupManager().popup(make<PaymentPopup>(status, player->createTime()).get());
 }
 
 void BuyMoneyCommand::onUnconsumed(const Json& purchase) {

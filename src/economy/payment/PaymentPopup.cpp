@@ -69,18 +69,18 @@ void PaymentPopup::createHeader() {
                          dateText(createTime, 1));
     if (isLastDay) style.size -= 2;
   }
-  DisplayUtil::add(GameTextField::createParagraph(text, style, BAND.width - 2 * BAND_PADDING), this, BAND.center().x,
-                   BAND.center().y, Aligns::CENTER);
+  DisplayUtil::add(GameTextField::createParagraph(text, style, BAND.width - 2 * BAND_PADDING).get(), this,
+                   BAND.center().x, BAND.center().y, Aligns::CENTER);
 }
 
 void PaymentPopup::createPacks() {
   int index = 0;
   for (const PaymentUnit& pack : Config::PAYMENT().paymentUnitList()) {
-    auto* bar = contentContainer->addNew<PaymentBar>(pack, status);
+    auto bar = contentContainer->addNew<PaymentBar>(pack, status);
     const auto [row, column] = std::div(index, COLUMNS);
     bar->moveTo(FIRST_PACK + Point{column * PACK_STEP.x, row * PACK_STEP.y});
     if (const auto tag = tagAt(++index); !tag.empty()) {
-      DisplayUtil::add(Asset::getLocaleBitmap(tag), bar, PaymentBar::WIDTH + TAG_OFFSET.x, TAG_OFFSET.y,
+      DisplayUtil::add(Asset::getLocaleBitmap(tag).get(), bar.get(), PaymentBar::WIDTH + TAG_OFFSET.x, TAG_OFFSET.y,
                        Aligns::TOP_RIGHT);
     }
   }

@@ -40,7 +40,7 @@ Json NPCModelBase::encode() const {
   Json section = Json::object();
   for (const auto& [roomId, room] : rooms) {
     Json names = Json::object();
-    for (const NPCData* resident : room.residents) names[resident->id()] = resident->name();
+    for (const auto& resident : room.residents) names[resident->id()] = resident->name();
     section[roomId] = json::write(ResidentsRecord{.images = std::move(names), .imageOn = {room.activeId}});
   }
   return section;
@@ -66,14 +66,15 @@ std::span<const Ref<NPCData>> NPCModelBase::getOwnNPCs(const std::string& roomId
 
 NPCData* NPCModelBase::findResident(const std::string& roomId, const std::string& id) const {
   const auto residents = getOwnNPCs(roomId);
-  const auto found = std::ranges::find_if(residents, [&](const NPCData* resident) { return resident->id() == id; });
+  const auto found =
+      std::ranges::find_if(residents, [&](const Ref<NPCData>& resident) { return resident->id() == id; });
   return found != residents.end() ? found->get() : nullptr;
 }
 
 // Otherwise a room built later would come with the names that the previous account gave.
 void NPCModel::reset(const Json& section) {
   for (const auto& [roomId, room] : rooms) {
-    for (NPCData* resident : room.residents) resident->setName(std::nullopt);
+    for (const auto& resident : room.residents) resident->setName(std::nullopt);
   }
   fill(section);
   save();
@@ -97,7 +98,7 @@ NPCData* NPCModel::initRoomNPC(const std::string& roomId) {
   if (offered.empty()) return nullptr;
   rooms[roomId] = {{offered.begin(), offered.end()}, offered.front()->id()};
   save();
-  return offered.front();
+  return offered.front().get();
 }
 
 Ref<NPCData> NPCModel::residentFor(const std::string& roomId, const std::string& id) const {

@@ -40,7 +40,7 @@ constexpr double TILE_STEP = NPCUnit::SIZE + 14;
 
 NPCSettingPopup::NPCSettingPopup() : NormalPopup(WIDTH, HEIGHT, Lang::getWord("npc", "title")) {}
 
-GameTextField* NPCSettingPopup::nameLabel() const { return _nameLabel; }
+GameTextField* NPCSettingPopup::nameLabel() const { return _nameLabel.get(); }
 
 void NPCSettingPopup::createBG() {
   NormalPopup::createBG();
@@ -50,7 +50,7 @@ void NPCSettingPopup::createBG() {
 
 void NPCSettingPopup::createContent() {
   roomRow = make<NPCSelectPanel>();
-  DisplayUtil::add(roomRow, this, WIDTH / 2.0, PANEL.bottom() + ROOM_ROW_GAP, Aligns::TOP);
+  DisplayUtil::add(roomRow.get(), this, WIDTH / 2.0, PANEL.bottom() + ROOM_ROW_GAP, Aligns::TOP);
   roomRow->unitSelected.add({this, &NPCSettingPopup::onRoomPressed});
   createPortrait();
   createTiles();
@@ -60,17 +60,17 @@ void NPCSettingPopup::createPortrait() {
   const double middle = BLOCK.center().x;
   const auto block = NineSliceBitmapFactory::getBlueLineOutBG();
   block->setSize(BLOCK.width, BLOCK.height);
-  DisplayUtil::add(block, contentContainer, BLOCK.x, BLOCK.y);
-  DisplayUtil::add(Asset::getBitmap("YellowLight"), contentContainer, middle, LIGHT_MIDDLE, Aligns::CENTER);
+  DisplayUtil::add(block.get(), contentContainer.get(), BLOCK.x, BLOCK.y);
+  DisplayUtil::add(Asset::getBitmap("YellowLight").get(), contentContainer.get(), middle, LIGHT_MIDDLE, Aligns::CENTER);
   portrait = contentContainer->addNew<Bitmap>();
 
   const auto plate = Asset::getBitmap("NPCNameBG");
-  DisplayUtil::add(plate, contentContainer, middle, NAME_PLATE_BOTTOM, Aligns::BOTTOM);
+  DisplayUtil::add(plate.get(), contentContainer.get(), middle, NAME_PLATE_BOTTOM, Aligns::BOTTOM);
   _nameLabel = GameTextField::createFitted("", Config::STYLE().npcNameEditField(),
                                            plate->width() - 2 * NAME_PLATE_PADDING - PENCIL_WIDTH);
   _nameLabel->setMaxChars(MAX_NAME_LENGTH);
   _nameLabel->addEventListener(Event::CHANGE, {this, &NPCSettingPopup::onNameEdited});
-  DisplayUtil::addTogether(_nameLabel, plate, -PENCIL_WIDTH / 2, 0, Aligns::CENTER, Aligns::CENTER);
+  DisplayUtil::addTogether(_nameLabel.get(), plate.get(), -PENCIL_WIDTH / 2, 0, Aligns::CENTER, Aligns::CENTER);
 }
 
 void NPCSettingPopup::createTiles() {
@@ -114,14 +114,14 @@ void NPCSettingPopup::refresh(const std::string& roomId) {
 void NPCSettingPopup::showResident(NPCData& resident) {
   _currentNPC = resident.id();
   _nameLabel->setPlainText(resident.name());
-  portrait->setPicture(Asset::getBMD(resident.standResourceName()));
+  portrait->setPicture(Asset::getBMD(resident.standResourceName()).get());
   portrait->setScale(std::min(1.0, PORTRAIT_HEIGHT / portrait->localBounds().height));
-  DisplayUtil::locate(portrait, BLOCK.center().x, FEET, Aligns::BOTTOM);
+  DisplayUtil::locate(portrait.get(), BLOCK.center().x, FEET, Aligns::BOTTOM);
   roomRow->updateNpcData(&resident);
 }
 
 void NPCSettingPopup::markCurrentTile() {
-  for (NPCUnit* tile : tiles) tile->setSelected(tile->data() != nullptr && tile->data()->id() == _currentNPC);
+  for (const auto& tile : tiles) tile->setSelected(tile->data() != nullptr && tile->data()->id() == _currentNPC);
 }
 
 void NPCSettingPopup::sendPendingName() {

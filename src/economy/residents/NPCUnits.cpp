@@ -38,39 +38,39 @@ void NPCSpotlight::drawBackground() {
       _selected ? NineSliceBitmapFactory::getYellowLineOutBG() : NineSliceBitmapFactory::getBlueLineOutBG();
   frame->setSize(box.width, box.height);
   background->removeChildren();
-  DisplayUtil::add(frame, background, box.x, box.y);
-  DisplayUtil::addTogether(Asset::getBitmap(_selected ? "SmallYellowLight" : "BlueLight"), frame, 0, -LIGHT_MARGIN,
-                           Aligns::BOTTOM, Aligns::BOTTOM);
+  DisplayUtil::add(frame.get(), background.get(), box.x, box.y);
+  DisplayUtil::addTogether(Asset::getBitmap(_selected ? "SmallYellowLight" : "BlueLight").get(), frame.get(), 0,
+                           -LIGHT_MARGIN, Aligns::BOTTOM, Aligns::BOTTOM);
 }
 
 NPCUnit::NPCUnit() : NPCSpotlight({0, 0, SIZE, SIZE}) { fill(nullptr); }
 
 void NPCUnit::fill(NPCData* resident) {
-  _data = resident;
+  _data = share(resident);
   setVisible(resident != nullptr);
-  removeChild(picture);
+  removeChild(picture.get());
   if (resident == nullptr) return;
   picture = make<Icon>(resident->standResourceName(), PORTRAIT_SIZE);
-  DisplayUtil::add(picture, this, SIZE / 2, SIZE / 2, Aligns::CENTER);
+  DisplayUtil::add(picture.get(), this, SIZE / 2, SIZE / 2, Aligns::CENTER);
 }
 
 NPCSelectorUnit::NPCSelectorUnit(NPCData* resident)
     : NPCSpotlight(ROOM_BOX),
-      resident(resident),
+      resident(share(resident)),
       silhouette(addNew<Bitmap>()),
       nameField(GameTextField::createLabel("", Config::STYLE().npcName())) {
   const auto roomName =
       GameTextField::createFitted(Lang::getWord("roomName", roomId()), Config::STYLE().npcRoomName(), WIDTH);
-  DisplayUtil::add(roomName, this, 0, ROOM_BOX.y, Aligns::BOTTOM_LEFT);
-  addChild(nameField);
+  DisplayUtil::add(roomName.get(), this, 0, ROOM_BOX.y, Aligns::BOTTOM_LEFT);
+  addChild(nameField.get());
   silhouette->setScale(SILHOUETTE_SCALE);
-  DisplayUtil::setColor(silhouette, Palette::TEAL);
+  DisplayUtil::setColor(silhouette.get(), Palette::TEAL);
   showResident();
 }
 
 void NPCSelectorUnit::refresh(NPCData* active) {
   if (active->id() == resident->id()) return;
-  resident = active;
+  resident = share(active);
   showResident();
 }
 
@@ -84,24 +84,24 @@ void NPCSelectorUnit::updateName(const std::string& name) {
     nameField->setPlainText(shown + "…");
   }
   nameField->setScale(std::min(1.0, NAME_WIDTH / nameField->localBounds().width));
-  DisplayUtil::center(nameField, WIDTH / 2, NAME_MIDDLE);
+  DisplayUtil::center(nameField.get(), WIDTH / 2, NAME_MIDDLE);
 }
 
 void NPCSelectorUnit::showResident() {
-  silhouette->setPicture(Asset::getBMD(resident->standResourceName()));
-  DisplayUtil::center(silhouette, ROOM_BOX.center().x, ROOM_BOX.center().y);
+  silhouette->setPicture(Asset::getBMD(resident->standResourceName()).get());
+  DisplayUtil::center(silhouette.get(), ROOM_BOX.center().x, ROOM_BOX.center().y);
   updateName(resident->name());
 }
 
 NPCSelectPanel::NPCSelectPanel() {
   const auto background = NineSliceBitmapFactory::getPopupFront();
   background->setSize(WIDTH, ROW_HEIGHT);
-  addChild(background);
+  addChild(background.get());
 }
 
 void NPCSelectPanel::fill(std::span<NPCData* const> residents) {
   for (NPCData* resident : residents) {
-    auto* unit = addNew<NPCSelectorUnit>(resident);
+    auto unit = addNew<NPCSelectorUnit>(resident);
     unit->moveTo(ROW_MARGIN.x + static_cast<double>(units.size()) * ROOM_STEP, ROW_MARGIN.y);
     unit->setSelected(units.empty());
     unit->addEventListener(PointerEvent::PRESS, {this, &NPCSelectPanel::onUnitPressed});
@@ -110,7 +110,7 @@ void NPCSelectPanel::fill(std::span<NPCData* const> residents) {
 }
 
 void NPCSelectPanel::selectUnit(const NPCSelectorUnit* chosen) {
-  for (NPCSelectorUnit* unit : units) unit->setSelected(unit == chosen);
+  for (const auto& unit : units) unit->setSelected(unit == chosen);
 }
 
 void NPCSelectPanel::updateNpcData(NPCData* resident) {
@@ -122,7 +122,7 @@ void NPCSelectPanel::updateName(const std::string& roomId, const std::string& na
 }
 
 NPCSelectorUnit* NPCSelectPanel::unitOf(const std::string& roomId) const {
-  const auto found = std::ranges::find_if(units, [&](const NPCSelectorUnit* unit) { return unit->roomId() == roomId; });
+  const auto found = std::ranges::find_if(units, [&](const auto& unit) { return unit->roomId() == roomId; });
   return found != units.end() ? found->get() : nullptr;
 }
 

@@ -36,7 +36,7 @@ class NPCUnit final : public NPCSpotlight {
 
   NPCUnit();
 
-  NPCData* data() const { return _data; }
+  NPCData* data() const { return _data.get(); }
   void fill(NPCData* resident);
 
  private:

@@ -30,20 +30,20 @@ struct MembershipReply {
 }  // namespace
 
 void PayVIPCommand::execute() {
-  if (player->cash() < offer->cash) return Game::popupManager().popup(make<CostErrorPopup>());
+  if (player->cash() < offer->cash) return Game::popupManager().popup(make<CostErrorPopup>().get());
   if (!requireConnection(200)) return;
 
   const auto question = make<MessagePopup>(Lang::getWord("jobs", "pay_vip_confirm", offer->cash, offer->day),
                                            MessageOptions{.width = 400, .height = 200, .textAlign = TextAlign::LEFT});
   question->confirmed.addOnce({this, &PayVIPCommand::askServer});
-  Game::popupManager().popup(question);
+  Game::popupManager().popup(question.get());
 }
 
 // The cash is only taken at the reply, so nothing else may be bought with it meanwhile.
 void PayVIPCommand::askServer() {
   const auto loading = make<LoadingPopup>(Lang::getWord("popup", "wait_popup_content"));
   waitPopup = loading;
-  Game::popupManager().addToStack(loading);
+  Game::popupManager().addToStack(loading.get());
   server->call(CallName::VIP, {{"days", offer->day}}, {this, &PayVIPCommand::onReply},
                {this, &PayVIPCommand::stopWaiting});
 }
@@ -66,7 +66,8 @@ void PayVIPCommand::stopWaiting() {
 
 void PayVIPCommand::giveFirstReward() {
   Game::popupManager().popup(
-      make<RewardPopup>(Lang::getWord("jobs", "vip_reward"), Reward{.gid = std::string(VIPModel::VIP_REWARD_GID)}));
+      make<RewardPopup>(Lang::getWord("jobs", "vip_reward"), Reward{.gid = std::string(VIPModel::VIP_REWARD_GID)})
+          .get());
   vipModel->setFirstBecomeVIP(false);
 }
 

@@ -25,10 +25,10 @@ VIPNoticePopup::VIPNoticePopup(std::string message, std::string buttonLabel)
 void VIPNoticePopup::createContent() {
   const double middle = contentHeight / 2.0;
   const double messageWidth = contentWidth - MESSAGE_X - MESSAGE_RIGHT_MARGIN;
-  DisplayUtil::add(Asset::getBitmap("VIPIcon"), contentContainer, BADGE_X, middle, Aligns::LEFT);
-  DisplayUtil::add(GameTextField::createParagraph(message, Config::STYLE().popupField(), messageWidth),
-                   contentContainer, MESSAGE_X, middle, Aligns::LEFT);
-  setButtonMode(buttonLabel, {this, [] { Game::popupManager().popup(make<VIPPopup>()); }});
+  DisplayUtil::add(Asset::getBitmap("VIPIcon").get(), contentContainer.get(), BADGE_X, middle, Aligns::LEFT);
+  DisplayUtil::add(GameTextField::createParagraph(message, Config::STYLE().popupField(), messageWidth).get(),
+                   contentContainer.get(), MESSAGE_X, middle, Aligns::LEFT);
+  setButtonMode(buttonLabel, {this, [] { Game::popupManager().popup(make<VIPPopup>().get()); }});
   createCloseButton();
 }
 

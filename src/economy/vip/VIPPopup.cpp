@@ -56,20 +56,20 @@ void VIPPopup::setVIPStatus(VIPStatus status, const std::string& expiry) {
   createFrame();
   const auto style = Config::STYLE().popupField().withAlign(TextAlign::CENTER);
   const auto statusField = GameTextField::createParagraph(statusText(status, expiry), style, INNER.width);
-  DisplayUtil::add(statusField, this, INNER.x, INNER.y);
+  DisplayUtil::add(statusField.get(), this, INNER.x, INNER.y);
   const auto offers = createOffers();
-  DisplayUtil::addTogether(offers, statusField, 0, OFFERS_TOP_GAP, Aligns::TOP, Aligns::BOTTOM);
-  createDescription(DisplayUtil::bottom(offers) + DESCRIPTION_GAP);
+  DisplayUtil::addTogether(offers.get(), statusField.get(), 0, OFFERS_TOP_GAP, Aligns::TOP, Aligns::BOTTOM);
+  createDescription(DisplayUtil::bottom(offers.get()) + DESCRIPTION_GAP);
 }
 
 void VIPPopup::createFrame() {
   NineSliceBitmap* front = addNew<AbstractPopupBG>(WIDTH, HEIGHT, PopupStyle::YELLOW)->front();
   front->setSize(PANEL.width, PANEL.height);
   front->moveTo(PANEL.topLeft());
-  DisplayUtil::add(Asset::getBitmap("VIPPopupTitle"), this, WIDTH / 2.0, TITLE_MIDDLE, Aligns::CENTER);
+  DisplayUtil::add(Asset::getBitmap("VIPPopupTitle").get(), this, WIDTH / 2.0, TITLE_MIDDLE, Aligns::CENTER);
 
   const auto closeButton = ButtonFactory::createCloseButton();
-  DisplayUtil::add(closeButton, this, WIDTH - CLOSE_BUTTON_MARGIN, CLOSE_BUTTON_MARGIN, Aligns::TOP_RIGHT);
+  DisplayUtil::add(closeButton.get(), this, WIDTH - CLOSE_BUTTON_MARGIN, CLOSE_BUTTON_MARGIN, Aligns::TOP_RIGHT);
   closeButton->addEventListener(PointerEvent::CLICK, {this, &VIPPopup::close});
 }
 
@@ -79,10 +79,10 @@ Ref<Sprite> VIPPopup::createOffers() {
   const std::span prices(Config::VIP().vipPrices());
   for (const VIPPrice& offer : prices.first(std::min<std::size_t>(OFFERS, prices.size()))) {
     const auto price = make<IconLabel>("CashBigIcon", 38, std::to_string(offer.cash), Config::STYLE().labelButton());
-    const auto button = make<IconButton>(Lang::getWord("time", "day", offer.days), price, 18);
+    const auto button = make<IconButton>(Lang::getWord("time", "day", offer.days), price.get(), 18);
     button->addEventListener(PointerEvent::CLICK,
                              {this, [this, offer] { emit(VIPEvent::PAY_VIP, offer.cash, offer.days); }});
-    DisplayUtil::add(button, row, x);
+    DisplayUtil::add(button.get(), row.get(), x);
     x += button->width() + OFFER_GAP;
   }
   return row;
@@ -98,7 +98,7 @@ void VIPPopup::createDescription(double top) {
   TextFormat format = description->format();
   format.leading = DESCRIPTION_LEADING;
   description->setFormat(format);
-  DisplayUtil::add(description, this, box.center().x, box.center().y, Aligns::CENTER);
+  DisplayUtil::add(description.get(), this, box.center().x, box.center().y, Aligns::CENTER);
 }
 
 void VIPPopupMediator::onRegister() {

@@ -17,8 +17,8 @@ bool isInTheWay(const Item& item) {
 void CheckPlaceAreaCommand::execute() {
   const bool shows = triggerEvent->type() == CheckPlaceAreaEvent::SHOW_CANPLACE_AREA;
   if (shows && (triggerEvent->item == nullptr || !triggerEvent->item->canBePutOn())) return;
-  for (MapItemBase* thing : itemsModel->placedItems()) {
-    auto* item = dynamic_cast<Item*>(thing);
+  for (const auto& thing : itemsModel->placedItems()) {
+    auto* item = dynamic_cast<Item*>(thing.get());
     if (item == nullptr || (shows && item == triggerEvent->item) || !isInTheWay(*item) || item->isDark() == shows)
       continue;
     item->setIsDark(shows);

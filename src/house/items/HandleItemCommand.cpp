@@ -54,7 +54,7 @@ void HandleItemCommand::execute() {
 
 void HandleItemCommand::saveMove() {
   if (data().status == ItemStatus::ACTIVE) ItemsModel::write(data());
-  for (const Item* rider : control().moveTogetherItems()) ItemsModel::write(rider->itemData());
+  for (const auto& rider : control().moveTogetherItems()) ItemsModel::write(rider->itemData());
   control().removeFocusItem();
 }
 
@@ -98,7 +98,7 @@ HandleItemCommand::Price HandleItemCommand::price() const {
 void HandleItemCommand::buy() {
   const auto cost = data().id == ItemData::NO_ID ? std::optional(price()) : std::nullopt;
   if (cost && (cost->inCash ? playerModel->cash() : playerModel->coin()) < cost->amount) {
-    Game::popupManager().popup(make<CostErrorPopup>());
+    Game::popupManager().popup(make<CostErrorPopup>().get());
     return cancelBuy();
   }
   sounds->playSound(SoundName::BUY_ITEM);
@@ -179,13 +179,13 @@ Point HandleItemCommand::layFloor() {
 
 // The wall that was tapped swaps its item for the paper; the others on that side of the room only change their look.
 Point HandleItemCommand::hangWallpaper() {
-  const Ref<Wall> tapped = rooms().getWallUnderMouse();
-  const Ref<ItemData> old = &tapped->itemData();
+  const Ref<Wall> tapped = share(rooms().getWallUnderMouse());
+  const Ref<ItemData> old = share(&tapped->itemData());
   WallFactory::fillWallData(*old, data());
   tapped->replace(&data());
   moveItemToStorage(*old);
   addHomeValue(data().countedHomeValue());
-  for (Wall* wall : rooms().getPrevWall()) {
+  for (const auto& wall : rooms().getPrevWall()) {
     wall->changeWallpaper(data().gid());
     ItemsModel::write(wall->itemData());
   }
@@ -198,10 +198,10 @@ Point HandleItemCommand::hangWallpaper() {
 // --- The storage
 
 void HandleItemCommand::store() {
-  if (itemsModel->isStorageFull()) return Game::popupManager().popup(make<StorageFullPopup>());
+  if (itemsModel->isStorageFull()) return Game::popupManager().popup(make<StorageFullPopup>().get());
   const Riders riders = control().moveTogetherItems();
   backToEditMode();
-  for (Item* rider : riders) storeFurniture(*rider);
+  for (const auto& rider : riders) storeFurniture(*rider);
   storeFurniture(item());
 }
 
@@ -236,7 +236,7 @@ void HandleItemCommand::completeDelivery() {
 void HandleItemCommand::deliverAtOnce() {
   if (data().deliveryStatus != DeliveryStatus::IS_DELIVERING) return;
   const int cost = Config::QUICK_DELIVER().getQuickCost(static_cast<double>(item().deliverySecondsLeft()));
-  if (playerModel->cash() < cost) return Game::popupManager().popup(make<CostErrorPopup>());
+  if (playerModel->cash() < cost) return Game::popupManager().popup(make<CostErrorPopup>().get());
   playerModel->setCash(playerModel->cash() - cost);
   logManager->log(Config::LOG().cashDeliver, cost);
   map().hideDeliveryPanel();

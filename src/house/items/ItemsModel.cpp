@@ -16,16 +16,16 @@ void ItemsModel::fill(const Json& section) {
   itemsByHouse.clear();
   storage.clear();
   int largestId = ItemData::NO_ID;
-  for (ItemData* item : ItemData::readSection(section)) {
+  for (const auto& item : ItemData::readSection(section)) {
     if (item->status == ItemStatus::ACTIVE) {
-      itemsByHouse[item->houseID].push_back(MapItemBase::forRecord(item));
+      itemsByHouse[item->houseID].push_back(MapItemBase::forRecord(item.get()));
     } else {
       storage.emplace_back(item);
     }
     largestId = std::max(largestId, item->id);
   }
   ItemData::setMaxId(largestId);
-  std::ranges::stable_sort(storage, std::greater(), [](const ItemData* item) { return item->takeBackTime; });
+  std::ranges::stable_sort(storage, std::greater(), [](const auto& item) { return item->takeBackTime; });
 }
 
 Json ItemsModel::encode() const {
@@ -34,9 +34,9 @@ Json ItemsModel::encode() const {
   const auto append = [&](const ItemData& item) { records.push_back({std::to_string(item.id), item.encode()}); };
   records.reserve(placedItems().size() + storage.size());
   for (const auto& [houseId, things] : itemsByHouse) {
-    for (const MapItemBase* thing : things) append(thing->itemData());
+    for (const auto& thing : things) append(thing->itemData());
   }
-  for (const ItemData* item : storage) append(*item);
+  for (const auto& item : storage) append(*item);
   return records;
 }
 
@@ -56,16 +56,16 @@ const MapItemList& ItemsModel::getItemsByHouseId(std::string_view houseId) const
 
 const MapItemList& ItemsModel::placedItems() const { return getItemsByHouseId(HOME); }
 
-void ItemsModel::addItemToHouse(MapItemBase* thing) { itemsByHouse[HOME].emplace_back(thing); }
+void ItemsModel::addItemToHouse(MapItemBase* thing) { itemsByHouse[HOME].emplace_back(share(thing)); }
 
 void ItemsModel::removeItemFromHouse(MapItemBase* thing) {
-  if (std::erase(itemsByHouse[HOME], thing) > 0) itemsInHouseRemovedSignal.dispatch(thing);
+  if (std::erase(itemsByHouse[HOME], thing) > 0) itemsInHouseRemovedSignal.dispatch(share(thing));
 }
 
 void ItemsModel::addItemToStorage(ItemData* item) {
   item->status = ItemStatus::INACTIVE;
   item->takeBackTime = Game::now();
-  storage.emplace(storage.begin(), item);
+  storage.emplace(storage.begin(), share(item));
   itemsInStorageChanged.dispatch();
   removeViewOf(item);
 }
@@ -89,8 +89,8 @@ void ItemsModel::sellItem(ItemData* item) {
 }
 
 void ItemsModel::removeViewOf(const ItemData* item) {
-  const auto view = std::ranges::find(placedItems(), item, [](const MapItemBase* thing) { return &thing->itemData(); });
-  if (view != placedItems().end()) removeItemFromHouse(*view);
+  const auto view = std::ranges::find(placedItems(), item, [](const auto& thing) { return &thing->itemData(); });
+  if (view != placedItems().end()) removeItemFromHouse(view->get());
 }
 
 }  // namespace velmora

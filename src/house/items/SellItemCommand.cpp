@@ -22,7 +22,7 @@ namespace velmora {
 void SellItemCommand::execute() {
   const auto question = make<MessagePopup>(Lang::getWord("popup", "sell_confirm", thing().vo().sellCoin()));
   question->confirmed.addOnce({this, &SellItemCommand::onConfirmed});
-  Game::popupManager().popup(question);
+  Game::popupManager().popup(question.get());
 }
 
 void SellItemCommand::onConfirmed() {
@@ -31,7 +31,7 @@ void SellItemCommand::onConfirmed() {
   if (!previewed && control().focusItem() != &thing()) return;
   sounds->playSound(SoundName::SELL_ITEM);
   if (previewed) return sellPreviewed();
-  for (Item* rider : Riders(control().moveTogetherItems())) sellFurniture(*rider);
+  for (const auto& rider : Riders(control().moveTogetherItems())) sellFurniture(*rider);
   control().removeFocusItem();
   sellFurniture(item());
 }

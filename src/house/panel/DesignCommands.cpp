@@ -36,7 +36,7 @@ void CloseStuffPanelCommand::execute() {
   rooms.resetFloor();
   rooms.cancelPreviewWallpaper();
   messageBus->dispatch(MapItemMessage::CHECK_CAN_PLACE_AREA,
-                       make<CheckPlaceAreaEvent>(CheckPlaceAreaEvent::HIDE_EFFECT));
+                       make<CheckPlaceAreaEvent>(CheckPlaceAreaEvent::HIDE_EFFECT).get());
 }
 
 }  // namespace velmora

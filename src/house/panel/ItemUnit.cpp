@@ -41,12 +41,12 @@ constexpr std::int64_t NEW_FOR_SECONDS = 2 * Game::WEEK_SECOND;
 
 /// Stretched once for all cards.
 struct Backgrounds {
-  Ref<Picture> card = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemUnitBG(),
+  Ref<Picture> card = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemUnitBG().get(),
                                                                       ItemUnit::WIDTH, ItemUnit::HEIGHT);
-  Ref<Picture> colorCard = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getColorItemUnitBG(),
-                                                                           ItemUnit::WIDTH, ItemUnit::HEIGHT);
-  Ref<Picture> lock =
-      NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemLockBG(), LOCK_WIDTH, LOCK_HEIGHT);
+  Ref<Picture> colorCard = NineSliceBitmapFactory::transferNineSliceBitmap(
+      NineSliceBitmapFactory::getColorItemUnitBG().get(), ItemUnit::WIDTH, ItemUnit::HEIGHT);
+  Ref<Picture> lock = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemLockBG().get(),
+                                                                      LOCK_WIDTH, LOCK_HEIGHT);
 };
 
 /// When this device first drew a card under the present version.
@@ -68,13 +68,15 @@ bool isNew(const ItemData& item) {
 
 }  // namespace
 
-ItemUnitStar::ItemUnitStar() : strip(addNew<Bitmap>(Asset::getBMD("ItemStar"))) { strip->setMask(Mask{STAR_ROW}); }
+ItemUnitStar::ItemUnitStar() : strip(addNew<Bitmap>(Asset::getBMD("ItemStar").get())) {
+  strip->setMask(Mask{STAR_ROW});
+}
 
 void ItemUnitStar::setValue(int stars) { strip->setY(-STAR_ROW.height * (stars - 1)); }
 
 ItemUnit::ItemUnit() {
   const StyleConfig& styles = Config::STYLE();
-  background = addNew<Bitmap>(service<Backgrounds>().card);
+  background = addNew<Bitmap>(service<Backgrounds>().card.get());
   nameField = addNew<GameTextField>("", styles.unitItemName());
   nameField->setWordWrap(true);
   nameField->setShrinkToFit(true);
@@ -84,7 +86,7 @@ ItemUnit::ItemUnit() {
   time = addNew<IconLabel>("ClockIcon", CLOCK_ICON_WIDTH, "", styles.unitItemTime());
 
   const auto place = [this](const auto& part, double x, double y, Aligns align) {
-    DisplayUtil::add(part, this, x, y, align);
+    DisplayUtil::add(part.get(), this, x, y, align);
     return part;
   };
   buildMark = place(make<Icon>("DIYIcon", BUILD_ICON_WIDTH), EDGE, HEIGHT - EDGE, Aligns::BOTTOM_LEFT);
@@ -94,13 +96,13 @@ ItemUnit::ItemUnit() {
   discountMark = place(Asset::getLocaleBitmap("ItemDiscountIcon"), 0, MARKS_TOP, Aligns::TOP_LEFT);
 
   lockStrip = make<Sprite>();
-  lockStrip->addNew<Bitmap>(service<Backgrounds>().lock);
+  lockStrip->addNew<Bitmap>(service<Backgrounds>().lock.get());
   lockLabel = lockStrip->addNew<IconLabel>("LockIcon", 0, "", styles.unitItemLock());
   place(lockStrip, MIDDLE, HEIGHT - EDGE, Aligns::BOTTOM);
 }
 
 void ItemUnit::show(ItemData* data, bool locked) {
-  _itemData = data;
+  _itemData = share(data);
   _locked = locked;
   const ItemVO& vo = *data->vo();
   const bool forSale = isShopCard() && !locked;
@@ -111,18 +113,18 @@ void ItemUnit::show(ItemData* data, bool locked) {
   nameField->setText(vo.name());
   nameField->moveTo(MIDDLE - NAME_WIDTH / 2, NAME_MIDDLE - nameField->textHeight() / 2);
   picture->setGid(data->gid());
-  DisplayUtil::center(picture, MIDDLE, PICTURE_MIDDLE);
+  DisplayUtil::center(picture.get(), MIDDLE, PICTURE_MIDDLE);
 
   lockStrip->setVisible(locked);
   lockLabel->setText(Lang::getWord("stuffPanel", "level", vo.level()));
-  DisplayUtil::center(lockLabel, LOCK_WIDTH / 2.0, LOCK_HEIGHT / 2.0);
+  DisplayUtil::center(lockLabel.get(), LOCK_WIDTH / 2.0, LOCK_HEIGHT / 2.0);
 
   price->setVisible(forSale);
   discountMark->setVisible(forSale && (vo.coin() != 0 ? vo.coinDiscount() : vo.cashDiscount()) != 1);
   if (forSale) showPrice(vo);
   time->setVisible(isShopCard() ? forSale && !vo.isCominationItem() : data->needDeliver && vo.deliverTime() > 0);
   time->setText(DateFormatter::formatDeliverTime(vo.deliverTime()));
-  DisplayUtil::locate(time, EDGE, FOOT_MIDDLE, Aligns::LEFT);
+  DisplayUtil::locate(time.get(), EDGE, FOOT_MIDDLE, Aligns::LEFT);
   buildMark->setVisible(forSale && vo.isCominationItem());
   colorMark->setVisible(forSale && !vo.colorItems().empty());
   star->setVisible(!locked);
@@ -133,7 +135,7 @@ void ItemUnit::show(ItemData* data, bool locked) {
 bool ItemUnit::showNew() const { return newMark->visible(); }
 
 void ItemUnit::setColorFamily(bool isFamily) {
-  background->setPicture(isFamily ? service<Backgrounds>().colorCard : service<Backgrounds>().card);
+  background->setPicture((isFamily ? service<Backgrounds>().colorCard : service<Backgrounds>().card).get());
   background->setName(isFamily ? "ColorItemUnitBG" : "ItemUnitBG");
 }
 
@@ -141,7 +143,7 @@ void ItemUnit::setColorFamily(bool isFamily) {
 void ItemUnit::showPrice(const ItemVO& vo) {
   price->setIconSymbol(vo.coin() != 0 || vo.cash() == 0 ? "CoinIcon" : "CashIcon");
   price->setText(CurrencyFormatter::format(vo.originCoin() != 0 ? vo.originCoin() : vo.cash()));
-  DisplayUtil::center(price, MIDDLE, PRICE_MIDDLE);
+  DisplayUtil::center(price.get(), MIDDLE, PRICE_MIDDLE);
 }
 
 }  // namespace velmora

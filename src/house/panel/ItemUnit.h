@@ -63,7 +63,7 @@ class ItemUnitEvent final : public Event {
  public:
   static constexpr EventType<ItemUnitEvent> SELECTED{"selected"};
 
-  ItemUnitEvent(EventType<ItemUnitEvent> type, ItemUnit* unit) : Event(type, Bubbles::YES), unit(unit) {}
+  ItemUnitEvent(EventType<ItemUnitEvent> type, ItemUnit* unit) : Event(type, Bubbles::YES), unit(share(unit)) {}
 
   const Ref<ItemUnit> unit;
 };

@@ -42,14 +42,14 @@ StuffPanel::StuffPanel()
       _closeButton(make<AssetButton>("StuffPanelCloseButton")),
       _itemList(make<StuffPanelItemList>()) {
   const int width = Config::DEVICE().width();
-  DisplayUtil::add(_closeButton, topPanel, width - CLOSE_MARGIN, 0, Aligns::TOP_RIGHT);
+  DisplayUtil::add(_closeButton.get(), topPanel.get(), width - CLOSE_MARGIN, 0, Aligns::TOP_RIGHT);
 
-  auto* bottomPanel = addNew<Sprite>();
+  auto bottomPanel = addNew<Sprite>();
   bottomPanel->setY(topPanel->localBounds().bottom());
   const auto background = NineSliceBitmapFactory::getStuffPanelBottomBG();
   background->setSize(width, BOTTOM_HEIGHT);
-  bottomPanel->addChild(background);
-  DisplayUtil::add(_itemList, bottomPanel, LIST_POSITION.x, LIST_POSITION.y);
+  bottomPanel->addChild(background.get());
+  DisplayUtil::add(_itemList.get(), bottomPanel.get(), LIST_POSITION.x, LIST_POSITION.y);
 
   heldMark = topPanel->addNew<Sprite>();
   heldMark->setName("HeldMark");
@@ -86,7 +86,7 @@ void StuffPanel::minimizePanel() {
 void StuffPanel::fillCates(std::vector<std::string> cates) {
   _cateTabBar->fillCates(std::move(cates));
   const DisplayObject* lastTab = _cateTabBar->getTabItem(STORAGE_CATE);
-  if (lastTab != nullptr && lastTab->boundsIn(topPanel).right() > _closeButton->x())
+  if (lastTab != nullptr && lastTab->boundsIn(topPanel.get()).right() > _closeButton->x())
     _closeButton->setY(CLOSE_ABOVE_TABS);
 }
 
@@ -124,20 +124,21 @@ void StuffPanel::showHeld(const ItemVO* held) {
                 note->textHeight() + 2 * TextField::GUTTER);
   const double width = 3 * HELD_PADDING + HELD_ICON_SIZE + note->width();
   heldMark->addChild(
-      DrawUtil::createAndFillRoundRect(Palette::CREAM, width, HELD_HEIGHT, 1.0, static_cast<int>(HELD_HEIGHT / 2)));
+      DrawUtil::createAndFillRoundRect(Palette::CREAM, width, HELD_HEIGHT, 1.0, static_cast<int>(HELD_HEIGHT / 2))
+          .get());
   const auto frame = make<Shape>();
   frame->graphics().drawRoundRect({0, 0, width, HELD_HEIGHT}, HELD_HEIGHT / 2, std::nullopt,
                                   Stroke{.color = Palette::CORAL, .width = 3});
-  heldMark->addChild(frame);
-  DisplayUtil::add(make<ItemIcon>(held->gid(), HELD_ICON_SIZE), heldMark, HELD_PADDING + HELD_ICON_SIZE / 2,
+  heldMark->addChild(frame.get());
+  DisplayUtil::add(make<ItemIcon>(held->gid(), HELD_ICON_SIZE).get(), heldMark.get(), HELD_PADDING + HELD_ICON_SIZE / 2,
                    HELD_HEIGHT / 2, Aligns::CENTER);
-  DisplayUtil::add(note, heldMark, 2 * HELD_PADDING + HELD_ICON_SIZE, HELD_HEIGHT / 2, Aligns::LEFT);
+  DisplayUtil::add(note.get(), heldMark.get(), 2 * HELD_PADDING + HELD_ICON_SIZE, HELD_HEIGHT / 2, Aligns::LEFT);
   heldMark->moveTo(LIST_POSITION.x, -HELD_HEIGHT - HELD_GAP);
 }
 
 void StuffPanel::slideTabStrip() {
-  Tween::killTweensOf(topPanel);
-  Tween::to(topPanel, TAB_SLIDE_SECONDS, {.y = currentSubCate().empty() ? TAB_MINIMIZE_DIST : 0});
+  Tween::killTweensOf(topPanel.get());
+  Tween::to(topPanel.get(), TAB_SLIDE_SECONDS, {.y = currentSubCate().empty() ? TAB_MINIMIZE_DIST : 0});
 }
 
 }  // namespace velmora

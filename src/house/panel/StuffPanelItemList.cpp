@@ -20,16 +20,16 @@ StuffPanelItemList::StuffPanelItemList()
       nextButton(make<AssetButton>("ArrowRight")),
       row(make<StuffUnitLayout>()) {
   const double listWidth = Config::DEVICE().width() - LIST_MARGINS;
-  DisplayUtil::add(previousButton, this, 0, ItemUnit::HEIGHT / 2.0, Aligns::LEFT);
-  DisplayUtil::add(nextButton, this, listWidth, ItemUnit::HEIGHT / 2.0, Aligns::RIGHT);
+  DisplayUtil::add(previousButton.get(), this, 0, ItemUnit::HEIGHT / 2.0, Aligns::LEFT);
+  DisplayUtil::add(nextButton.get(), this, listWidth, ItemUnit::HEIGHT / 2.0, Aligns::RIGHT);
   previousButton->addEventListener(PointerEvent::PRESS, {this, [this] { turnPage(-1); }});
   nextButton->addEventListener(PointerEvent::PRESS, {this, [this] { turnPage(1); }});
 
   const double inset = previousButton->width() + BUTTON_GAP;
   window = {inset, 0, listWidth - 2 * inset, ItemUnit::HEIGHT};
-  DisplayUtil::add(row, this, window.x);
+  DisplayUtil::add(row.get(), this, window.x);
   row->setMask(Mask{window});
-  scroller = make<SwipeScroller>(row);
+  scroller = make<SwipeScroller>(row.get());
   scroller->moved.add({this, &StuffPanelItemList::updateArrows});
   scroller->tapped = {this, &StuffPanelItemList::onTap};
 }
@@ -61,10 +61,10 @@ void StuffPanelItemList::refill(int level) {
 
 ItemUnit* StuffPanelItemList::moveToBuildItem() {
   const auto found = std::ranges::find_if(
-      cards(), [](const ItemUnit* card) { return !card->locked() && card->itemData().vo()->isCominationItem(); });
+      cards(), [](const Ref<ItemUnit>& card) { return !card->locked() && card->itemData().vo()->isCominationItem(); });
   if (found == cards().end()) return nullptr;
   scrollTo(**found);
-  return *found;
+  return found->get();
 }
 
 void StuffPanelItemList::scrollTo(const ItemUnit& card) { scroller->jumpTo(window.x - card.x()); }

@@ -64,7 +64,7 @@ void StuffPanelMediator::showItemList(bool force) {
   }
   view->fillItems(itemsModel->itemsInStorageList(), playerModel->level());
   // The new marks that were just drawn are gone at the next filling.
-  for (ItemData* item : itemsModel->itemsInStorageList()) {
+  for (const auto& item : itemsModel->itemsInStorageList()) {
     if (std::exchange(item->showNew, false)) ItemsModel::write(*item);
   }
 }
@@ -76,12 +76,13 @@ void StuffPanelMediator::onStorageChanged() {
 void StuffPanelMediator::onCardPicked(const ItemUnitEvent& event) {
   view->minimizePanel();
   ItemData& card = event.unit->itemData();
-  const Ref<ItemData> data = event.unit->isShopCard() ? make<ItemData>(card.gid()) : Ref<ItemData>(&card);
+  const Ref<ItemData> data = event.unit->isShopCard() ? make<ItemData>(card.gid()) : share(&card);
   data->houseID = RoomsConfig::DEFAULT_HOUSE;
-  const Ref<MapItemBase> thing = ItemTypeChecker::isWall(*data) ? Ref<MapItemBase>(make<Wall>(data)) : make<Item>(data);
+  const Ref<MapItemBase> thing =
+      ItemTypeChecker::isWall(*data) ? Ref<MapItemBase>(make<Wall>(data.get())) : make<Item>(data.get());
   thing->render();
   worldPart->mapControl().setStatus(MapController::BUY_MODE);
-  worldPart->mapControl().setItemFromStuffPanel(thing);
+  worldPart->mapControl().setItemFromStuffPanel(thing.get());
   showHeld();
 }
 

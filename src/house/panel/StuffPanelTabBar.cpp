@@ -28,15 +28,15 @@ class PictureTab : public ITabButton {
   PictureTab(const std::string& name, Look normal, Look selected)
       : normal(std::move(normal)),
         selected(std::move(selected)),
-        background(addNew<Bitmap>(this->normal.background)),
-        icon(addNew<Bitmap>(this->normal.icon)) {
+        background(addNew<Bitmap>(this->normal.background.get())),
+        icon(addNew<Bitmap>(this->normal.icon.get())) {
     setName(name);
-    DisplayUtil::center(icon, background->width() / 2, background->height() / 2);
+    DisplayUtil::center(icon.get(), background->width() / 2, background->height() / 2);
   }
 
   void setSelected(bool isSelected) final {
-    background->setPicture((isSelected ? selected : normal).background);
-    icon->setPicture((isSelected ? selected : normal).icon);
+    background->setPicture((isSelected ? selected : normal).background.get());
+    icon->setPicture((isSelected ? selected : normal).icon.get());
   }
 
  private:
@@ -59,8 +59,8 @@ struct SubCateBackgrounds {
     return NineSliceBitmapFactory::transferNineSliceBitmap(slices, SUB_CATE_WIDTH, SUB_CATE_HEIGHT);
   }
 
-  Ref<Picture> normal = stretch(NineSliceBitmapFactory::getItemSubCateTabBG());
-  Ref<Picture> selected = stretch(NineSliceBitmapFactory::getItemSubCateTabSelectedBG());
+  Ref<Picture> normal = stretch(NineSliceBitmapFactory::getItemSubCateTabBG().get());
+  Ref<Picture> selected = stretch(NineSliceBitmapFactory::getItemSubCateTabSelectedBG().get());
 };
 
 class ItemSubCateTabButton final : public PictureTab {
@@ -71,9 +71,9 @@ class ItemSubCateTabButton final : public PictureTab {
 };
 
 Ref<TabGroup> addTabRow(Sprite& bar, Point position, double gap) {
-  auto* row = bar.addNew<Sprite>();
+  auto row = bar.addNew<Sprite>();
   row->moveTo(position);
-  return make<TabGroup>(make<HLineLayout>(row, LayoutOptions{.horizontalGap = gap}));
+  return make<TabGroup>(make<HLineLayout>(row.get(), LayoutOptions{.horizontalGap = gap}));
 }
 
 /// -1 when it is not there.
@@ -87,7 +87,7 @@ int indexOf(std::span<const std::string> names, const std::string& name) {
 StuffPanelTabBar::StuffPanelTabBar() {
   const auto band = NineSliceBitmapFactory::getStuffPanelTabBarBG();
   band->setSize(Config::DEVICE().width(), BAND_HEIGHT);
-  DisplayUtil::add(band, this, 0, BAND_TOP);
+  DisplayUtil::add(band.get(), this, 0, BAND_TOP);
   cateGroup = addTabRow(*this, CATE_ROW, 1);
   subCateGroup = addTabRow(*this, SUB_CATE_ROW, 10);
   cateGroup->changed.add({this, &StuffPanelTabBar::onCateSelected});
@@ -96,7 +96,7 @@ StuffPanelTabBar::StuffPanelTabBar() {
 
 void StuffPanelTabBar::fillCates(std::vector<std::string> cates) {
   cateList = std::move(cates);
-  for (const std::string& cate : cateList) cateGroup->addTab(make<ItemCateTabButton>(cate));
+  for (const std::string& cate : cateList) cateGroup->addTab(make<ItemCateTabButton>(cate).get());
   cateGroup->layout();
   cateGroup->selectByIndex(0);
 }
@@ -124,7 +124,7 @@ void StuffPanelTabBar::onCateSelected() {
   if (subCates.empty()) return changed.dispatch(selectedCate(), {});
   for (const std::string& subCate : subCates) {
     const auto tab = make<ItemSubCateTabButton>(subCate);
-    subCateGroup->addTab(tab);
+    subCateGroup->addTab(tab.get());
     subCateButtonMap[subCate] = tab;
   }
   subCateGroup->layout();

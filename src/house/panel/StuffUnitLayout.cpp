@@ -18,11 +18,11 @@ void StuffUnitLayout::fill(const std::vector<Ref<ItemData>>& items, int level) {
   revertColorItems();
   DisplayUtil::removeChildrenToPool(this, pool);
   _cards.clear();
-  for (ItemData* item : items) {
+  for (const auto& item : items) {
     if (item->vo() == nullptr || item->vo()->status() == ItemVOStatus::DEACTIVE) continue;
     const auto& card = _cards.emplace_back(pool.pop());
-    card->show(item, item->id == ItemData::NO_ID && item->vo()->level() > level);
-    addChild(card);
+    card->show(item.get(), item->id == ItemData::NO_ID && item->vo()->level() > level);
+    addChild(card.get());
   }
   arrange(false);
 }
@@ -31,15 +31,15 @@ double StuffUnitLayout::rowWidth() const { return std::max(std::ssize(_cards) * 
 
 int StuffUnitLayout::insertColorItems(ItemUnit* card) {
   revertColorItems();
-  _target = card;
+  _target = share(card);
   card->setColorFamily(true);
   for (const std::string& gid : split(card->itemData().vo()->colorItems(), "|")) {
     const auto item = make<ItemData>(gid);
     if (item->vo() == nullptr) continue;
-    variants.emplace_back(make<ItemUnit>())->show(item, false);
+    variants.emplace_back(make<ItemUnit>())->show(item.get(), false);
     variants.back()->setColorFamily(true);
     // Underneath, so that the cards which make room uncover them.
-    addChildAt(variants.back(), 0);
+    addChildAt(variants.back().get(), 0);
   }
   _cards.insert(std::ranges::find(_cards, card, &Ref<ItemUnit>::get) + 1, variants.begin(), variants.end());
   return static_cast<int>(variants.size());
@@ -49,19 +49,19 @@ void StuffUnitLayout::revertColorItems() {
   const Ref<ItemUnit> opened = std::exchange(_target, nullptr);
   if (!opened) return;
   opened->setColorFamily(false);
-  for (ItemUnit* variant : std::exchange(variants, {})) {
+  for (const auto& variant : std::exchange(variants, {})) {
     std::erase(_cards, variant);
-    removeChild(variant);
+    removeChild(variant.get());
   }
   arrange(false);
 }
 
 void StuffUnitLayout::arrange(bool animated) {
   double x = 0;
-  for (ItemUnit* card : _cards) {
-    Tween::killTweensOf(card);
-    if (animated && card->x() != x && std::ranges::count(variants, card, &Ref<ItemUnit>::get) == 0) {
-      Tween::to(card, SLIDE_SECONDS, {.x = x});
+  for (const auto& card : _cards) {
+    Tween::killTweensOf(card.get());
+    if (animated && card->x() != x && std::ranges::count(variants, card) == 0) {
+      Tween::to(card.get(), SLIDE_SECONDS, {.x = x});
     } else {
       card->setX(x);
     }

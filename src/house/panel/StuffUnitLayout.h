@@ -20,7 +20,7 @@ class StuffUnitLayout final : public Sprite {
   double rowWidth() const;
 
   /// The card whose variants are shown, or null.
-  ItemUnit* target() const { return _target; }
+  ItemUnit* target() const { return _target.get(); }
   /// Answers how many there are.
   int insertColorItems(ItemUnit* card);
   void revertColorItems();

@@ -35,25 +35,26 @@ ItemPart::ItemPart(NeededPart needed, int owned) : part(std::move(needed)) {
   setName(part.gid);
   graphics().drawRoundRect(CARD, CARD_RADIUS, Fill{Palette::WHITE}, Stroke{.color = Palette::SAND, .width = 2});
   const auto icon = make<PartIcon>(part.gid);
-  DisplayUtil::add(icon, this, CARD_PADDING, CARD_PADDING);
+  DisplayUtil::add(icon.get(), this, CARD_PADDING, CARD_PADDING);
 
-  const double textLeft = DisplayUtil::right(icon);
+  const double textLeft = DisplayUtil::right(icon.get());
   const double textWidth = CARD.width - textLeft - CARD_PADDING / 2;
   const ItemVO* vo = Config::ITEMS().getItemVO(part.gid);
   const auto name =
       GameTextField::createParagraph(vo != nullptr ? vo->name() : "", Config::STYLE().unitItemName(), textWidth);
-  DisplayUtil::add(name, this, textLeft, icon->y() + icon->height() / 3, Aligns::LEFT);
+  DisplayUtil::add(name.get(), this, textLeft, icon->y() + icon->height() / 3, Aligns::LEFT);
   amount = GameTextField::createFitted("", Config::STYLE().popupHeadField().withAlign(TextAlign::CENTER), textWidth);
-  DisplayUtil::add(amount, this, textLeft, DisplayUtil::bottom(icon), Aligns::BOTTOM_LEFT);
+  DisplayUtil::add(amount.get(), this, textLeft, DisplayUtil::bottom(icon.get()), Aligns::BOTTOM_LEFT);
 
   requestButton = addNew<LabelButton>(Lang::getWord("friendslist", "request"), 18, LabelButton::BLUE_BUTTON);
   requestButton->addEventListener(PointerEvent::CLICK, {this, [this] { emit(ItemPartsEvent::REQUEST_PART, this); }});
-  DisplayUtil::locate(requestButton, CARD_PADDING, CARD.height - CARD_PADDING, Aligns::BOTTOM_LEFT);
+  DisplayUtil::locate(requestButton.get(), CARD_PADDING, CARD.height - CARD_PADDING, Aligns::BOTTOM_LEFT);
   buyButton = addNew<IconLabelButton>("CashIcon", "");
   buyButton->addEventListener(PointerEvent::CLICK, {this, [this] { emit(ItemPartsEvent::BUY_SINGLE_PART, this); }});
 
   checkMark = Asset::getBitmap("CorrectMarkIcon");
-  DisplayUtil::add(checkMark, this, DisplayUtil::right(icon), DisplayUtil::bottom(icon), Aligns::BOTTOM_RIGHT);
+  DisplayUtil::add(checkMark.get(), this, DisplayUtil::right(icon.get()), DisplayUtil::bottom(icon.get()),
+                   Aligns::BOTTOM_RIGHT);
   setOwned(owned);
 }
 
@@ -62,30 +63,31 @@ void ItemPart::setOwned(int owned) {
   const bool full = _current == total();
   amount->setText(fmt::format("{}/{}", _current, total()));
   buyButton->setText(std::to_string(cost()));
-  DisplayUtil::locate(buyButton, CARD.width - CARD_PADDING, CARD.height - CARD_PADDING, Aligns::BOTTOM_RIGHT);
+  DisplayUtil::locate(buyButton.get(), CARD.width - CARD_PADDING, CARD.height - CARD_PADDING, Aligns::BOTTOM_RIGHT);
   requestButton->setEnabled(!full);
   buyButton->setEnabled(!full);
   checkMark->setVisible(full);
 }
 
 ItemPartsPopup::ItemPartsPopup(Item* item, PartsModel* parts)
-    : NormalPopup(POPUP_WIDTH, POPUP_HEIGHT, Lang::getWord("itemParts", "title")), _item(item) {
+    : NormalPopup(POPUP_WIDTH, POPUP_HEIGHT, Lang::getWord("itemParts", "title")), _item(share(item)) {
   for (const NeededPart& part : partsOf(item->vo()))
     cards.push_back(make<ItemPart>(part, parts->getPartsAmount(part.gid)));
 }
 
 void ItemPartsPopup::createContent() {
   const auto row = make<Sprite>();
-  HLineLayout line(row, {.horizontalGap = CARD_GAP});
+  HLineLayout line(row.get(), {.horizontalGap = CARD_GAP});
   line.add(cards);
   line.layout();
-  DisplayUtil::add(row, contentContainer, contentWidth / 2.0, CARDS_MIDDLE, Aligns::CENTER);
+  DisplayUtil::add(row.get(), contentContainer.get(), contentWidth / 2.0, CARDS_MIDDLE, Aligns::CENTER);
 
   buyAllButton = contentContainer->addNew<IconLabelButton>("CashIcon", "", BUTTON_PADDING);
   buyAllButton->addEventListener(PointerEvent::CLICK, {this, &ItemPartsPopup::confirmBuyAll});
   buildButton = make<LabelButton>(Lang::getWord("button", "build_right_now"), BUTTON_PADDING, LabelButton::BLUE_BUTTON);
   buildButton->addEventListener(PointerEvent::CLICK, {this, [this] { emit(ItemPartsEvent::BUILD_NOW); }});
-  DisplayUtil::add(buildButton, contentContainer, (contentWidth + BUTTON_GAP) / 2, BUTTONS_MIDDLE, Aligns::LEFT);
+  DisplayUtil::add(buildButton.get(), contentContainer.get(), (contentWidth + BUTTON_GAP) / 2, BUTTONS_MIDDLE,
+                   Aligns::LEFT);
   updateButtonStatus();
 }
 
@@ -93,7 +95,7 @@ Item& ItemPartsPopup::item() const { return *_item; }
 
 int ItemPartsPopup::totalCost() const {
   int total = 0;
-  for (const ItemPart* card : cards) total += card->cost();
+  for (const auto& card : cards) total += card->cost();
   return total;
 }
 
@@ -101,7 +103,7 @@ void ItemPartsPopup::updateButtonStatus() {
   const int cost = totalCost();
   const std::string word = Lang::getWord("button", "buy_all");
   buyAllButton->setText(cost > 0 ? fmt::format("{} {}", cost, word) : word);
-  DisplayUtil::locate(buyAllButton, (contentWidth - BUTTON_GAP) / 2, BUTTONS_MIDDLE, Aligns::RIGHT);
+  DisplayUtil::locate(buyAllButton.get(), (contentWidth - BUTTON_GAP) / 2, BUTTONS_MIDDLE, Aligns::RIGHT);
   buyAllButton->setEnabled(cost > 0);
   buildButton->setEnabled(cost == 0);
 }
@@ -114,7 +116,7 @@ void ItemPartsPopup::confirmBuyAll() {
                                  shown->close();
                                  emit(ItemPartsEvent::BUY_ALL_PART);
                                }});
-  Game::popupManager().addToStack(question);
+  Game::popupManager().addToStack(question.get());
 }
 
 }  // namespace velmora

@@ -43,7 +43,7 @@ class ItemPartsEvent final : public Event {
   static constexpr Type BUY_ALL_PART{"buyAllPart"};
   static constexpr Type BUILD_NOW{"buildNow"};
 
-  explicit ItemPartsEvent(Type type, ItemPart* card = nullptr) : Event(type, Bubbles::YES), card(card) {}
+  explicit ItemPartsEvent(Type type, ItemPart* card = nullptr) : Event(type, Bubbles::YES), card(share(card)) {}
 
   const Ref<ItemPart> card;
 };

@@ -16,7 +16,7 @@
 namespace velmora {
 
 void ClickBuildItemCommand::execute() {
-  Game::popupManager().popup(make<ItemPartsPopup>(&dynamic_cast<Item&>(*triggerEvent->item), partsModel.get()));
+  Game::popupManager().popup(make<ItemPartsPopup>(&dynamic_cast<Item&>(*triggerEvent->item), partsModel.get()).get());
 }
 
 void ItemPartsPopupMediator::onRegister() {
@@ -27,7 +27,7 @@ void ItemPartsPopupMediator::onRegister() {
 }
 
 void ItemPartsPopupMediator::request(const ItemPartsEvent& event) {
-  Game::popupManager().addToStack(make<OptionGiftPopup>(event.card->gid()));
+  Game::popupManager().addToStack(make<OptionGiftPopup>(event.card->gid()).get());
 }
 
 void ItemPartsPopupMediator::buySingle(const ItemPartsEvent& event) { buy({&event.card, 1}, event.card->cost()); }
@@ -35,10 +35,10 @@ void ItemPartsPopupMediator::buySingle(const ItemPartsEvent& event) { buy({&even
 void ItemPartsPopupMediator::buyAll() { buy(view->itemPartList(), view->totalCost()); }
 
 void ItemPartsPopupMediator::buy(std::span<const Ref<ItemPart>> cards, int cost) {
-  if (playerModel->cash() < cost) return Game::popupManager().addToStack(make<CostErrorPopup>());
+  if (playerModel->cash() < cost) return Game::popupManager().addToStack(make<CostErrorPopup>().get());
   playerModel->setCash(playerModel->cash() - cost);
   logManager->log(Config::LOG().buyParts, cost);
-  for (ItemPart* card : cards) {
+  for (const auto& card : cards) {
     const int missing = card->total() - card->current();
     partsModel->updatePartsAmout(card->gid(), saturatingAdd(partsModel->getPartsAmount(card->gid()), missing));
     card->setOwned(card->total());
@@ -52,7 +52,7 @@ void ItemPartsPopupMediator::build() {
       item.parent() != nullptr && item.itemData().deliveryStatus == DeliveryStatus::WAIT_FOR_BUILD) {
     item.waitSignFor();
     ItemsModel::write(item.itemData());
-    for (const ItemPart* card : view->itemPartList()) {
+    for (const auto& card : view->itemPartList()) {
       partsModel->updatePartsAmout(card->gid(), partsModel->getPartsAmount(card->gid()) - card->total());
     }
   }

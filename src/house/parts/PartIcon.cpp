@@ -32,7 +32,7 @@ const std::string& PartIcon::gid() const { return icon->symbol(); }
 
 void PartIcon::setGid(const std::string& gid) {
   icon->setSymbol(gid);
-  DisplayUtil::center(icon, size / 2, size / 2);
+  DisplayUtil::center(icon.get(), size / 2, size / 2);
 }
 
 void PartIcon::setSelected(bool selected) {

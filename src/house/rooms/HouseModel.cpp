@@ -18,7 +18,7 @@ bool areNeighbours(const RoomVO& one, const RoomVO& other) {
 }  // namespace
 
 void HouseModel::tick(std::chrono::milliseconds /*elapsed*/) {
-  for (RoomData* room : std::vector(roomsArray())) {
+  for (const auto& room : std::vector(roomsArray())) {
     if (room->status != RoomStatus::IS_BUILDING || !room->checkBuildingComplete()) continue;
     instantOpenRoom(room->id());
     NotificationUtil::notifyBuildRoom(room->id(), Lang::getWord("notification", "room_built", room->vo.name()));
@@ -61,9 +61,9 @@ void HouseModel::lockRooms(int level) {
 template <class Test>
 void HouseModel::changeLocks(RoomStatus from, void (RoomData::*change)(), const Test& applies) {
   bool changed = false;
-  for (RoomData* room : roomsArray()) {
+  for (const auto& room : roomsArray()) {
     if (room->status != from || !applies(*room)) continue;
-    (room->*change)();
+    ((*room).*change)();
     changed = true;
   }
   if (changed) roomLockStatusChanged.dispatch();
@@ -73,20 +73,20 @@ void HouseModel::changeLocks(RoomStatus from, void (RoomData::*change)(), const 
 bool HouseModel::allowsAnotherRoom(int level) const { return Config::ROOM().getUnlockRoomNum(level) > getOwnRoomNum(); }
 
 bool HouseModel::hasOpenNeighbour(const RoomData& room) const {
-  return std::ranges::any_of(roomsArray(), [&](const RoomData* other) {
+  return std::ranges::any_of(roomsArray(), [&](const Ref<RoomData>& other) {
     return other->status == RoomStatus::ENABLE && areNeighbours(room.vo, other->vo);
   });
 }
 
 Json HouseModel::encode() const {
   Json records = Json::object();
-  for (const RoomData* room : roomsArray()) records[room->id()] = room->encode();
+  for (const auto& room : roomsArray()) records[room->id()] = room->encode();
   return {{"rooms", std::move(records)}};
 }
 
 std::vector<std::string> HouseModel::opendRoomsId() const {
   std::vector<std::string> ids;
-  for (const RoomData* room : roomsArray()) {
+  for (const auto& room : roomsArray()) {
     if (room->status == RoomStatus::ENABLE) ids.push_back(room->id());
   }
   return ids;

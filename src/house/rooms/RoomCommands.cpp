@@ -34,7 +34,7 @@ void addWall(ItemsModel& items, Wall& wall) {
 }
 
 bool hasWallOn(const WallComputation::Walls& walls, const Line& line) {
-  return std::ranges::any_of(walls, [&](const Wall* wall) { return wall->line() == line; });
+  return std::ranges::any_of(walls, [&](const Ref<Wall>& wall) { return wall->line() == line; });
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void BuildRoomCommand::execute() {
 void BuildRoomCommand::startBuild(const RoomData& room) {
   HouseModel& home = worldModel->home();
   const int price = Config::ROOM().getRoomOpenCost(home.getOwnRoomNum() + 1);
-  if (playerModel->coin() < price) return Game::popupManager().popup(make<CostErrorPopup>());
+  if (playerModel->coin() < price) return Game::popupManager().popup(make<CostErrorPopup>().get());
   home.startBuildRoom(room.id());
   home.lockRooms(playerModel->level());
   worldPart->currentMap().roomManager().startBuild(room);
@@ -62,7 +62,7 @@ void BuildRoomCommand::startBuild(const RoomData& room) {
 
 void BuildRoomCommand::finishAtOnce(const RoomData& room) {
   const int price = Config::QUICK_BUILD_ROOM().getQuickCost(static_cast<double>(room.buildSecondsLeft()));
-  if (playerModel->cash() < price) return Game::popupManager().popup(make<CostErrorPopup>());
+  if (playerModel->cash() < price) return Game::popupManager().popup(make<CostErrorPopup>().get());
   playerModel->setCash(playerModel->cash() - price);
   logManager->log(Config::LOG().cashBuildRoom, price);
   worldModel->home().instantOpenRoom(room.id());
@@ -84,8 +84,8 @@ void OpenRoomCommand::layFloor(const RoomData& room) {
   RoomManager& rooms = worldPart->currentMap().roomManager();
   const auto floor = RoomManager::createDefaultFloor(room.id());
   rooms.setFloor(room.id(), floor->itemData().gid());
-  rooms.replaceFloor(room.id(), floor);
-  itemsModel->addItemToHouse(floor);
+  rooms.replaceFloor(room.id(), floor.get());
+  itemsModel->addItemToHouse(floor.get());
   ItemsModel::write(floor->itemData());
 }
 
@@ -102,26 +102,26 @@ void OpenRoomCommand::layWalls(const RoomData& room) {
   for (const Direction side : ROOM_SIDES) {
     const auto [taken, laid] =
         WallComputation::layEdge(worldModel->home(), room.vo, side, map.roomManager().wallList());
-    for (Wall* wall : taken) {
+    for (const auto& wall : taken) {
       // The paper that is being tried on would otherwise be bought for a wall that is gone.
-      if (std::ranges::count(map.roomManager().getPrevWall(), wall, &Ref<Wall>::get) > 0) {
+      if (std::ranges::count(map.roomManager().getPrevWall(), wall) > 0) {
         map.roomManager().cancelPreviewWallpaper();
         map.hideItemMenu();
       }
-      map.removeMapItem(wall);
+      map.removeMapItem(wall.get());
       itemsModel->sellItem(&wall->itemData());
     }
-    for (Wall* wall : laid) {
+    for (const auto& wall : laid) {
       addWall(*itemsModel, *wall);
       wall->render();
-      map.addMapItem(wall);
+      map.addMapItem(wall.get());
     }
   }
 }
 
 void RoomLockStatusCommand::execute() {
   RoomManager& rooms = worldPart->currentMap().roomManager();
-  for (const RoomData* room : worldModel->home().roomsArray()) {
+  for (const auto& room : worldModel->home().roomsArray()) {
     if (room->status == RoomStatus::LOCKED) rooms.lockRoom(*room);
     if (room->status == RoomStatus::UNLOCKED) rooms.unlockRoom(*room);
   }
@@ -130,14 +130,14 @@ void RoomLockStatusCommand::execute() {
 void CheckWallCommand::execute() {
   const auto computed = WallComputation::replay(worldModel->home());
   auto& walls = worldPart->currentMap().roomManager().wallList();
-  for (Wall* wall : std::exchange(walls, {})) {
+  for (const auto& wall : std::exchange(walls, {})) {
     if (hasWallOn(computed, wall->line())) {
       walls.emplace_back(wall);
     } else {
       itemsModel->sellItem(&wall->itemData());
     }
   }
-  for (Wall* wall : computed) {
+  for (const auto& wall : computed) {
     if (hasWallOn(walls, wall->line())) continue;
     walls.emplace_back(wall);
     addWall(*itemsModel, *wall);

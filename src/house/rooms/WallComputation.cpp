@@ -28,7 +28,7 @@ std::string roomBeyond(const HouseModelBase& house, const Line& line, int coordi
 std::optional<Line> doorOf(const HouseModelBase& house, const RoomVO& room, Direction side) {
   if (room.door(side)) return room.door(side);
   std::optional<Line> door;
-  for (const RoomData* other : house.roomsArray()) {
+  for (const auto& other : house.roomsArray()) {
     const auto found = std::ranges::find_if(ROOM_SIDES, [&](Direction otherSide) {
       return other->vo.door(otherSide) && other->vo.door(otherSide)->isOverlay(room.edge(side));
     });
@@ -59,8 +59,8 @@ bool liesWithin(const Line& inner, const Line& outer) {
 
 /// A paper bought for a wall stays on what is laid within it; a longer wall was never papered as a whole.
 void keepPapers(const Change& change) {
-  for (Wall* wall : change.laid) {
-    const auto old = std::ranges::find_if(change.taken, [&](const Wall* taken) {
+  for (const auto& wall : change.laid) {
+    const auto old = std::ranges::find_if(change.taken, [&](const auto& taken) {
       return taken->itemData().roomId == wall->itemData().roomId && liesWithin(wall->line(), taken->line());
     });
     if (old != change.taken.end()) wall->itemData().setGid((*old)->itemData().gid());
@@ -71,7 +71,7 @@ void keepPapers(const Change& change) {
 
 Change layEdge(const HouseModelBase& house, const RoomVO& room, Direction side, Walls& walls) {
   const Line edge = room.edge(side);
-  const auto overlaps = [&](const Wall* wall) { return wall->line().isOverlay(edge); };
+  const auto overlaps = [&](const auto& wall) { return wall->line().isOverlay(edge); };
   Change change;
   std::ranges::copy_if(walls, std::back_inserter(change.taken), overlaps);
   std::erase_if(walls, overlaps);
@@ -82,7 +82,7 @@ Change layEdge(const HouseModelBase& house, const RoomVO& room, Direction side, 
   } else {
     int low = startOf(edge);
     int high = endOf(edge);
-    for (const Wall* wall : change.taken) {
+    for (const auto& wall : change.taken) {
       low = std::min(low, startOf(wall->line()));
       high = std::max(high, endOf(wall->line()));
     }
@@ -95,10 +95,10 @@ Change layEdge(const HouseModelBase& house, const RoomVO& room, Direction side, 
 
 Walls replay(const HouseModelBase& house) {
   auto rooms = house.roomsArray();
-  std::erase_if(rooms, [](const RoomData* room) { return room->status != RoomStatus::ENABLE; });
-  std::ranges::stable_sort(rooms, {}, [](const RoomData* room) { return room->buildIndex; });
+  std::erase_if(rooms, [](const auto& room) { return room->status != RoomStatus::ENABLE; });
+  std::ranges::stable_sort(rooms, {}, [](const auto& room) { return room->buildIndex; });
   Walls walls;
-  for (const RoomData* room : rooms) {
+  for (const auto& room : rooms) {
     for (const Direction side : ROOM_SIDES) layEdge(house, room->vo, side, walls);
   }
   return walls;

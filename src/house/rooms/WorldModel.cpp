@@ -35,7 +35,7 @@ void WorldModel::reset(const Json& section) {
 }
 
 void WorldModel::openRoomsThatHold(const MapItemList& placed) {
-  for (const MapItemBase* thing : placed) {
+  for (const auto& thing : placed) {
     RoomData* room = _home->getRoom(thing->itemData().roomId);
     if (room == nullptr || room->status == RoomStatus::ENABLE) continue;
     room->buildIndex = _home->getOwnRoomNum() + 1;

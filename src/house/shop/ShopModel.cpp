@@ -13,7 +13,7 @@ constexpr std::string_view ITEM_TIME_MAP = "itemTimeMap";
 /// A ratio that would make things free, or pay the player for buying them, counts as none.
 double usable(double ratio) { return ratio > 0 ? ratio : 1; }
 
-auto sortKey(const ItemData* entry) {
+auto sortKey(const Ref<ItemData>& entry) {
   const ItemVO& vo = *entry->vo();
   return std::tuple(vo.level(), vo.coin() == 0 && vo.cash() != 0, vo.coin() != 0 ? vo.coin() : vo.cash());
 }
@@ -36,7 +36,7 @@ void ShopModel::initialize() {
 
 ShopModel::Entries ShopModel::getItemsByLevel(int level, std::size_t most) const {
   Entries found;
-  for (ItemData* entry : allEntries) {
+  for (const auto& entry : allEntries) {
     if (entry->vo()->level() == level && found.size() < most) found.emplace_back(entry);
   }
   return found;

@@ -12,7 +12,7 @@ std::vector<MapItemBase*> calculateCollisions(const Map& map, const Item& item, 
   for (const CellPoint cell : cellsOf(ScreenUtil::worldToTile(corner), footprint)) {
     for (MapItemBase* other : map.getMapItemsAtGrid(cell)) {
       if (other == &item || std::ranges::count(found, other) > 0) continue;
-      if (std::ranges::none_of(leftOut, [&](const Item* rider) { return rider == other; })) found.push_back(other);
+      if (std::ranges::none_of(leftOut, [&](const Ref<Item>& rider) { return rider == other; })) found.push_back(other);
     }
   }
   return found;
@@ -25,7 +25,7 @@ Riders getMoveTogetherItems(const Map& map, const Item& carrier) {
     auto* item = dynamic_cast<Item*>(other);
     if (item != nullptr && !item->canPutOnWall() && !item->canPass() &&
         item->mapPosition().z > carrier.mapPosition().z) {
-      riders.emplace_back(item);
+      riders.emplace_back(share(item));
     }
   }
   return riders;

@@ -16,7 +16,7 @@ constexpr ListenOptions FIRST{.capture = true, .priority = 100};
 
 }  // namespace
 
-MapControlBase::MapControlBase(Map* map) : map(map) {}
+MapControlBase::MapControlBase(Map* map) : map(share(map)) {}
 
 void MapControlBase::enableMode() {
   Sprite& source = map->mapContainer();

@@ -32,14 +32,14 @@ void MapController::setStatus(Mode status) {
     letGoOfFocus();
     map->showAllTip();
     map->roomManager().showIcons();
-    if (_stuffPanelItem && old == BUY_MODE) map->emit(MapItemEvent::CANCEL_BUY_ITEM, _stuffPanelItem);
+    if (_stuffPanelItem && old == BUY_MODE) map->emit(MapItemEvent::CANCEL_BUY_ITEM, _stuffPanelItem.get());
   } else {
     map->roomManager().hideIcons();
     map->hideAllTip();
   }
   if (status == EDIT_MODE) {
     if (old == BUY_MODE && focusItem() != nullptr && focusItem() == _stuffPanelItem) {
-      map->emit(MapItemEvent::CANCEL_BUY_ITEM, _stuffPanelItem);
+      map->emit(MapItemEvent::CANCEL_BUY_ITEM, _stuffPanelItem.get());
     }
     locked = false;
     _stuffPanelItem = nullptr;
@@ -55,12 +55,12 @@ void MapController::reset() {
   locked = dragged = carrying = false;
 }
 
-MapItemBase* MapController::stuffPanelItem() const { return _stuffPanelItem; }
+MapItemBase* MapController::stuffPanelItem() const { return _stuffPanelItem.get(); }
 
 void MapController::setItemFromStuffPanel(MapItemBase* thing) {
   letGoOfFocus();
   dropStuffItem();
-  _stuffPanelItem = thing;
+  _stuffPanelItem = share(thing);
   locked = false;
 
   RoomManager& rooms = map->roomManager();
@@ -78,7 +78,7 @@ void MapController::dropStuffItem() {
   map->hideItemMenu();
   map->roomManager().cancelPreviewWallpaper();
   if (!_stuffPanelItem) return;
-  map->removeMapItem(_stuffPanelItem);
+  map->removeMapItem(_stuffPanelItem.get());
   if (_stuffPanelItem->canBePutOn()) map->emit(CheckPlaceAreaEvent::HIDE_EFFECT);
 }
 
@@ -133,7 +133,7 @@ void MapController::reverseToSourceState() {
 
 void MapController::refileFocus() {
   map->addMapItem(focusItem());
-  for (Item* rider : moveTogetherItems()) map->addMapItem(rider);
+  for (const auto& rider : moveTogetherItems()) map->addMapItem(rider.get());
   map->render();
 }
 
@@ -191,7 +191,7 @@ void MapController::pressInEditMode() {
 
 void MapController::pickPressedItem() {
   pressedItem->restoreState();
-  setFocusItem(pressedItem);
+  setFocusItem(pressedItem.get());
   map->hideItemMenu();
 }
 
@@ -211,7 +211,7 @@ void MapController::previewFloorAt(Point point) {
   if (room == nullptr) return;
   map->roomManager().previewFloor(room->id(), _stuffPanelItem->itemData().gid());
   _stuffPanelItem->itemData().roomId = room->id();
-  map->addItemMenuAtPos(_stuffPanelItem, point, getItemMenuMode(*_stuffPanelItem));
+  map->addItemMenuAtPos(_stuffPanelItem.get(), point, getItemMenuMode(*_stuffPanelItem));
 }
 
 void MapController::previewWallpaperAt(Point point) {
@@ -219,7 +219,7 @@ void MapController::previewWallpaperAt(Point point) {
   if (wall == nullptr) return;
   _stuffPanelItem->itemData().roomId = wall->itemData().roomId;
   map->roomManager().previewWallpaper(wall, _stuffPanelItem->itemData().gid());
-  map->addItemMenuAtPos(_stuffPanelItem, point, getItemMenuMode(*_stuffPanelItem));
+  map->addItemMenuAtPos(_stuffPanelItem.get(), point, getItemMenuMode(*_stuffPanelItem));
 }
 
 std::optional<IsoPoint> MapController::freeSpotFor(Item& item, const RoomVO& room) const {

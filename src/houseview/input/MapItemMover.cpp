@@ -67,7 +67,7 @@ void shift(Item& item, IsoPoint from, IsoPoint to) {
 }  // namespace
 
 void MapItemMover::setTarget(Item* item, Riders itsRiders) {
-  target = item;
+  target = share(item);
   _riders = std::move(itsRiders);
   raiseToTop();
 }
@@ -78,13 +78,13 @@ void MapItemMover::removeTarget() {
   _riders.clear();
 }
 
-Item* MapItemMover::getTarget() const { return target; }
+Item* MapItemMover::getTarget() const { return target.get(); }
 
 void MapItemMover::raiseToTop() {
-  map.addToTopLayout(target);
+  map.addToTopLayout(target.get());
   Riders backFirst = _riders;
-  std::ranges::sort(backFirst, {}, [](const Item* rider) { return rider->depth(); });
-  for (Item* rider : backFirst) map.addToTopLayout(rider);
+  std::ranges::sort(backFirst, {}, [](const auto& rider) { return rider->depth(); });
+  for (const auto& rider : backFirst) map.addToTopLayout(rider.get());
 }
 
 bool MapItemMover::getCanPlaced(Item& item) const {
@@ -128,7 +128,7 @@ void MapItemMover::moveToUndoPoint() {
 
 void MapItemMover::shiftTo(IsoPoint position) {
   const IsoPoint from = target->mapPosition();
-  for (Item* rider : _riders) shift(*rider, from, position);
+  for (const auto& rider : _riders) shift(*rider, from, position);
   shift(*target, from, position);
 }
 

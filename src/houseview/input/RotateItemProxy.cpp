@@ -43,7 +43,7 @@ void turn(Map& map, Item& item) {
 
 void rotate(Map& map, Item& item, const Riders& riders) {
   if (!testCanRotate(map, item)) return;
-  for (Item* rider : riders) {
+  for (const auto& rider : riders) {
     rider->setPosition(turnedPosition(item, *rider));
     turn(map, *rider);
   }

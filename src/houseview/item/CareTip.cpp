@@ -32,13 +32,13 @@ void CareTip::reset(ItemCareType type, Item* item) {
   _item = item;
   framesDone = 0;
   bar->setProgress(0);
-  icon->setPicture(Asset::getBMD(iconOf(type)));
+  icon->setPicture(Asset::getBMD(iconOf(type)).get());
   const double middle = std::max(icon->width(), bar->width()) / 2;
   icon->setX(middle - icon->width() / 2);
   bar->moveTo(middle - bar->width() / 2, icon->height() + BAR_GAP);
 }
 
-Item* CareTip::item() const { return _item; }
+Item* CareTip::item() const { return _item.get(); }
 
 void CareTip::start() {
   if (bar->visible()) return;

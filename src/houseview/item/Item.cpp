@@ -40,7 +40,7 @@ void Item::applyDirection() {
   const bool showsBack = (facing == Direction::NORTH || facing == Direction::WEST) && Asset::hasAsset(backSymbol);
   const double side = facing == Direction::EAST || facing == Direction::WEST ? -1 : 1;
   const Point anchor = showsBack ? Point{vo().anchorXB(), vo().anchorYB()} : Point{vo().anchorX(), vo().anchorY()};
-  picture->setPicture(Asset::getBMD(showsBack ? backSymbol : _itemData->gid()));
+  picture->setPicture(Asset::getBMD(showsBack ? backSymbol : _itemData->gid()).get());
   picture->setScaleX(side);
   picture->moveTo(-anchor.x * side, -anchor.y);
 
@@ -48,7 +48,7 @@ void Item::applyDirection() {
   placeMarkers();
 }
 
-Bitmap* Item::content() const { return picture; }
+Bitmap* Item::content() const { return picture.get(); }
 
 Rect Item::pictureBox() const { return picture ? picture->boundsIn(this) : Rect(); }
 
@@ -64,10 +64,10 @@ void Item::showGreenRect() {
   hideGreenRect();
   greenRect = TileFactory::createRect(_footprint.xSize, _footprint.ySize, FOOTPRINT_COLOR);
   greenRect->setAlpha(FOOTPRINT_ALPHA);
-  addChildAt(greenRect, 0);
+  addChildAt(greenRect.get(), 0);
 }
 
-void Item::hideGreenRect() { removeChild(std::exchange(greenRect, nullptr)); }
+void Item::hideGreenRect() { removeChild(std::exchange(greenRect, nullptr).get()); }
 
 void Item::setIsDark(bool dark) {
   if (std::exchange(_isDark, dark) != dark) DisplayEffectUtil::dark(this, dark ? NO_PLACE_DARKNESS : 0);
@@ -84,10 +84,10 @@ void Item::addCareTip(ItemCareType type) {
 void Item::removeCareTip() {
   if (!_tip) return;
   _tip->completed.removeAll();
-  removeChild(std::exchange(_tip, nullptr));
+  removeChild(std::exchange(_tip, nullptr).get());
 }
 
-CareTip* Item::tip() const { return _tip; }
+CareTip* Item::tip() const { return _tip.get(); }
 
 std::optional<ItemCareType> Item::careType() const { return _tip ? std::optional(_tip->type()) : std::nullopt; }
 
@@ -138,14 +138,14 @@ void Item::enterState(DeliveryStatus status, std::string_view markerSymbol) {
   Game::secondTicker().removeMethod({this, &Item::checkArrival});
   _itemData->deliveryStatus = status;
   setDarkened(status != DeliveryStatus::NORMAL);
-  removeChild(std::exchange(marker, nullptr));
+  removeChild(std::exchange(marker, nullptr).get());
   if (markerSymbol.empty()) return;
-  marker = addNew<Bitmap>(Asset::getBMD(markerSymbol));
+  marker = addNew<Bitmap>(Asset::getBMD(markerSymbol).get());
   marker->setName(std::string(markerSymbol));
   placeMarkers();
 }
 
-void Item::setDarkened(bool darkened) { DisplayEffectUtil::dark(picture, darkened ? UNDELIVERED_DARKNESS : 0); }
+void Item::setDarkened(bool darkened) { DisplayEffectUtil::dark(picture.get(), darkened ? UNDELIVERED_DARKNESS : 0); }
 
 void Item::placeMarkers() {
   const Rect box = pictureBox();

@@ -12,7 +12,7 @@ Ref<MapItemBase> MapItemBase::forRecord(ItemData* data) {
 }
 
 MapItemBase::MapItemBase(ItemData* data)
-    : _itemData(data),
+    : _itemData(share(data)),
       _footprint(data->footprintFacing(data->o)),
       _zSize(data->vo() != nullptr ? data->vo()->zSize() : 0),
       _mapPosition{data->x * CELL_SIZE, data->y * CELL_SIZE, data->z * CELL_SIZE} {

@@ -60,7 +60,7 @@ void Wall::changeWallpaper(const std::string& gid) {
 }
 
 void Wall::replace(ItemData* data) {
-  _itemData = data;
+  _itemData = share(data);
   changeWallpaper(data->gid());
 }
 
@@ -72,7 +72,7 @@ void Wall::setLook(bool lowered, bool seeThrough) {
 void Wall::showDrawing(const std::string& gid, bool lowered) {
   WallShape drawn = shape;
   if (!lowered) drawn.hideWallList.clear();
-  changeContent(WallFactory::getInstance().createWallContent(gid, drawn));
+  changeContent(WallFactory::getInstance().createWallContent(gid, drawn).get());
 }
 
 void Wall::changeContent(DisplayObject* drawing) {

@@ -43,7 +43,7 @@ Ref<Wall> WallFactory::createWall(const Line& line, const std::string& ownerRoom
   data->wallData = fmt::format("{}|{}|{}|{}|{:d}", line.start.x, line.start.y, line.end.x, line.end.y, positive);
   data->status = ItemStatus::ACTIVE;
   data->roomId = ownerRoomId;
-  return make<Wall>(data);
+  return make<Wall>(data.get());
 }
 
 void WallFactory::fillWallData(const ItemData& from, ItemData& to) {
@@ -68,7 +68,7 @@ Ref<Sprite> WallFactory::createWallContent(const std::string& gid, const WallSha
     const int anchorX = reversed ? PIECE_WIDTH - CELL_RUN : kind == Kind::LEFT ? 0 : CELL_RUN;
     const Point cursor = project(ScreenUtil::tileToWorld(reversed ? CellPoint{0, cell} : CellPoint{cell, 0}));
 
-    auto* bitmap = drawing->addNew<Bitmap>(getWallBmd({gid, kind, tall, reversed}).get());
+    auto bitmap = drawing->addNew<Bitmap>(getWallBmd({gid, kind, tall, reversed}).get());
     bitmap->setScale(SCALE_FACTOR);
     bitmap->moveTo(cursor.x - anchorX, cursor.y - (tall ? TALL_ANCHOR_Y : SHORT_ANCHOR_Y));
   }
@@ -83,16 +83,16 @@ WallFactory::Kind WallFactory::kindOf(const WallShape& shape, int index) {
 }
 
 Ref<Picture> WallFactory::getWallBmd(const Piece& piece) {
-  Ref<Picture> picture(pieces[piece].get());
+  Ref<Picture> picture = share(pieces[piece].get());
   if (!picture) {
     picture = cutPiece(piece);
-    pieces[piece] = Weak<Picture>(picture.get());
+    pieces[piece] = Weak<Picture>(picture);
   }
   return picture;
 }
 
 Ref<Picture> WallFactory::cutPiece(const Piece& piece) {
-  const Picture* paper = Asset::getBMD(piece.gid);
+  const Picture* paper = Asset::getBMD(piece.gid).get();
   if (paper == nullptr) return make<Picture>(0, 0);
   const int left = piece.kind == Kind::LEFT ? CELL_RUN : 0;
   const PixelRect block{left, piece.tall ? 0 : WALL_T_BMP_HEIGHT, PIECE_WIDTH - left,

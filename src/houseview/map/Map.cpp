@@ -34,19 +34,19 @@ double limitedStep(double from, double step, double low, double high) {
 Map::Map(bool isAtHome)
     : _isAtHome(isAtHome),
       mapRender(*this, Config::DEVICE().width(), Config::DEVICE().height()),
-      view(mapRender.viewport()),
-      _mapInfo(addNew<MapInfo>(view)),
+      view(share(mapRender.viewport())),
+      _mapInfo(addNew<MapInfo>(view.get())),
       itemMenu(make<ItemMenu>()) {
-  view->backgroundLayer()->addChild(TileFactory::createBG());
+  view->backgroundLayer()->addChild(TileFactory::createBG().get());
   view->setZoom(START_ZOOM);
   // Panels and the head-up display then move over a kept picture of the house instead of repainting it.
   setBackdrop(true);
 }
 
 void Map::initialize(HouseModelBase* houseModel, IMapItemsModel* items, NPCModelBase* residents) {
-  house = houseModel;
+  house = share(houseModel);
   itemsModel = items;
-  itemsOwner = dynamic_cast<Object*>(items);
+  itemsOwner = share(dynamic_cast<Object*>(items));
   picker.setMapSize(mapWidth(), mapHeight());
   _npcManager = make<NPCManager>(this, residents);
   _roomManager = make<RoomManager>(this);
@@ -65,7 +65,9 @@ void Map::refresh() {
 
 void Map::finishDueDeliveries() {
   // Each arrival runs its command, which may change the list.
-  for (const Ref<Item>& item : std::vector<Ref<Item>>(mapItemArray.begin(), mapItemArray.end())) item->checkArrival();
+  std::vector<Ref<Item>> items;
+  for (Item* item : mapItemArray) items.push_back(share(item));
+  for (const Ref<Item>& item : items) item->checkArrival();
 }
 
 void Map::build() {
@@ -73,9 +75,9 @@ void Map::build() {
   std::vector<Ref<Item>> floors;
   for (const auto& thing : MapItemList(itemsModel->getItemsByHouseId(RoomsConfig::DEFAULT_HOUSE))) {
     if (auto* wall = dynamic_cast<Wall*>(thing.get())) {
-      walls.emplace_back(wall);
+      walls.emplace_back(share(wall));
     } else if (auto& item = dynamic_cast<Item&>(*thing); ItemTypeChecker::isTile(item.itemData())) {
-      floors.emplace_back(&item);
+      floors.emplace_back(share(&item));
     } else if (item.itemData().vo() != nullptr) {  // What the catalogue lacks is kept, but cannot be shown.
       place(item);
     }
@@ -146,7 +148,7 @@ void Map::panTo(Point projected) {
 void Map::focusRoom(std::string_view roomId) {
   const RoomData* room = house->getRoom(roomId);
   if (room == nullptr) return;
-  Tween::killTweensOf(view);
+  Tween::killTweensOf(view.get());
   view->centerOn(room->centre());
   _mapInfo->calculateTipsPos();
 }
@@ -165,8 +167,8 @@ void Map::moveToItem(const Item& item) {
 
 void Map::glideTo(Point to) {
   const auto step = [this, from = view->currentPoint(), to](double progress) { panTo(from + (to - from) * progress); };
-  Tween::killTweensOf(view);
-  Tween::run(view, GLIDE_SECONDS, {.onStep = {this, step}});
+  Tween::killTweensOf(view.get());
+  Tween::run(view.get(), GLIDE_SECONDS, {.onStep = {this, step}});
 }
 
 void Map::addMapItem(MapItemBase* thing) {
@@ -231,9 +233,9 @@ Item* Map::firstItemInNeed() const {
 
 Wall* Map::getMouseWall(Point screenPoint) const {
   Wall* found = nullptr;
-  for (Wall* wall : _roomManager->wallList()) {
+  for (const auto& wall : _roomManager->wallList()) {
     if (wall->isPositive() && wall->hitsPixel(screenPoint) && (found == nullptr || wall->depth() > found->depth()))
-      found = wall;
+      found = wall.get();
   }
   return found;
 }
@@ -243,12 +245,12 @@ void Map::addItemMenu(Item* item, ItemMenu::Mode mode) {
   const Rect box = item->pictureBox();
   const Point above{box.center().x, box.y - MENU_GAP};
   const Point beside{box.right() + MENU_GAP, box.center().y};
-  _mapInfo->addTipOnItem(itemMenu, item, mode == ItemMenu::Mode::BUY_MODE ? above : beside, true);
+  _mapInfo->addTipOnItem(itemMenu.get(), item, mode == ItemMenu::Mode::BUY_MODE ? above : beside, true);
 }
 
 void Map::addItemMenuAtPos(MapItemBase* thing, Point tapped, ItemMenu::Mode mode) {
   itemMenu->setTarget(thing, mode);
-  _mapInfo->addMenu(itemMenu, localToIso(tapped + MENU_BESIDE_TAP));
+  _mapInfo->addMenu(itemMenu.get(), localToIso(tapped + MENU_BESIDE_TAP));
 }
 
 void Map::addTip(DisplayObject* display, IsoPoint point) { _mapInfo->addTip(display, point); }
@@ -266,7 +268,7 @@ void Map::showDeliveryPanel(Item* item) {
   const Rect box = item->pictureBox();
   const bool opensUpward = isoToLocal(item->mapPosition()).y > Config::DEVICE().height() / 2.0;
   deliveryPanel->setY(opensUpward ? -deliveryPanel->height() : 0);
-  _mapInfo->addTipOnItem(deliveryPanelContainer, item, {box.center().x, opensUpward ? box.y : box.bottom()});
+  _mapInfo->addTipOnItem(deliveryPanelContainer.get(), item, {box.center().x, opensUpward ? box.y : box.bottom()});
   // Last, since a panel whose time is up takes itself away at once.
   deliveryPanel->reset(item);
 }

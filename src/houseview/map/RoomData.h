@@ -57,7 +57,7 @@ class RoomSignal final : public SignalOf<RoomSignal> {
   using SignalOf::SignalOf;
 
   void dispatch(RoomData* room) {
-    _roomData = room;
+    _roomData = share(room);
     callListeners();
   }
 

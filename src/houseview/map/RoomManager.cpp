@@ -40,9 +40,9 @@ void RoomManager::initRoom(std::vector<Ref<Wall>> walls, std::vector<Ref<Item>> 
   // At home this brings the wall list in line with the rooms; a friend's walls stay as they were saved.
   map->emit(RoomEvent::CHECK_ROOM_WALL);
   _wallList = WallLayout::possibleWalls(_wallList, map->houseModel());
-  for (Wall* wall : _wallList) {
+  for (const auto& wall : _wallList) {
     wall->render();
-    map->addMapItem(wall);
+    map->addMapItem(wall.get());
   }
   layOutWalls();
   map->focusRoom(FIRST_ROOM);
@@ -67,7 +67,7 @@ void RoomManager::drawRoom(const RoomData& room) {
     return setFloor(room.id(), getTileItem(room.id())->itemData().gid());
   }
   views[room.id()].background = TileFactory::createRoomBG(room.id(), room.vo.xSize(), room.vo.ySize());
-  map->addTiles({room.vo.x(), room.vo.y()}, views[room.id()].background);
+  map->addTiles({room.vo.x(), room.vo.y()}, views[room.id()].background.get());
   if (!map->isAtHome()) return;
   if (room.status == RoomStatus::UNLOCKED) unlockRoom(room);
   if (room.status == RoomStatus::IS_BUILDING) startBuild(room);
@@ -78,7 +78,7 @@ Ref<Item> RoomManager::createDefaultFloor(const std::string& roomId) {
   data->roomId = roomId;
   data->status = ItemStatus::ACTIVE;
   data->calculateId();
-  return make<Item>(data);
+  return make<Item>(data.get());
 }
 
 void RoomManager::layOutWalls() {
@@ -91,31 +91,31 @@ void RoomManager::layOutWalls() {
 void RoomManager::testJoin() { WallLayout::join(_wallList); }
 
 void RoomManager::calculateInnerWall() {
-  for (Wall* wall : _wallList) wall->initWallContent(WallLayout::cutAwayStretches(*wall, map->houseModel()));
+  for (const auto& wall : _wallList) wall->initWallContent(WallLayout::cutAwayStretches(*wall, map->houseModel()));
 }
 
 void RoomManager::refreshWall() {
-  for (Wall* wall : _wallList) {
+  for (const auto& wall : _wallList) {
     if (wall->wallChanged()) wall->refreshWall();
   }
 }
 
 void RoomManager::hideWalls() {
-  for (Wall* wall : _wallList) wall->hide();
+  for (const auto& wall : _wallList) wall->hide();
 }
 
 void RoomManager::showWalls() {
-  for (Wall* wall : _wallList) wall->show();
+  for (const auto& wall : _wallList) wall->show();
 }
 
 void RoomManager::showBackWalls() {
-  for (Wall* wall : _wallList) wall->show(!wall->isPositive());
+  for (const auto& wall : _wallList) wall->show(!wall->isPositive());
 }
 
 void RoomManager::previewWallpaper(Wall* wall, const std::string& gid) {
   cancelPreviewWallpaper();
-  wallUnderMouse = wall;
-  for (Wall* other : _wallList) {
+  wallUnderMouse = share(wall);
+  for (const auto& other : _wallList) {
     if (!other->isPositive() || other->axis() != wall->axis() || other->itemData().roomId != wall->itemData().roomId)
       continue;
     other->preview(gid);
@@ -124,7 +124,7 @@ void RoomManager::previewWallpaper(Wall* wall, const std::string& gid) {
 }
 
 void RoomManager::cancelPreviewWallpaper() {
-  for (Wall* wall : std::exchange(prevPreviewWalls, {})) wall->reset();
+  for (const auto& wall : std::exchange(prevPreviewWalls, {})) wall->reset();
 }
 
 void RoomManager::replaceWall() {
@@ -132,7 +132,7 @@ void RoomManager::replaceWall() {
   wallUnderMouse = nullptr;
 }
 
-Wall* RoomManager::getWallUnderMouse() const { return wallUnderMouse; }
+Wall* RoomManager::getWallUnderMouse() const { return wallUnderMouse.get(); }
 
 Item* RoomManager::getTileItem(const std::string& roomId) const {
   const auto found =
@@ -146,7 +146,7 @@ void RoomManager::setFloor(const std::string& roomId, const std::string& gid) {
   Ref<Sprite>& floor = views[roomId].floor;
   takeAway(floor);
   floor = TileFactory::createTile(gid, room->vo.xSize(), room->vo.ySize());
-  map->addTiles({room->vo.x(), room->vo.y()}, floor);
+  map->addTiles({room->vo.x(), room->vo.y()}, floor.get());
 }
 
 void RoomManager::previewFloor(const std::string& roomId, const std::string& gid) {
@@ -162,7 +162,7 @@ void RoomManager::resetFloor() {
 
 void RoomManager::replaceFloor(const std::string& roomId, Item* floor) {
   std::erase_if(_tileList, [&](const auto& old) { return old->itemData().roomId == roomId; });
-  _tileList.emplace_back(floor);
+  _tileList.emplace_back(share(floor));
   if (roomId == _previewFloorRoomId) _previewFloorRoomId.clear();
 }
 
@@ -173,7 +173,7 @@ void RoomManager::blinkTile(const std::string& roomId) {
   const auto overlay = TileFactory::createTile(getTileItem(roomId)->itemData().gid(), room.xSize(), room.ySize());
   overlay->setColorTransform(BLINK_TINT);
   objectLighter = make<ObjectLighter>(
-      views[roomId].floor,
+      views[roomId].floor.get(),
       LighterOptions{.stopOnPress = false, .autoStart = true, .duration = BLINK_SECONDS, .overlay = overlay});
 }
 
@@ -185,12 +185,12 @@ void RoomManager::unlockRoom(const RoomData& room) {
   Ref<Sprite>& icon = views[room.id()].unlockIcon;
   if (icon) return;
   icon = make<Sprite>();
-  icon->addChild(Asset::getBitmap("BuildIcon"));
+  icon->addChild(Asset::getBitmap("BuildIcon").get());
   icon->setName("build " + room.id());
   icon->setHandCursor(true);
   icon->setVisible(iconsVisible);
   icon->addEventListener(PointerEvent::CLICK, {this, [this, id = room.id()] { showBuildRoomPopup(id); }});
-  map->addTip(icon, room.centre());
+  map->addTip(icon.get(), room.centre());
 }
 
 void RoomManager::lockRoom(const RoomData& room) { takeAway(views[room.id()].unlockIcon); }
@@ -204,7 +204,7 @@ void RoomManager::showBuildRoomPopup(const std::string& roomId) {
         {this, [this] { map->emit(RoomEvent::START_BUILD_ROOM, buildRoomPopup->roomId()); }});
   }
   buildRoomPopup->reset(*room, map->houseModel().getOwnRoomNum() + 1);
-  map->addPanel(buildRoomPopup, room->centre());
+  map->addPanel(buildRoomPopup.get(), room->centre());
   updateSigns();
 }
 
@@ -231,7 +231,7 @@ void RoomManager::startBuild(const RoomData& room) {
   panel->reset(room);
   panel->completed.add({panel, &DisplayObject::removeFromParent});
   panel->quickBuild.add({this, [this, id = room.id()] { requestInstantBuild(id); }});
-  map->addPanel(panel, room.centre());
+  map->addPanel(panel.get(), room.centre());
   updateSigns();
 }
 

@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, 2> OUTDOOR_ROOMS{"r7", "r10"};
 
 bool standsOnAnEdge(const Line& line, const HouseModelBase& house) {
   if (line.end.x >= house.xSize() || line.end.y >= house.ySize()) return false;
-  return std::ranges::any_of(house.roomsArray(), [&](const RoomData* room) {
+  return std::ranges::any_of(house.roomsArray(), [&](const auto& room) {
     return std::ranges::any_of(ROOM_SIDES, [&](Direction side) { return room->vo.edge(side).isOverlay(line); });
   });
 }
@@ -27,7 +27,7 @@ void joinPair(Wall& a, Wall& b, std::span<const Ref<Wall>> walls) {
   Wall& second = aAlongX ? b : a;
   if (a.line().start == b.line().start) {
     setJoins(first, second, true);
-    for (Wall* wall : walls) {
+    for (const auto& wall : walls) {
       if (wall->axis() == Line::Axis::Y && wall->line().end == a.line().start) wall->setLeftJoin(true);
     }
   }
@@ -56,8 +56,8 @@ std::vector<WallStretch> stretchesBeforeRooms(const Wall& wall, const HouseModel
 
 std::vector<Ref<Wall>> possibleWalls(std::span<const Ref<Wall>> walls, const HouseModelBase& house) {
   std::vector<Ref<Wall>> kept;
-  for (Wall* wall : walls) {
-    const auto overlays = [&](const Wall* other) { return other->line().isOverlay(wall->line()); };
+  for (const auto& wall : walls) {
+    const auto overlays = [&](const Ref<Wall>& other) { return other->line().isOverlay(wall->line()); };
     if (standsOnAnEdge(wall->line(), house) && std::ranges::none_of(kept, overlays)) kept.emplace_back(wall);
   }
   return kept;

@@ -17,7 +17,8 @@ constexpr int HEIGHT_CELLS = 10;
 
 }  // namespace
 
-NPCAvatar::NPCAvatar(NPCData* data) : _data(data), _direction(static_cast<Direction>(service<Random>().below(4))) {
+NPCAvatar::NPCAvatar(NPCData* data)
+    : _data(share(data)), _direction(static_cast<Direction>(service<Random>().below(4))) {
   setIsoSize({FOOTPRINT.xSize * CELL_SIZE, FOOTPRINT.ySize * CELL_SIZE, HEIGHT_CELLS * CELL_SIZE});
   setInputEnabled(true);
   setChildInputEnabled(false);
@@ -26,7 +27,7 @@ NPCAvatar::NPCAvatar(NPCData* data) : _data(data), _direction(static_cast<Direct
 
 void NPCAvatar::reset(NPCData* data) {
   if (data == nullptr || data->id() == _data->id()) return;
-  _data = data;
+  _data = share(data);
   showClip();
 }
 
@@ -58,7 +59,7 @@ void NPCAvatar::advance(double step) {
 void NPCAvatar::showClip() {
   const bool towardViewer = _direction == Direction::EAST || _direction == Direction::SOUTH;
   removeChildren();
-  movie = addNew<MCMoive>(AppDomainUtil::instantiate(_data->id() + (towardViewer ? "_s" : "_n")), FRAME_RATE);
+  movie = addNew<MCMoive>((AppDomainUtil::instantiate(_data->id() + (towardViewer ? "_s" : "_n"))).get(), FRAME_RATE);
   movie->setScaleX(_direction == Direction::EAST || _direction == Direction::WEST ? -1 : 1);
 }
 

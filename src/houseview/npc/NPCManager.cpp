@@ -36,14 +36,14 @@ int randomStart(int roomStart, int roomSize) {
 
 NPCNameBar::NPCNameBar(const std::string& name) {
   const auto plate = NineSliceBitmapFactory::getNPCTopBG();
-  addChild(plate);
-  auto* label = addNew<GameTextField>(escapeMarkup(name), Config::STYLE().npcName());
+  addChild(plate.get());
+  auto label = addNew<GameTextField>(escapeMarkup(name), Config::STYLE().npcName());
   label->setAutoSize(TextField::AutoSize::LEFT);
   plate->setSize(label->width() + 2 * NAME_PADDING, label->height() + 2 * NAME_PADDING);
   for (const auto& part : children()) part->moveTo(-part->width() / 2, -part->height() / 2);
 }
 
-NPCManager::NPCManager(Map* map, NPCModelBase* model) : map(map), model(model) {}
+NPCManager::NPCManager(Map* map, NPCModelBase* model) : map(map), model(share(model)) {}
 
 void NPCManager::reset() {
   hideName();
@@ -61,23 +61,23 @@ void NPCManager::addNPC(NPCData* data) {
   const auto& avatar = avatars.emplace_back(make<NPCAvatar>(data));
   avatar->addEventListener(PointerEvent::PRESS, {this, &NPCManager::showName});
   avatar->setIsoPosition(*place);
-  map->addNode(avatar);
+  map->addNode(avatar.get());
 }
 
 void NPCManager::changeActivedNPC(const std::string& roomId) {
-  for (NPCAvatar* avatar : avatars) {
+  for (const auto& avatar : avatars) {
     if (avatar->data().roomId() == roomId) avatar->reset(model->getActivedNPCData(roomId));
   }
 }
 
 void NPCManager::hideAllNPC() {
   hideName();
-  for (NPCAvatar* avatar : avatars) avatar->setVisible(false);
+  for (const auto& avatar : avatars) avatar->setVisible(false);
   map->stopMoveNPC();
 }
 
 void NPCManager::showAllNPC() {
-  for (NPCAvatar* avatar : avatars) {
+  for (const auto& avatar : avatars) {
     const auto place = findPlacePos(avatar->data().roomId());
     if (!place) continue;
     avatar->setIsoPosition(*place);
@@ -91,7 +91,7 @@ void NPCManager::tick(std::chrono::milliseconds elapsed) {
   gathered += std::min(elapsed, LONGEST_STEP);
   if (gathered < PASS_TIME) return;
   bool anyWalked = false;
-  for (NPCAvatar* avatar : avatars) {
+  for (const auto& avatar : avatars) {
     if (!avatar->visible()) continue;
     anyWalked = true;
     avatar->tick(gathered);
@@ -133,12 +133,12 @@ void NPCManager::showName(const PointerEvent& press) {
   hideName();
   namedAvatar = avatar;
   nameBar = make<NPCNameBar>(avatar->data().name());
-  map->mapInfo().addTipOnItem(nameBar, avatar, {0, avatar->localBounds().y - nameBar->height()});
+  map->mapInfo().addTipOnItem(nameBar.get(), avatar, {0, avatar->localBounds().y - nameBar->height()});
   service<Stage>().addEventListener(PointerEvent::PRESS, {this, &NPCManager::onPressAnywhere});
 }
 
 void NPCManager::onPressAnywhere(const PointerEvent& press) {
-  if (press.target() != namedAvatar) hideName();
+  if (press.target() != namedAvatar.get()) hideName();
 }
 
 void NPCManager::hideName() {

@@ -13,7 +13,7 @@ constexpr double BUTTON_GAP = 5;
 }  // namespace
 
 void ItemMenu::setTarget(MapItemBase* target, Mode mode) {
-  _item = target;
+  _item = share(target);
   removeChildren();
   if (mode == Mode::EDIT_MODE) addEditButtons();
   if (mode == Mode::BUY_MODE) addBuyButtons();
@@ -29,7 +29,7 @@ void ItemMenu::removeTarget() {
   removeChildren();
 }
 
-MapItemBase* ItemMenu::item() const { return _item; }
+MapItemBase* ItemMenu::item() const { return _item.get(); }
 
 void ItemMenu::addEditButtons() {
   // A floor or a wallpaper is only being previewed: it still lies in the storage.
@@ -51,8 +51,8 @@ void ItemMenu::addBuyButtons() {
 
 template <class E>
 void ItemMenu::addButton(std::string_view symbol, EventType<E> type) {
-  auto* button = addNew<Sprite>();
-  button->addChild(Asset::getBitmap(symbol));
+  auto button = addNew<Sprite>();
+  button->addChild(Asset::getBitmap(symbol).get());
   button->setName(std::string(symbol));
   button->setHandCursor(true);
   button->addEventListener(PointerEvent::CLICK, {this, [this, type] { emit(type, item()); }});

@@ -27,9 +27,9 @@ constexpr double FOOT_MIDDLE = 37;
 constexpr int CURRENCY_ICON_WIDTH = 34;
 constexpr int BUTTON_PADDING = 16;
 
-GameTextField* addLine(Sprite& parent, TextStyle style, TextAlign align, const Rect& box) {
+Ref<GameTextField> addLine(Sprite& parent, TextStyle style, TextAlign align, const Rect& box) {
   style.align = align;
-  auto* field = parent.addNew<GameTextField>("", style);
+  auto field = parent.addNew<GameTextField>("", style);
   field->setShrinkToFit(true);
   field->setSize(box.width, box.height);
   field->moveTo(box.topLeft());
@@ -88,11 +88,11 @@ void ProgressStatusPopup::tick() {
 }
 
 void DeliverStatusPopup::reset(Item* item) {
-  _item = item;
+  _item = share(item);
   startTick(item->itemData().createTime, item->vo().deliverTime());
 }
 
-Item* DeliverStatusPopup::item() const { return _item; }
+Item* DeliverStatusPopup::item() const { return _item.get(); }
 
 int DeliverStatusPopup::getCost(double secondsLeft) const { return Config::QUICK_DELIVER().getQuickCost(secondsLeft); }
 

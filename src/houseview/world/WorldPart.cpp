@@ -12,32 +12,32 @@ namespace velmora {
 void WorldPart::initialize(WorldModel& world, ItemsModel& items, NPCModel& residents) {
   // On the display first: the wall check that building asks for needs the map's mediator.
   homeMap = addNew<Map>();
-  _mapControl = make<MapController>(homeMap);
+  _mapControl = make<MapController>(homeMap.get());
   homeMap->initialize(&world.home(), &items, &residents);
   _mapControl->enableMode();
 }
 
 void WorldPart::reset() {
   const bool visiting = homeMap->parent() == nullptr;
-  if (visiting) addChild(homeMap);
+  if (visiting) addChild(homeMap.get());
   _mapControl->reset();
   homeMap->refresh();
-  if (visiting) removeChild(homeMap);
+  if (visiting) removeChild(homeMap.get());
 }
 
 Map& WorldPart::currentMap() const { return *homeMap; }
 
 MapController& WorldPart::mapControl() const { return *_mapControl; }
 
-Map* WorldPart::friendMap() const { return _friendMap; }
+Map* WorldPart::friendMap() const { return _friendMap.get(); }
 
-FriendMapControl* WorldPart::friendMapControl() const { return _friendMapControl; }
+FriendMapControl* WorldPart::friendMapControl() const { return _friendMapControl.get(); }
 
 void WorldPart::switchToFriendHome(Map* map) {
   homeMap->hideDeliveryPanel();
-  removeChild(homeMap);
+  removeChild(homeMap.get());
   dropFriendMap();
-  _friendMap = map;
+  _friendMap = share(map);
   _friendMapControl = make<FriendMapControl>(map);
   _friendMapControl->enableMode();
   addChild(map);
@@ -45,7 +45,7 @@ void WorldPart::switchToFriendHome(Map* map) {
 
 void WorldPart::goHome() {
   dropFriendMap();
-  addChild(homeMap);
+  addChild(homeMap.get());
   // Back on the display, the map has its mediator again, so an arrival reaches its command.
   homeMap->finishDueDeliveries();
 }
@@ -54,7 +54,7 @@ void WorldPart::dropFriendMap() {
   if (!_friendMap) return;
   std::exchange(_friendMapControl, nullptr)->dispose();
   _friendMap->dispose();
-  removeChild(std::exchange(_friendMap, nullptr));
+  removeChild(std::exchange(_friendMap, nullptr).get());
 }
 
 }  // namespace velmora

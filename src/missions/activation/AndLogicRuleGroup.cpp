@@ -28,7 +28,7 @@ void MissionActivateRuleGroupBase::fill(std::span<const MissionRuleDefinition> d
 
 void MissionActivateRuleGroupBase::dispose() {
   MissionActivateRuleBase::dispose();
-  for (IMissionActivateRule* rule : elements) rule->dispose();
+  for (const auto& rule : elements) rule->dispose();
 }
 
 bool AndLogicRuleGroup::canPass() const {

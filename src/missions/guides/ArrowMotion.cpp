@@ -20,7 +20,7 @@ Point retreatOf(Aligns align) {
 }  // namespace
 
 Arrow::Arrow(Aligns align) {
-  DisplayUtil::add(Asset::getBitmap("ArrowGuide"), this, 0, 0, Aligns::TOP);
+  DisplayUtil::add(Asset::getBitmap("ArrowGuide").get(), this, 0, 0, Aligns::TOP);
   const Point side = sideOf(align);
   setRotation(side.y < 0 ? 180 + 45 * side.x : -45 * side.x);
   setInteractive(false);
@@ -47,13 +47,13 @@ ArrowMotion::ArrowMotion(Sprite* container, Point globalPoint, Aligns align)
 }
 
 void ArrowMotion::stop() {
-  Tween::killTweensOf(arrow);
+  Tween::killTweensOf(arrow.get());
   arrow->removeFromParent();
 }
 
 void ArrowMotion::moveTo(Point point, const Callback<>& then) {
   if (arrow->parent() == nullptr) return;
-  Tween::to(arrow, ARROW_MOTION_DURATION, {.x = point.x, .y = point.y}, {.onComplete = then});
+  Tween::to(arrow.get(), ARROW_MOTION_DURATION, {.x = point.x, .y = point.y}, {.onComplete = then});
 }
 
 }  // namespace velmora

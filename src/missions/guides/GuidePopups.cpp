@@ -33,9 +33,9 @@ constexpr double NPC_BUTTON_BOTTOM = 26;
 
 void GuidePopupBase::addNextButton(Point bottomRight) {
   const auto button = ButtonFactory::createLabelButton(Lang::getWord("button", "next"), BUTTON_PADDING);
-  DisplayUtil::add(button, this, bottomRight.x, bottomRight.y, Aligns::BOTTOM_RIGHT);
+  DisplayUtil::add(button.get(), this, bottomRight.x, bottomRight.y, Aligns::BOTTOM_RIGHT);
   button->addEventListener(PointerEvent::PRESS, {this, &GuidePopupBase::close});
-  const auto lighter = make<ObjectLighter>(button, LighterOptions{.autoStart = true, .duration = PULSE_SECONDS});
+  const auto lighter = make<ObjectLighter>(button.get(), LighterOptions{.autoStart = true, .duration = PULSE_SECONDS});
   closed.addOnce({lighter, &ObjectLighter::stop});
 }
 
@@ -45,7 +45,7 @@ TextGuidePopup::TextGuidePopup(const std::string& text, bool withButton, bool on
   popupWidth = WIDTH;
   popupHeight = 2 * PADDING + static_cast<int>(std::ceil(field->height())) + (withButton ? PADDING_BOTTOM : 0);
   addNew<MiniPopupBG>(popupWidth, popupHeight, withButton, PopupStyle::YELLOW);
-  DisplayUtil::add(field, this, PADDING, PADDING);
+  DisplayUtil::add(field.get(), this, PADDING, PADDING);
   if (withButton) addNextButton(Point{WIDTH, 1.0 * popupHeight} - BUTTON_MARGIN);
 }
 
@@ -65,7 +65,7 @@ void TextGuidePopup::addTo(Sprite* container) {
 NPCGuidePopupBg::NPCGuidePopupBg() : AbstractPopupBG(WIDTH, HEIGHT, PopupStyle::YELLOW) {
   front()->setSize(FRONT_WIDTH, FRONT_HEIGHT);
   front()->moveTo(NPC_FRONT_POSITION);
-  DisplayUtil::add(Asset::getBitmap("NPC_Guide"), this, NPC_FOOT.x, NPC_FOOT.y, Aligns::BOTTOM);
+  DisplayUtil::add(Asset::getBitmap("NPC_Guide").get(), this, NPC_FOOT.x, NPC_FOOT.y, Aligns::BOTTOM);
 }
 
 NPCGuidePopup::NPCGuidePopup(const std::string& text) {
@@ -77,7 +77,7 @@ NPCGuidePopup::NPCGuidePopup(const std::string& text) {
   field->setAutoSize(TextField::AutoSize::NONE);
   field->setHeight(std::min(field->height(), NPC_TEXT_SIZE.y));
   field->setShrinkToFit(true);
-  DisplayUtil::add(field, this, panel.center().x, panel.center().y, Aligns::CENTER);
+  DisplayUtil::add(field.get(), this, panel.center().x, panel.center().y, Aligns::CENTER);
   addNextButton({panel.right(), popupHeight - NPC_BUTTON_BOTTOM});
 }
 

@@ -21,7 +21,7 @@ bool fits(const MapItemBase& thing, const MissionCondition& condition) {
 
 void DeliverGroupMonitor::start(const MissionConditions& conditions) {
   waiting = conditions;
-  std::erase_if(waiting, [](const MissionCondition* condition) { return condition->isCompleted(); });
+  std::erase_if(waiting, [](const auto& condition) { return condition->isCompleted(); });
   subscriptions.on(worldPart, MapItemEvent::BUY_ITEM, {this, &DeliverGroupMonitor::onBought});
   subscriptions.on(worldPart, MapItemEvent::SIGN_FOR_ITEM, {this, &DeliverGroupMonitor::count});
 }
@@ -34,8 +34,8 @@ void DeliverGroupMonitor::onBought(const MapItemEvent& event) {
 }
 
 void DeliverGroupMonitor::count(const MapItemEvent& event) {
-  const auto found =
-      std::ranges::find_if(waiting, [&](const MissionCondition* condition) { return fits(*event.item, *condition); });
+  const auto found = std::ranges::find_if(
+      waiting, [&](const Ref<MissionCondition>& condition) { return fits(*event.item, *condition); });
   if (found == waiting.end()) return;
   ++(*found)->value;
   if ((*found)->isCompleted()) waiting.erase(found);

@@ -35,7 +35,7 @@ void MissionMonitor::onMonitorCompleted(const Signal& signal) {
 void MissionMonitor::dispose() {
   completed.removeAll();
   progressed.removeAll();
-  for (MissionMonitorBase* monitor : std::exchange(waited, {})) {
+  for (const auto& monitor : std::exchange(waited, {})) {
     try {
       monitor->dispose();
     } catch (const std::exception&) {

@@ -15,7 +15,7 @@ void MissionAreaMediator::onRegister() {
 }
 
 void MissionAreaMediator::reward(const MissionItemSignal& completion) {
-  popupManager->addToQueue(make<CongratulateNoticePopup>("MissionCompleteNotice"));
+  popupManager->addToQueue(make<CongratulateNoticePopup>("MissionCompleteNotice").get());
   for (const MissionPrize& prize : completion.item().prizes()) pay(prize);
 }
 

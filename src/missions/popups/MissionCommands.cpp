@@ -17,7 +17,7 @@ void SkipMissionCommand::execute() {
   // The list is not refreshed while it is open, so it may still offer a mission that has been completed.
   if (!mission.isActivated()) return;
   const int cost = mission.skipcost();
-  if (cost > player->cash()) return Game::popupManager().addToStack(make<CostErrorPopup>());
+  if (cost > player->cash()) return Game::popupManager().addToStack(make<CostErrorPopup>().get());
 
   mission.skipMission();
   player->setCash(player->cash() - cost);

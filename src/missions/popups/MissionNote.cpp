@@ -50,16 +50,16 @@ constexpr std::array PRIZE_ICONS = {"CoinBigIcon", "CashBigIcon", "ExpIcon"};
 
 MissionNoteEvent::MissionNoteEvent(EventType<MissionNoteEvent> type, MissionItem* missionItem,
                                    MissionCondition* condition)
-    : Event(type, Bubbles::YES), missionItem(missionItem), condition(condition) {}
+    : Event(type, Bubbles::YES), missionItem(share(missionItem)), condition(share(condition)) {}
 
-MissionNote::MissionNote(MissionItem* mission) : mission(mission) {
+MissionNote::MissionNote(MissionItem* mission) : mission(share(mission)) {
   setName(fmt::format("mission {}", mission->mid()));
   const double conditionsEnd = addConditions(addHeading() + GAP) + PRIZE_SPACE_HEIGHT;
   if (!mission->room().empty()) addSearchIcon();
 
   const auto prizes = createPrizeBlock();
-  DisplayUtil::add(prizes, this, WIDTH - MARGIN.x, conditionsEnd, Aligns::BOTTOM_RIGHT);
-  drawPaper(std::max(conditionsEnd, DisplayUtil::bottom(prizes)) + MARGIN.y);
+  DisplayUtil::add(prizes.get(), this, WIDTH - MARGIN.x, conditionsEnd, Aligns::BOTTOM_RIGHT);
+  drawPaper(std::max(conditionsEnd, DisplayUtil::bottom(prizes.get())) + MARGIN.y);
 }
 
 void MissionNote::drawPaper(double height) {
@@ -70,19 +70,19 @@ void MissionNote::drawPaper(double height) {
 
 double MissionNote::addHeading() {
   const auto title = GameTextField::createLabel(mission->title(), Config::STYLE().popupHeadField());
-  DisplayUtil::add(title, this, MARGIN.x, MARGIN.y);
+  DisplayUtil::add(title.get(), this, MARGIN.x, MARGIN.y);
   if (mission->isNew) {
     const auto mark = make<NewMark>();
-    DisplayUtil::addTogether(mark, title, GAP, 0, Aligns::LEFT, Aligns::RIGHT);
+    DisplayUtil::addTogether(mark.get(), title.get(), GAP, 0, Aligns::LEFT, Aligns::RIGHT);
   }
   const auto description =
       GameTextField::createParagraph(mission->description(), Config::STYLE().popupSmallField(), DESCRIPTION_WIDTH);
-  DisplayUtil::addTogether(description, title, 0, 2, Aligns::TOP_LEFT, Aligns::BOTTOM_LEFT);
-  return DisplayUtil::bottom(description);
+  DisplayUtil::addTogether(description.get(), title.get(), 0, 2, Aligns::TOP_LEFT, Aligns::BOTTOM_LEFT);
+  return DisplayUtil::bottom(description.get());
 }
 
 double MissionNote::addConditions(double top) {
-  for (MissionCondition* condition : mission->conditions()) {
+  for (const auto& condition : mission->conditions()) {
     const bool isLast = condition == mission->conditions().back();
     top += addCondition(*condition, top, isLast ? LAST_CONDITION_WIDTH : CONDITION_WIDTH);
   }
@@ -95,16 +95,16 @@ double MissionNote::addCondition(MissionCondition& condition, double top, double
       LangUtils::fillArgs(condition.desc, LangUtils::argumentTexts(condition.value, condition.count)),
       Config::STYLE().normalField().withColor(done ? DONE_COLOR : OPEN_COLOR), textWidth);
   text->setName("condition");
-  DisplayUtil::add(text, this, MARGIN.x + MARK_WIDTH, top);
+  DisplayUtil::add(text.get(), this, MARGIN.x + MARK_WIDTH, top);
 
   const Rect firstLine = text->lineMetrics(0).box;
   const double middle = top + firstLine.center().y;
-  DisplayUtil::add(Asset::getBitmap(done ? "CheckIcon" : "DotIcon"), this, MARGIN.x + MARK_WIDTH / 2, middle,
+  DisplayUtil::add(Asset::getBitmap(done ? "CheckIcon" : "DotIcon").get(), this, MARGIN.x + MARK_WIDTH / 2, middle,
                    Aligns::CENTER);
   // A condition that wraps, or whose control is taller than the step, pushes the next one down rather than under it.
   double extent = text->lineMetrics(text->numLines() - 1).box.bottom() - firstLine.y;
   if (const auto control = createControl(condition)) {
-    DisplayUtil::add(control, this, text->x() + text->textWidth() + 2 * GAP, middle, Aligns::LEFT);
+    DisplayUtil::add(control.get(), this, text->x() + text->textWidth() + 2 * GAP, middle, Aligns::LEFT);
     extent = std::max(extent, control->height());
   }
   return std::max(LINE_STEP, extent);
@@ -113,13 +113,14 @@ double MissionNote::addCondition(MissionCondition& condition, double top, double
 Ref<Sprite> MissionNote::createControl(MissionCondition& condition) {
   if (condition.action == "userreview") {
     const auto review = make<LabelButton>(Lang::getWord("button", "enter_app_link"));
-    review->addEventListener(PointerEvent::CLICK, {this, [this] { emit(MissionNoteEvent::USER_REVIEW, mission); }});
+    review->addEventListener(PointerEvent::CLICK,
+                             {this, [this] { emit(MissionNoteEvent::USER_REVIEW, mission.get()); }});
     return review;
   }
   if (condition.cate.empty() || condition.isCompleted()) return nullptr;
   const auto cart = make<AssetButton>("ShopCartIcon");
   cart->addEventListener(PointerEvent::CLICK, {this, [this, &condition] {
-                                                 emit(MissionNoteEvent::BUY_MISSION_ITEM, mission, &condition);
+                                                 emit(MissionNoteEvent::BUY_MISSION_ITEM, mission.get(), &condition);
                                                  GAUtil::logClick("itemGuide");
                                                }});
   return cart;
@@ -127,7 +128,7 @@ Ref<Sprite> MissionNote::createControl(MissionCondition& condition) {
 
 void MissionNote::addSearchIcon() {
   const auto search = make<AssetButton>("SearchIcon");
-  DisplayUtil::add(search, this, WIDTH - MARGIN.x, MARGIN.y, Aligns::TOP_RIGHT);
+  DisplayUtil::add(search.get(), this, WIDTH - MARGIN.x, MARGIN.y, Aligns::TOP_RIGHT);
   search->addEventListener(PointerEvent::CLICK, {this, [this] {
                                                    emit(RoomEvent::SEARCH_ROOM, mission->room(), Bubbles::YES);
                                                    GAUtil::logClick("roomGuide");
@@ -139,22 +140,24 @@ Ref<Sprite> MissionNote::createPrizeBlock() {
   block->setName("prizes");
   const TextStyle style = Config::STYLE().normalField();
   Ref<DisplayObject> last = GameTextField::createLabel(Lang::getWord("mission", "reward"), style);
-  DisplayUtil::add(last, block, 0, PRIZE_ICON_SIZE / 2.0, Aligns::LEFT);
+  DisplayUtil::add(last.get(), block.get(), 0, PRIZE_ICON_SIZE / 2.0, Aligns::LEFT);
   for (const auto& [type, count] : mission->prizes()) {
     const auto prize =
         make<IconLabel>(PRIZE_ICONS.at(static_cast<std::size_t>(type)), PRIZE_ICON_SIZE, std::to_string(count), style);
-    DisplayUtil::addTogether(prize, last, PRIZE_GAP, 0, Aligns::LEFT, Aligns::RIGHT);
+    DisplayUtil::addTogether(prize.get(), last.get(), PRIZE_GAP, 0, Aligns::LEFT, Aligns::RIGHT);
     last = prize;
   }
   if (mission->canSkip())
-    DisplayUtil::add(createSkipButton(), block, block->width(), block->height() + GAP / 2, Aligns::TOP_RIGHT);
+    DisplayUtil::add(createSkipButton().get(), block.get(), block->width(), block->height() + GAP / 2,
+                     Aligns::TOP_RIGHT);
   return block;
 }
 
 Ref<Sprite> MissionNote::createSkipButton() {
   const auto button = make<IconLabelButton>(
       "CashIcon", fmt::format("{}  {}", mission->skipcost(), Lang::getWord("button", "skip_mission")));
-  button->addEventListener(PointerEvent::CLICK, {this, [this] { emit(MissionNoteEvent::SKIP_MISSION, mission); }});
+  button->addEventListener(PointerEvent::CLICK,
+                           {this, [this] { emit(MissionNoteEvent::SKIP_MISSION, mission.get()); }});
   return button;
 }
 

@@ -35,14 +35,14 @@ void MissionsPopup::createBG() {
 void MissionsPopup::fill(const MissionsModel& missions) {
   const auto notes = make<Sprite>();
   double y = 0;
-  for (MissionItem* mission : missions.activatedList()) {
-    auto* note = notes->addNew<MissionNote>(mission);
+  for (const auto& mission : missions.activatedList()) {
+    auto note = notes->addNew<MissionNote>(mission.get());
     note->setY(y);
     y += note->height() + NOTE_GAP;
   }
   const Rect panel{0, 0, PANEL_SIZE.x, PANEL_SIZE.y};
   contentContainer->addNew<ScrollList>(
-      notes, ScrollList::Layout{.window = panel.grown(-LIST_INSET), .bar = Point{panel.right(), 0} + BAR_OFFSET});
+      notes.get(), ScrollList::Layout{.window = panel.grown(-LIST_INSET), .bar = Point{panel.right(), 0} + BAR_OFFSET});
 }
 
 void MissionsPopupMediator::onRegister() {

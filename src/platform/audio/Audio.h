@@ -27,9 +27,9 @@ class Sound final : public Object {
 /// One playback. It goes on whether or not anybody keeps its channel.
 class SoundChannel final : public Object {
  public:
-  SoundChannel(Sound* sound, int plays) : _sound(sound), _plays(plays) {}
+  SoundChannel(Sound* sound, int plays) : _sound(share(sound)), _plays(plays) {}
 
-  Sound* sound() const { return _sound; }
+  Sound* sound() const { return _sound.get(); }
   int plays() const { return _plays; }
   bool playing() const { return _playing; }
   /// From 0 to 1.

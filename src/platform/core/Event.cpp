@@ -44,21 +44,24 @@ bool EventDispatcher::heardOnTheWay(AnyEventType type) const {
 
 bool EventDispatcher::dispatchEvent(Event* event) {
   // The way is fixed before the first listener runs, whatever the listeners do to the tree.
-  std::vector<Ref<EventDispatcher>> ancestors;
+  // Held by handle, as the stage at the top may be nobody's to share.
+  std::vector<StrongHandle> ancestors;
   for (auto* next = eventParent(); next != nullptr; next = next->eventParent()) ancestors.emplace_back(next);
-  const Ref<EventDispatcher> keep(this);
+  const auto dispatcher = [](const StrongHandle& ancestor) { return static_cast<EventDispatcher*>(ancestor.get()); };
+  const StrongHandle keep(this);
 
   // A listener may pass on the event it was given; the delivery it came from goes on afterwards.
-  const bool passedOn = event->_currentTarget;
+  const bool passedOn = event->_currentTarget != nullptr;
   const auto outer =
       std::tuple(event->_target, event->_currentTarget, event->_phase, event->stopped, event->stoppedAtOnce);
   event->_target = this;
   event->stopped = event->stoppedAtOnce = false;
 
-  for (auto next = ancestors.rbegin(); next != ancestors.rend(); ++next) (*next)->notify(*event, Event::Phase::CAPTURE);
+  for (auto next = ancestors.rbegin(); next != ancestors.rend(); ++next)
+    dispatcher(*next)->notify(*event, Event::Phase::CAPTURE);
   notify(*event, Event::Phase::TARGET);
   if (event->bubbles()) {
-    for (const auto& ancestor : ancestors) ancestor->notify(*event, Event::Phase::BUBBLE);
+    for (const auto& ancestor : ancestors) dispatcher(ancestor)->notify(*event, Event::Phase::BUBBLE);
   }
 
   event->_currentTarget = nullptr;

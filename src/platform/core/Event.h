@@ -66,8 +66,8 @@ class Event : public Object {
   AnyEventType type() const { return _type; }
   bool bubbles() const { return _bubbles == Bubbles::YES; }
   Phase phase() const { return _phase; }
-  EventDispatcher* target() const { return _target; }
-  EventDispatcher* currentTarget() const { return _currentTarget; }
+  EventDispatcher* target() const { return _target.get(); }
+  EventDispatcher* currentTarget() const { return _currentTarget.get(); }
   /// The target, when it is a T.
   template <class T>
   T* targetAs() const {
@@ -142,7 +142,7 @@ class EventDispatcher : public Object {
   template <class E, class... Args>
   bool emit(EventType<E> type, Args&&... args) {
     if (!heardOnTheWay(type)) return true;
-    return dispatchEvent(make<E>(type, std::forward<Args>(args)...));
+    return dispatchEvent(make<E>(type, std::forward<Args>(args)...).get());
   }
 
  protected:

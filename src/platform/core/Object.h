@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <new>
 #include <utility>
 
 namespace velmora {
@@ -16,7 +17,7 @@ class Ref;
 
 class Object {
  public:
-  Object() = default;
+  Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
@@ -37,6 +38,33 @@ class Object {
  private:
   friend class StrongHandle;
   friend class WeakHandle;
+  template <std::derived_from<Object> T, class... Args>
+  friend Ref<T> make(Args&&... args);
+  template <std::derived_from<Object> T>
+  friend Ref<T> share(T* object);
+
+  /// Marks the memory that `make` builds an object in. The first Object constructed there is the object's own base, and
+  /// so it knows from its constructor on that `make` created it. Objects built meanwhile elsewhere, as the arguments of
+  /// a delegating or a base constructor may, are not marked.
+  class MadeMark {
+   public:
+    MadeMark(const void* memory, std::size_t size);
+    ~MadeMark();
+    MadeMark(const MadeMark&) = delete;
+    MadeMark& operator=(const MadeMark&) = delete;
+
+   private:
+    friend class Object;
+
+    static thread_local MadeMark* innermost;
+
+    const char* begin;
+    const char* end;
+    MadeMark* outer;
+    bool taken = false;
+  };
+
+  static void requireMade(const Object& object);
 
   /// Outlives the object for as long as anybody observes it.
   struct Anchor {
@@ -46,6 +74,7 @@ class Object {
 
   int owners = 1;  // The first owner is the creator, so a constructor may hand out `this`.
   bool shared = false;
+  bool made = false;  // From the constructor on, so that a constructor may share `this`.
   bool buried = false;
   Anchor* anchor = nullptr;
 };
@@ -103,20 +132,15 @@ class WeakHandle {
 /// Raises the error for following an empty Ref or Weak, which the event loop reports and survives.
 [[noreturn]] void throwEmptyReference();
 
-/// Owns an object. A field of this type needs only a forward declaration of T.
-template <class T>
-class Ref {
+/// What Ref and Weak have in common: the typed view of their handle. Neither turns into a plain pointer by itself, so
+/// `delete ref;` does not compile and raw access reads `get()`.
+template <class T, class Handle>
+class Reference {
  public:
-  Ref() = default;
-  Ref(std::nullptr_t) {}
-  template <std::derived_from<T> U>
-  Ref(U* object) : handle(object) {}
-  template <std::derived_from<T> U>
-  Ref(const Ref<U>& other) : handle(other.get()) {}
-  explicit Ref(StrongHandle adopted) : handle(std::move(adopted)) {}
+  // cppcheck-suppress noExplicitConstructor ; an empty one is written as nullptr, like a pointer
+  Reference(std::nullptr_t) {}
 
   T* get() const { return static_cast<T*>(handle.get()); }
-  operator T*() const { return get(); }
   T* operator->() const {
     if (handle.get() == nullptr) throwEmptyReference();
     return get();
@@ -124,37 +148,84 @@ class Ref {
   T& operator*() const { return *operator->(); }
   explicit operator bool() const { return handle.get() != nullptr; }
 
+  template <class U, class Other>
+  bool operator==(const Reference<U, Other>& other) const {
+    return get() == other.get();
+  }
+  template <class U>
+  requires std::equality_comparable_with<const T*, const U*>
+  bool operator==(const U* other) const { return get() == other; }
+  bool operator==(std::nullptr_t) const { return handle.get() == nullptr; }
+
+ protected:
+  Reference() = default;
+  explicit Reference(Handle handle) : handle(std::move(handle)) {}
+
+  const Handle& untyped() const { return handle; }
+
  private:
-  StrongHandle handle;
+  Handle handle;
 };
 
-/// Observes an object, and reads as empty once that has no owner.
+/// Owns an object. A field of this type needs only a forward declaration of T. Only `make` and `share` give one that is
+/// not empty, so a Ref to a field or a local does not compile.
 template <class T>
-class Weak {
+class Ref : public Reference<T, StrongHandle> {
  public:
-  Weak() = default;
-  Weak(std::nullptr_t) {}
+  using Reference<T, StrongHandle>::Reference;
+  Ref() = default;
   template <std::derived_from<T> U>
-  Weak(U* object) : handle(object) {}
-  template <std::derived_from<T> U>
-  Weak(const Ref<U>& other) : handle(other.get()) {}
-
-  T* get() const { return static_cast<T*>(handle.get()); }
-  operator T*() const { return get(); }
-  T* operator->() const {
-    if (handle.get() == nullptr) throwEmptyReference();
-    return get();
-  }
-  T& operator*() const { return *operator->(); }
-  explicit operator bool() const { return handle.get() != nullptr; }
+  // cppcheck-suppress noExplicitConstructor ; an owner of a derived object is an owner of its base
+  Ref(const Ref<U>& other) : Reference<T, StrongHandle>(other.untyped()) {}
 
  private:
-  WeakHandle handle;
+  template <class>
+  friend class Ref;
+  template <std::derived_from<Object> U, class... Args>
+  friend Ref<U> make(Args&&... args);
+  template <std::derived_from<Object> U>
+  friend Ref<U> share(U* object);
+};
+
+/// Observes an object, and reads as empty once that has no owner. It may observe a field or a local.
+template <class T>
+class Weak : public Reference<T, WeakHandle> {
+ public:
+  using Reference<T, WeakHandle>::Reference;
+  Weak() = default;
+  template <std::derived_from<T> U>
+  // cppcheck-suppress noExplicitConstructor ; observing cannot extend a life, so any object may be observed
+  Weak(U* object) : Reference<T, WeakHandle>(WeakHandle(object)) {}
+  template <std::derived_from<T> U>
+  // cppcheck-suppress noExplicitConstructor ; an owner may always be observed
+  Weak(const Ref<U>& other) : Reference<T, WeakHandle>(WeakHandle(other.get())) {}
+  template <std::derived_from<T> U>
+  // cppcheck-suppress noExplicitConstructor ; an observer of a derived object is an observer of its base
+  Weak(const Weak<U>& other) : Reference<T, WeakHandle>(WeakHandle(other.get())) {}
 };
 
 template <std::derived_from<Object> T, class... Args>
 Ref<T> make(Args&&... args) {
-  return Ref<T>(StrongHandle::adopt(new T(std::forward<Args>(args)...)));
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  void* memory = ::operator new(sizeof(T));
+  T* created = nullptr;
+  try {
+    const Object::MadeMark mark(memory, sizeof(T));
+    created = ::new (memory) T(std::forward<Args>(args)...);
+  } catch (...) {
+    ::operator delete(memory);
+    throw;
+  }
+  return Ref<T>(StrongHandle::adopt(created));
+}
+
+/// Another owner for an object that `make` created, from its constructor on. A field or a local has no owner to share
+/// with, and raises std::logic_error; a keep-alive for an object that may be either is a StrongHandle.
+template <std::derived_from<Object> T>
+Ref<T> share(T* object) {
+  if (object == nullptr) return nullptr;
+  Object::requireMade(*object);
+  return Ref<T>(StrongHandle(object));
 }
 
 }  // namespace velmora

@@ -5,7 +5,7 @@
 namespace velmora {
 
 void Bitmap::setPicture(Picture* picture) {
-  _picture = picture;
+  _picture = share(picture);
   invalidate();
 }
 

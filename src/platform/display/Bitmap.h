@@ -9,9 +9,9 @@ namespace velmora {
 class Bitmap : public DisplayObject {
  public:
   /// Without a picture it shows nothing and has no size.
-  explicit Bitmap(Picture* picture = nullptr) : _picture(picture) {}
+  explicit Bitmap(Picture* picture = nullptr) : _picture(share(picture)) {}
 
-  Picture* picture() const { return _picture; }
+  Picture* picture() const { return _picture.get(); }
   /// Set a picture again after changing its pixels, so that the stage hears of it.
   void setPicture(Picture* picture);
 

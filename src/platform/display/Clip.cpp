@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-Clip::Clip(ClipData* data) : data(data), bitmap(addNew<Bitmap>()) { show(1); }
+Clip::Clip(ClipData* data) : data(share(data)), bitmap(addNew<Bitmap>()) { show(1); }
 
 int Clip::totalFrames() const { return data ? static_cast<int>(data->frames.size()) : 0; }
 
@@ -29,7 +29,7 @@ void Clip::show(int frame) {
   if (totalFrames() == 0) return;
   _currentFrame = std::clamp(frame, 1, totalFrames());
   const ClipData::Frame& shown = data->frames[_currentFrame - 1];
-  bitmap->setPicture(shown.picture);
+  bitmap->setPicture(shown.picture.get());
   bitmap->moveTo(shown.offset);
 }
 

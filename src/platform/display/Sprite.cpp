@@ -161,7 +161,7 @@ void Sprite::addChildAt(DisplayObject* child, int index) {
     if (ancestor == child) throw std::logic_error("An object cannot be put inside itself");
   }
 
-  const Ref<DisplayObject> keep(child);
+  const Ref<DisplayObject> keep = share(child);
   child->removeFromParent();
   // It is still attached when this call comes from a listener of its removal.
   if (child->_parent != nullptr) child->_parent->detach(*child);
@@ -179,7 +179,7 @@ void Sprite::addChildAt(DisplayObject* child, int index) {
 
 void Sprite::removeChild(DisplayObject* child) {
   if (child == nullptr || child->_parent != this || child->leaving) return;
-  const Ref<DisplayObject> keep(child);
+  const Ref<DisplayObject> keep = share(child);
   child->leaving = true;
   try {
     child->emit(Event::REMOVED, Bubbles::YES);
@@ -192,7 +192,7 @@ void Sprite::removeChild(DisplayObject* child) {
 }
 
 void Sprite::removeChildren() {
-  for (const auto& child : childrenOf(*this)) removeChild(child);
+  for (const auto& child : childrenOf(*this)) removeChild(child.get());
 }
 
 void Sprite::detach(DisplayObject& child) {

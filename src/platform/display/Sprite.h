@@ -17,9 +17,9 @@ class Sprite : public Shape {
 
   /// Makes a child and puts it on top.
   template <std::derived_from<DisplayObject> T, class... Args>
-  T* addNew(Args&&... args) {
-    const Ref<T> child = make<T>(std::forward<Args>(args)...);
-    addChild(child);
+  Ref<T> addNew(Args&&... args) {
+    Ref<T> child = make<T>(std::forward<Args>(args)...);
+    addChild(child.get());
     return child;
   }
 

@@ -52,7 +52,7 @@ DisplayObject* Stage::targetAt(Point point) {
 TextField* Stage::focus() const { return _focus && _focus->stage() != nullptr ? _focus.get() : nullptr; }
 
 void Stage::setFocus(TextField* field) {
-  TextField* old = _focus;
+  TextField* old = _focus.get();
   if (old == field) return;
   _focus = field;
   caretTimer.stop();
@@ -89,7 +89,7 @@ void Stage::enterFrame() {
   for (std::size_t index = 0, count = frameListeners.size(); index < count; ++index) {
     // One object that fails on every frame must not stop the animations of all the others.
     try {
-      if (DisplayObject* object = frameListeners[index]) object->emit(Event::ENTER_FRAME);
+      if (DisplayObject* object = frameListeners[index].get()) object->emit(Event::ENTER_FRAME);
     } catch (const std::exception& error) {
       service<Diagnostics>().uncaught(error);
     }
@@ -100,7 +100,7 @@ DisplayObject* Stage::hover(Point point) {
   _pointerPosition = point;
   hoverPending = false;
   DisplayObject* target = targetAt(point);
-  DisplayObject* old = hovered;
+  DisplayObject* old = hovered.get();
   if (old == target) return target;
   hovered = target;
   if (old != nullptr) old->emit(PointerEvent::OUT, point);
@@ -142,14 +142,14 @@ void Stage::releasePointer(Point point) {
 void Stage::turnWheel(Point point, int delta) {
   const auto event = make<PointerEvent>(PointerEvent::WHEEL, point);
   event->delta = delta;
-  hover(point)->dispatchEvent(event);
+  hover(point)->dispatchEvent(event.get());
 }
 
 void Stage::pinch(Point centre, double scale) {
   const auto event = make<PointerEvent>(PointerEvent::PINCH, centre);
   event->scale = scale;
   pressed = nullptr;
-  targetAt(centre)->dispatchEvent(event);
+  targetAt(centre)->dispatchEvent(event.get());
 }
 
 DisplayObject* Stage::keyTarget() { return focus() != nullptr ? static_cast<DisplayObject*>(focus()) : this; }
@@ -179,7 +179,7 @@ void Stage::setActive(bool active) {
 bool Stage::requestOrientation(Orientation orientation) { return emit(OrientationEvent::CHANGING, orientation); }
 
 bool Stage::wantsHandCursor() const {
-  const DisplayObject* object = hovered;
+  const DisplayObject* object = hovered.get();
   while (object != nullptr && !object->handCursor()) object = object->parent();
   return object != nullptr;
 }

@@ -41,7 +41,8 @@ constexpr std::array EXTENSIONS = {
 Ref<ExtensionContext> ExtensionContext::create(std::string_view identifier, std::string_view contextType) {
   if (!service<LaunchOptions>().extensions) return nullptr;
   for (const auto& extension : EXTENSIONS) {
-    if (extension.identifier == identifier && extension.contextType == contextType) return &extension.nativeSide();
+    if (extension.identifier == identifier && extension.contextType == contextType)
+      return share(&extension.nativeSide());
   }
   return nullptr;
 }

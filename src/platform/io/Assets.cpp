@@ -57,7 +57,7 @@ Ref<T> Assets::lookUp(std::string_view name, std::string_view kind, Decode decod
   if (found == symbols.end() || found->second.kind != kind) return nullptr;
   Symbol& symbol = found->second;
   if (!symbol.decoded) symbol.decoded = decode(*symbol.bundle, *symbol.entry);
-  return static_cast<T*>(symbol.decoded.get());
+  return share(static_cast<T*>(symbol.decoded.get()));
 }
 
 Ref<Picture> Assets::picture(std::string_view name) {

@@ -125,7 +125,7 @@ void IsoScene::sortAll() {
     sprite->sorted = true;
   }
   std::vector<Ref<DisplayObject>> order;
-  for (const int index : depthSort(boxes)) order.emplace_back(sprites[index]);
+  for (const int index : depthSort(boxes)) order.emplace_back(share(sprites[index]));
   reorderChildren(std::move(order));
 }
 

@@ -12,8 +12,8 @@ class IsoView : public Sprite {
 
   Rect window() const { return {0, 0, 2 * centre.x, 2 * centre.y}; }
   /// Both have the coordinates of the projected plane; the background lies under the scene.
-  Sprite* backgroundLayer() const { return _backgroundLayer; }
-  IsoScene* scene() const { return _scene; }
+  Sprite* backgroundLayer() const { return _backgroundLayer.get(); }
+  IsoScene* scene() const { return _scene.get(); }
 
   /// The projected point that is shown at the centre.
   Point currentPoint() const { return _currentPoint; }

@@ -66,12 +66,12 @@ class TweenEngine : public Object {
 };
 
 Tween::Tween(Object* target, double seconds, const TweenValues& values, TweenOptions options)
-    : target(target),
+    : target(share(target)),
       end(values),
       options{options.delay, options.easing, options.onStep.retained(), options.onComplete.retained()},
       startMs(service<Clock>().elapsedMs() + options.delay * 1000),
       durationMs(seconds * 1000) {
-  service<TweenEngine>().tweens.emplace_back(this);
+  service<TweenEngine>().tweens.emplace_back(share(this));
 }
 
 Ref<Tween> Tween::to(DisplayObject* target, double seconds, const TweenValues& values, TweenOptions options) {

@@ -50,31 +50,31 @@ AccountBar::AccountBar(AccountData account) : account(std::move(account)) {
 void AccountBar::createCaption() {
   const auto& styles = Config::STYLE();
   const auto place = Lang::getWord("social_connect", account.isNew ? "new_account" : "pre_account");
-  DisplayUtil::add(GameTextField::createLabel(place, styles.popupField().withColor(Palette::DARK_TEAL)), this,
+  DisplayUtil::add(GameTextField::createLabel(place, styles.popupField().withColor(Palette::DARK_TEAL)).get(), this,
                    CAPTION_INSET, PANEL_TOP / 2, Aligns::LEFT);
   const auto lastLogin = Lang::getWord("social_connect", "last_login_time", formatTime(account.player.lastLoginTime));
-  DisplayUtil::add(GameTextField::createLabel(lastLogin, styles.popupSmallField().withColor(Palette::WALNUT)), this,
-                   WIDTH - CAPTION_INSET, PANEL_TOP / 2, Aligns::RIGHT);
+  DisplayUtil::add(GameTextField::createLabel(lastLogin, styles.popupSmallField().withColor(Palette::WALNUT)).get(),
+                   this, WIDTH - CAPTION_INSET, PANEL_TOP / 2, Aligns::RIGHT);
 }
 
 void AccountBar::createPanel() {
   const auto panel = account.isNew ? NineSliceBitmapFactory::getWhiteBG() : NineSliceBitmapFactory::getYellowBG();
   panel->setSize(WIDTH, HEIGHT - PANEL_TOP);
-  DisplayUtil::add(panel, this, 0, PANEL_TOP);
+  DisplayUtil::add(panel.get(), this, 0, PANEL_TOP);
 
   double left = PANEL_INSET;
   for (const auto& [icon, amount, width] : FIGURES) {
     const auto label = make<IconLabel>(icon, ICON_SIZE, CurrencyFormatter::format(account.player.*amount),
                                        Config::STYLE().popupField());
-    DisplayUtil::restrain(label, width);
-    DisplayUtil::add(label, this, left, PANEL_MIDDLE, Aligns::LEFT);
+    DisplayUtil::restrain(label.get(), width);
+    DisplayUtil::add(label.get(), this, left, PANEL_MIDDLE, Aligns::LEFT);
     left += width + FIGURE_GAP;
   }
 
   const auto button =
       ButtonFactory::createLabelButton(Lang::getWord("social_connect", "select_button"), BUTTON_PADDING);
   button->addEventListener(PointerEvent::CLICK, {this, &AccountBar::select});
-  DisplayUtil::add(button, this, WIDTH - PANEL_INSET, PANEL_MIDDLE, Aligns::RIGHT);
+  DisplayUtil::add(button.get(), this, WIDTH - PANEL_INSET, PANEL_MIDDLE, Aligns::RIGHT);
 }
 
 void AccountBar::select() { emit(AccountEvent::SELECT_ACCOUNT, account.player.uid, account.player.level); }

@@ -37,9 +37,9 @@ double addIntroduction(Sprite* panel, int panelWidth, const std::string& lead, c
       GameTextField::createParagraph(lead, styles.popupField().withBold().withAlign(TextAlign::CENTER), width);
   const auto second = GameTextField::createParagraph(
       detail, styles.popupSmallField().withColor(Palette::WALNUT).withAlign(TextAlign::CENTER), width);
-  DisplayUtil::add(first, panel, MARGIN, MARGIN);
-  DisplayUtil::add(second, panel, MARGIN, DisplayUtil::bottom(first) + PARAGRAPH_GAP);
-  return DisplayUtil::bottom(second);
+  DisplayUtil::add(first.get(), panel, MARGIN, MARGIN);
+  DisplayUtil::add(second.get(), panel, MARGIN, DisplayUtil::bottom(first.get()) + PARAGRAPH_GAP);
+  return DisplayUtil::bottom(second.get());
 }
 
 }  // namespace
@@ -48,12 +48,14 @@ ConnectSocialPopup::ConnectSocialPopup()
     : NormalPopup(CONNECT_WIDTH, CONNECT_HEIGHT, Lang::getWord("friendslist", "connect_title")) {}
 
 void ConnectSocialPopup::createContent() {
-  const double top = addIntroduction(contentContainer, contentWidth, Lang::getWord("friendslist", "platform_connect"),
-                                     Lang::getWord("friendslist", "select_platform"));
+  const double top =
+      addIntroduction(contentContainer.get(), contentWidth, Lang::getWord("friendslist", "platform_connect"),
+                      Lang::getWord("friendslist", "select_platform"));
   _connectButton = Asset::getSprite("ConnectLogoFB_EN");
   _connectButton->setHandCursor(true);
-  DisplayUtil::restrain(_connectButton, CONNECT_LOGO_SIZE);
-  DisplayUtil::add(_connectButton, contentContainer, contentWidth / 2.0, (top + contentHeight) / 2, Aligns::CENTER);
+  DisplayUtil::restrain(_connectButton.get(), CONNECT_LOGO_SIZE);
+  DisplayUtil::add(_connectButton.get(), contentContainer.get(), contentWidth / 2.0, (top + contentHeight) / 2,
+                   Aligns::CENTER);
 }
 
 AccountListPopup::AccountListPopup(std::vector<AccountData> accounts, int frameHeight, std::string title)
@@ -61,11 +63,11 @@ AccountListPopup::AccountListPopup(std::vector<AccountData> accounts, int frameH
 
 void AccountListPopup::createContent() {
   backGround->front()->setHeight(panelHeight(accounts));
-  addIntroduction(contentContainer, contentWidth, Lang::getWord("social_connect", "select_account_content"),
+  addIntroduction(contentContainer.get(), contentWidth, Lang::getWord("social_connect", "select_account_content"),
                   Lang::getWord("social_connect", "select_account_notice"));
   double top = ROWS_TOP;
   for (const auto& account : accounts) {
-    DisplayUtil::add(make<AccountBar>(account), contentContainer, MARGIN, top);
+    DisplayUtil::add(make<AccountBar>(account).get(), contentContainer.get(), MARGIN, top);
     top += ROW_PITCH;
   }
 }
@@ -78,7 +80,8 @@ void SelectAccountPopup::createContent() {
   AccountListPopup::createContent();
   _cancelBindButton =
       ButtonFactory::createOrangeLabelButton(Lang::getWord("social_connect", "cancel_bind"), CANCEL_PADDING);
-  DisplayUtil::add(_cancelBindButton, this, popupWidth / 2.0, popupHeight - CANCEL_ROW_HEIGHT / 2.0, Aligns::CENTER);
+  DisplayUtil::add(_cancelBindButton.get(), this, popupWidth / 2.0, popupHeight - CANCEL_ROW_HEIGHT / 2.0,
+                   Aligns::CENTER);
 }
 
 RecoverDataPopup::RecoverDataPopup(std::vector<AccountData> accounts)

@@ -15,7 +15,7 @@ class ConnectSocialPopup final : public NormalPopup {
  public:
   ConnectSocialPopup();
 
-  Sprite* connectButton() const { return _connectButton; }
+  Sprite* connectButton() const { return _connectButton.get(); }
 
  private:
   void createContent() override;
@@ -45,7 +45,7 @@ class SelectAccountPopup final : public AccountListPopup {
  public:
   explicit SelectAccountPopup(std::vector<AccountData> accounts);
 
-  LabelButton* cancelBindButton() const { return _cancelBindButton; }
+  LabelButton* cancelBindButton() const { return _cancelBindButton.get(); }
 
  private:
   void createContent() override;

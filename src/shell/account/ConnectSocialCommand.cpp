@@ -23,7 +23,7 @@ constexpr int DEVICE_ERROR_WIDTH = 400;
 
 void showError(std::string_view key, MessageOptions options = {}) {
   options.hasCancel = false;
-  Game::popupManager().popup(make<MessagePopup>(Lang::getWord("social_connect", key), options));
+  Game::popupManager().popup(make<MessagePopup>(Lang::getWord("social_connect", key), options).get());
 }
 
 /// The player on the social network.
@@ -48,7 +48,7 @@ struct ConnectReply {
 
 PopupBase& showConnectReward() {
   const auto popup = make<RewardPopup>(Lang::getWord("social_connect", "connect_success"), Reward{.cash = REWARD_CASH});
-  Game::popupManager().addToStack(popup);
+  Game::popupManager().addToStack(popup.get());
   return *popup;
 }
 
@@ -91,7 +91,8 @@ void ConnectSocialCommand::onConnected(const ServerCallSignal& reply) {
 
   if (const Json other = json::read<ConnectReply>(reply.data()).existAccount; other.is_object()) {
     Game::popupManager().popup(
-        make<SelectAccountPopup>(std::vector{AccountData::onDevice(player->encode()), AccountData::onServer(other)}));
+        make<SelectAccountPopup>(std::vector{AccountData::onDevice(player->encode()), AccountData::onServer(other)})
+            .get());
   } else {
     showConnectReward().confirmed.addOnce({infoPart.get(), &InfoPart::openFriendsPanel});
   }

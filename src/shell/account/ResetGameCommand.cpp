@@ -17,7 +17,7 @@ void ResetGameCommand::execute() {
 void ResetGameCommand::startOver(const std::optional<Json>& userData) {
   if (!userData) return;
   gameData->saveToLocal(*userData);
-  messageBus->dispatch(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(*userData));
+  messageBus->dispatch(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(*userData).get());
 }
 
 }  // namespace velmora

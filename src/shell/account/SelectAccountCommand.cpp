@@ -57,7 +57,7 @@ void SelectAccountCommand::loadAccount() {
   const auto popup = make<LoadingPopup>(Lang::getWord("popup", "wait_popup_content"), TIME_OUT_SECONDS);
   popup->timeOutSignal.addOnce({this, &SelectAccountCommand::onTimeOut});
   waitBox = popup;
-  Game::popupManager().popup(popup);
+  Game::popupManager().popup(popup.get());
 }
 
 void SelectAccountCommand::onLoaded(const ServerCallSignal& reply) {
@@ -68,20 +68,20 @@ void SelectAccountCommand::onLoaded(const ServerCallSignal& reply) {
 
   if (waitBox) waitBox->close();
   if (Game::versionALargerThanB(json::read<AccountVersion>(user).version, Config::HOST().appVersion())) {
-    return giveUp(make<UpdateVersionPopup>(Lang::getWord("friendslist", "account_version_error")));
+    return giveUp(make<UpdateVersionPopup>(Lang::getWord("friendslist", "account_version_error")).get());
   }
-  messageBus->dispatch(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(reply.data()));
+  messageBus->dispatch(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(reply.data()).get());
   if (isConnecting()) showConnectReward();
 }
 
 void SelectAccountCommand::onLoadFailed() {
   if (waitBox) waitBox->close();
-  giveUp(loadErrorPopup());
+  giveUp(loadErrorPopup().get());
 }
 
 void SelectAccountCommand::onTimeOut() {
   timedOut = true;
-  Game::popupManager().popup(loadErrorPopup());
+  Game::popupManager().popup(loadErrorPopup().get());
 }
 
 void SelectAccountCommand::giveUp(PopupBase* explanation) {

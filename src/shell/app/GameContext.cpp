@@ -18,13 +18,13 @@ namespace velmora {
 
 void GameContext::launch(Sprite* container, const Json& config, const Json& userData) {
   gameView = make<GameView>();
-  setUpFramework(gameView);
+  setUpFramework(gameView.get());
   auto& signals = *injector->mapValue(make<GameInitSignals>());
   setUpBaseServices();
   setUpFeatures(config, userData);
   signals.started.dispatch();
 
-  container->addChildAt(gameView, 0);
+  container->addChildAt(gameView.get(), 0);
   gameView->launch(*injector);
   injector->getInstance<NoticeTipManager>()->initilaize(gameView->noticeLayer(), injector->getInstance<InfoPart>());
   injector->getInstance<GuideManager>()->initialize(gameView->guideLayer());
@@ -39,7 +39,7 @@ void GameContext::setUpBaseServices() {
   injector->mapSingletonOf<ICallEncoder, DefaultCallEncoder>();
   injector->mapSingletonOf<IServer, Server>();
   injector->mapValue(make<SecondTickEngine>());
-  injector->mapValue<ITickEngine>(injector->mapValue(make<FrameTickEngine>(gameView)));
+  injector->mapValue<ITickEngine>(injector->mapValue(make<FrameTickEngine>(gameView.get())));
   injector->mapValue(make<PopupManager>(gameView->popupLayer()));
   injector->injectInto(injector->mapValue(&GameDataManager::getInstance()));
   injector->mapSingleton<LogManager>();

@@ -29,12 +29,12 @@ std::string failureText() {
 LoadingScene::LoadingScene() {
   const double width = Config::DEVICE().width();
   const double height = Config::DEVICE().height();
-  Bitmap* background = addNew<Bitmap>(AssetSymbol::getPicture(BACKGROUND));
+  Bitmap* background = addNew<Bitmap>(AssetSymbol::getPicture(BACKGROUND).get()).get();
   DisplayUtil::center(background, width / 2, height / 2);
   // The picture may be wider or narrower than the screen.
   const double right = background->picture() ? std::min(width, DisplayUtil::right(background)) : width;
-  DisplayUtil::locate(addNew<Bitmap>(AssetSymbol::getPicture(logoSymbol())), right - LOGO_MARGIN, height - LOGO_MARGIN,
-                      Aligns::BOTTOM_RIGHT);
+  DisplayUtil::locate(addNew<Bitmap>(AssetSymbol::getPicture(logoSymbol()).get()).get(), right - LOGO_MARGIN,
+                      height - LOGO_MARGIN, Aligns::BOTTOM_RIGHT);
 }
 
 void LoadingScene::showFailure() {
@@ -42,7 +42,7 @@ void LoadingScene::showFailure() {
   const double middle = Config::DEVICE().height() / 2.0;
   addNew<Shape>()->graphics().drawRect({0, middle - BAND_HEIGHT / 2, width, BAND_HEIGHT}, Fill{BAND_COLOR});
 
-  TextField* message = addNew<TextField>();
+  TextField* message = addNew<TextField>().get();
   message->setFormat({.size = 24, .color = 0xFFFFFF, .bold = true});
   message->setAutoSize(TextField::AutoSize::LEFT);
   message->setText(failureText());

@@ -38,7 +38,7 @@ void initMusic() {
 
 void Velmora::start() {
   startEmbeddedServer();
-  service<Stage>().addChild(make<Velmora>());
+  service<Stage>().addChild(make<Velmora>().get());
 }
 
 Velmora::Velmora() {
@@ -67,7 +67,7 @@ void Velmora::loadAssets() {
 }
 
 void Velmora::onAssetsLoaded() {
-  removeChild(std::exchange(preloader, nullptr));
+  removeChild(std::exchange(preloader, nullptr).get());
   loadingScene = addNew<LoadingScene>();
   initMusic();
 
@@ -90,7 +90,7 @@ void Velmora::onConfigLoaded() {
 
 void Velmora::onGameReady() {
   loadingScene->dispose();
-  removeChild(std::exchange(loadingScene, nullptr));
+  removeChild(std::exchange(loadingScene, nullptr).get());
   main->launch(this);
 }
 

@@ -21,7 +21,7 @@ constexpr std::array ASSETS = {"item",  "item2",  "item3",  "item4",  "item5",  
 }  // namespace
 
 VelmoraPreloader::VelmoraPreloader() : bundles(make<LoaderGroup>(CONNECTIONS)) {
-  PreloaderUI* ui = addNew<PreloaderUI>();
+  PreloaderUI* ui = addNew<PreloaderUI>().get();
   for (const auto* name : ASSETS) bundles->addURL(fmt::format("asset/{}.{}", name, DisplayLoader::BUNDLE_EXTENSION));
   bundles->progressed.add({ui, [ui](const ProgressSignal& progress) { ui->showProgress(progress.value()); }});
   bundles->itemErrored.add({this, [](const LoaderGroupSignal& failure) {

@@ -55,9 +55,9 @@ PopupBase* AppActiveCommand::checkNewItem(bool isAnotherDay) {
   const bool isDue = timesShown == 0 || (isAnotherDay && timesShown < NewItemsPopup::SHOW_POPUP_TIMES);
   if (!isDue) return nullptr;
   const auto popup = make<NewItemsPopup>(newItems);
-  Game::popupManager().addToStack(popup);
+  Game::popupManager().addToStack(popup.get());
   gameData->setFlag(FlagDataName::SHOW_NEW_ITEM_POPUP, timesShown + 1);
-  return popup;
+  return popup.get();
 }
 
 void AppActiveCommand::startMissions() { missions->start(world->home(), *player); }

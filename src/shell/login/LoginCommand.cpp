@@ -91,7 +91,7 @@ void LoginCommand::checkUserStatus(const LoginReply& data) {
   if (player->status() == 0) return;
   const auto popup = make<ResetGamePopup>();
   popup->confirmed.addOnce({this, [this] { messageBus->dispatch(CommonMessage::RESET_GAME); }});
-  Game::popupManager().popup(popup);
+  Game::popupManager().popup(popup.get());
 }
 
 void LoginCommand::checkUcode(const LoginReply& data) {
@@ -103,7 +103,7 @@ void LoginCommand::checkVersion(const LoginReply& data) {
   const auto lastReminder = json::toInt64(gameData->getFlag(FlagDataName::APP_VERSION));
   if (lastReminder > Game::now() - UPDATE_REMINDER_SECONDS) return;
   gameData->setFlag(FlagDataName::APP_VERSION, Game::now());
-  Game::popupManager().addToStack(make<UpdateGamePopup>());
+  Game::popupManager().addToStack(make<UpdateGamePopup>().get());
 }
 
 void LoginCommand::checkVIP(const LoginReply& data) {
@@ -117,7 +117,8 @@ void LoginCommand::checkVIP(const LoginReply& data) {
 
 void LoginCommand::remindOfMembership(int daysLeft) {
   const auto remind = [](std::string_view key) {
-    Game::popupManager().addToStack(make<VIPNoticePopup>(Lang::getWord("jobs", key), Lang::getWord("jobs", "pay_vip")));
+    Game::popupManager().addToStack(
+        make<VIPNoticePopup>(Lang::getWord("jobs", key), Lang::getWord("jobs", "pay_vip")).get());
   };
   if (!player->isVIP()) {
     if (vipModel->isVIPLastTime()) remind("vip_deadline");
@@ -139,8 +140,8 @@ void LoginCommand::checkInviteRewards(const LoginReply& data) {
   // The cash is paid once the server has accepted the claim.
   const auto popup = make<RewardPopup>(Lang::getWord("friendslist", "invite_code_prize", claim->num),
                                        Reward{.cash = claim->prizes, .autoApply = false});
-  popup->confirmed.addOnce({this, [this, claim] { messageBus->dispatch(CommonMessage::INVITE_PRIZES, claim); }});
-  Game::popupManager().popup(popup);
+  popup->confirmed.addOnce({this, [this, claim] { messageBus->dispatch(CommonMessage::INVITE_PRIZES, claim.get()); }});
+  Game::popupManager().popup(popup.get());
 }
 
 void LoginCommand::checkDailyReward() {
@@ -149,7 +150,7 @@ void LoginCommand::checkDailyReward() {
   const int elapsedDays = TimeUtil::getElapseDay(json::toInt64(gameData->getFlag(LAST_DAILY_REWARD_TIME)), now);
   advanceStreak(elapsedDays);
   if (elapsedDays < 1 || !json::isTruthy(gameData->getFlag(FlagDataName::SHOW_DAILY_REWARD_POPUP))) return;
-  Game::popupManager().addToStack(make<DailyRewardPopup>());
+  Game::popupManager().addToStack(make<DailyRewardPopup>().get());
   gameData->setFlag(LAST_DAILY_REWARD_TIME, now);
 }
 
@@ -164,7 +165,8 @@ void LoginCommand::checkRecoverData(const LoginReply& data, bool isRepaired) {
   const auto remote = AccountData::onServer(data.user);
   const bool isSound = data.status && player->status() == 0 && !isRepaired;
   if (!isSound || remote.player.level <= player->level()) return;
-  Game::popupManager().addToStack(make<RecoverDataPopup>(std::vector{remote, AccountData::onDevice(player->encode())}));
+  Game::popupManager().addToStack(
+      make<RecoverDataPopup>(std::vector{remote, AccountData::onDevice(player->encode())}).get());
 }
 
 }  // namespace velmora

@@ -34,7 +34,7 @@ Json& objectAt(Json& parent, const char* key) {
 
 GameDataManager& GameDataManager::getInstance() { return service<GameDataManager>(); }
 
-GameDataManager::GameDataManager() : store(&service<Stores>().open(USER_DATA, checkStoredUserData)) {
+GameDataManager::GameDataManager() : store(share(&service<Stores>().open(USER_DATA, checkStoredUserData))) {
   for (const auto& problem : store->readingProblems()) report("[GameDataManager/load]", problem);
   store->setFailureListener({this, &GameDataManager::onWriteFailed});
   store->setRecoveryListener({this, &GameDataManager::onWriteRecovered});

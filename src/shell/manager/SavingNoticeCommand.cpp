@@ -31,7 +31,8 @@ const char* wordFor(const std::error_code& problem) {
 
 void SavingNoticeCommand::execute() {
   Game::popupManager().popup(make<MessagePopup>(Lang::getWord("popup", wordFor(gameData->savingProblem())),
-                                                MessageOptions{.hasCancel = false, .width = WIDTH}));
+                                                MessageOptions{.hasCancel = false, .width = WIDTH})
+                                 .get());
 }
 
 }  // namespace velmora

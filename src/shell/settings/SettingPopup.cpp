@@ -46,7 +46,7 @@ std::string_view SettingPopup::switchName(Setting setting) {
   return SWITCHES.at(static_cast<std::size_t>(setting)).name;
 }
 
-LabelButton* SettingPopup::contactButton() const { return okButton; }
+LabelButton* SettingPopup::contactButton() const { return okButton.get(); }
 
 void SettingPopup::createContent() {
   createSoundBlock();
@@ -65,8 +65,9 @@ void SettingPopup::createSoundBlock() {
 void SettingPopup::createNotifyBlock() {
   addPanel(NOTIFY_BLOCK_TOP, NOTIFY_BLOCK_HEIGHT);
   double middle = NOTIFY_BLOCK_TOP + INSET;
-  DisplayUtil::add(GameTextField::createLabel(Lang::getWord("setting", "notify"), Config::STYLE().popupHeadField()),
-                   contentContainer, INSET, middle, Aligns::LEFT);
+  DisplayUtil::add(
+      GameTextField::createLabel(Lang::getWord("setting", "notify"), Config::STYLE().popupHeadField()).get(),
+      contentContainer.get(), INSET, middle, Aligns::LEFT);
   for (const auto setting : {Setting::COLLECTION_NOTIFY, Setting::DELIVER_NOTIFY, Setting::ROOM_BUILD_NOTIFY}) {
     middle += ROW_HEIGHT;
     addSwitch(setting, INSET, contentWidth - INSET, middle);
@@ -78,8 +79,8 @@ void SettingPopup::createInfoLine() {
     if (value.empty()) return;
     const auto text = Lang::getWord("common", key) + ":" + escapeMarkup(value);
     const auto label = GameTextField::createLabel(text, Config::STYLE().popupSmallField().withColor(Palette::WALNUT));
-    DisplayUtil::restrain(label, contentWidth / 2.0 - INSET);
-    DisplayUtil::add(label, contentContainer, x, INFO_LINE_MIDDLE, align);
+    DisplayUtil::restrain(label.get(), contentWidth / 2.0 - INSET);
+    DisplayUtil::add(label.get(), contentContainer.get(), x, INFO_LINE_MIDDLE, align);
   };
   addFact("user_id", Config::HOST().ucode(), INSET, Aligns::LEFT);
   addFact("game_version", Config::HOST().appVersion(), contentWidth - INSET, Aligns::RIGHT);
@@ -88,7 +89,7 @@ void SettingPopup::createInfoLine() {
 void SettingPopup::addPanel(double top, double height) {
   const auto panel = NineSliceBitmapFactory::getWhiteBG();
   panel->setSize(contentWidth - 2 * MARGIN, height);
-  DisplayUtil::add(panel, contentContainer, MARGIN, top);
+  DisplayUtil::add(panel.get(), contentContainer.get(), MARGIN, top);
 }
 
 void SettingPopup::addSwitch(Setting setting, double left, double right, double middle) {
@@ -98,11 +99,11 @@ void SettingPopup::addSwitch(Setting setting, double left, double right, double 
   button->changed.add({this, [this, setting](const Signal& flip) {
                          changed.dispatch(setting, flip.targetAs<SwitcherButton>()->isOn());
                        }});
-  DisplayUtil::add(button, contentContainer, right, middle, Aligns::RIGHT);
+  DisplayUtil::add(button.get(), contentContainer.get(), right, middle, Aligns::RIGHT);
 
   const auto text = Lang::getWord("setting", SWITCHES.at(index).labelKey);
-  DisplayUtil::add(GameTextField::createFitted(text, Config::STYLE().popupField(), button->x() - left),
-                   contentContainer, left, middle, Aligns::LEFT);
+  DisplayUtil::add(GameTextField::createFitted(text, Config::STYLE().popupField(), button->x() - left).get(),
+                   contentContainer.get(), left, middle, Aligns::LEFT);
 }
 
 ContactUsPopup::ContactUsPopup() : NormalPopup(CONTACT_WIDTH, CONTACT_HEIGHT, Lang::getWord("popup", "contact_us")) {}
@@ -116,11 +117,12 @@ void ContactUsPopup::createContent() {
   const std::string text = ucode.empty() ? Lang::getWord("popup", "contact_popup_content_offline")
                                          : Lang::getWord("popup", "contact_popup_content", escapeMarkup(ucode));
   const auto invitation = GameTextField::createParagraph(text, styles.popupField().withBold(), width);
-  texts->addChild(invitation);
+  texts->addChild(invitation.get());
   DisplayUtil::add(GameTextField::createParagraph(Lang::getWord("popup", "qq_and_email"),
-                                                  styles.popupSmallField().withColor(Palette::DARK_TEAL), width),
-                   texts, 0, invitation->height() + MARGIN);
-  DisplayUtil::add(texts, contentContainer, INSET, contentHeight / 2.0, Aligns::LEFT);
+                                                  styles.popupSmallField().withColor(Palette::DARK_TEAL), width)
+                       .get(),
+                   texts.get(), 0, invitation->height() + MARGIN);
+  DisplayUtil::add(texts.get(), contentContainer.get(), INSET, contentHeight / 2.0, Aligns::LEFT);
 }
 
 }  // namespace velmora

@@ -23,6 +23,6 @@ void SettingPopupMediator::onSettingChanged(const SettingChangedSignal& change) 
   }
 }
 
-void SettingPopupMediator::onContactClicked() { Game::popupManager().popup(make<ContactUsPopup>()); }
+void SettingPopupMediator::onContactClicked() { Game::popupManager().popup(make<ContactUsPopup>().get()); }
 
 }  // namespace velmora

@@ -42,7 +42,7 @@ CameraRectangle::CameraRectangle(double width, double height, double cornerLengt
   }
 }
 
-void CameraPopup::show() { Game::popupManager().popup(make<CameraPopup>(), {.mask = false, .block = false}); }
+void CameraPopup::show() { Game::popupManager().popup(make<CameraPopup>().get(), {.mask = false, .block = false}); }
 
 CameraPopup::CameraPopup() {
   popupWidth = Config::DEVICE().width() - 2 * PADDING;
@@ -52,13 +52,14 @@ CameraPopup::CameraPopup() {
   addNew<CameraRectangle>(popupWidth, popupHeight, OUTER_CORNER);
   addNew<CameraRectangle>(INNER_WIDTH, INNER_HEIGHT, INNER_CORNER)
       ->moveTo((popupWidth - INNER_WIDTH) / 2.0, (popupHeight - INNER_HEIGHT) / 2.0);
-  DisplayUtil::add(Asset::getBitmap("Circle"), this, popupWidth / 2.0, popupHeight / 2.0, Aligns::CENTER);
+  DisplayUtil::add(Asset::getBitmap("Circle").get(), this, popupWidth / 2.0, popupHeight / 2.0, Aligns::CENTER);
 
   const auto closeButton = ButtonFactory::createAssetButton("CloseButtonBig");
-  DisplayUtil::add(closeButton, this, BUTTON_PADDING, popupHeight - BUTTON_PADDING, Aligns::BOTTOM_LEFT);
+  DisplayUtil::add(closeButton.get(), this, BUTTON_PADDING, popupHeight - BUTTON_PADDING, Aligns::BOTTOM_LEFT);
   closeButton->addEventListener(PointerEvent::CLICK, {this, &CameraPopup::close});
   const auto shutter = ButtonFactory::createAssetButton("CameraBigIcon");
-  DisplayUtil::add(shutter, this, popupWidth - BUTTON_PADDING, popupHeight - BUTTON_PADDING, Aligns::BOTTOM_RIGHT);
+  DisplayUtil::add(shutter.get(), this, popupWidth - BUTTON_PADDING, popupHeight - BUTTON_PADDING,
+                   Aligns::BOTTOM_RIGHT);
   shutter->addEventListener(PointerEvent::CLICK, {&confirmed, &Signal::dispatch});
 }
 
@@ -81,7 +82,7 @@ void CameraPopupMediator::takePhoto() {
   const auto photo = photograph(*world);
   const auto imageInfo = ImageInfo::writeSnapshot(photo->encodePng());
   Toolkit::saveImageToPhotoAlbum(imageInfo);
-  Game::popupManager().popup(make<ScreenPhotoSharePopup>(photo, imageInfo));
+  Game::popupManager().popup(make<ScreenPhotoSharePopup>(photo.get(), imageInfo).get());
 }
 
 }  // namespace velmora

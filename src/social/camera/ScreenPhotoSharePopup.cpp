@@ -36,7 +36,7 @@ Mail photoMail(const std::string& imageInfo) {
 }  // namespace
 
 ScreenPhotoSharePopup::ScreenPhotoSharePopup(Picture* photo, std::string imageInfo)
-    : photoBMD(photo),
+    : photoBMD(share(photo)),
       imageInfo(std::move(imageInfo)),
       emailButton(ButtonFactory::createLabelButton(Lang::getWord("camera", "email_button_label"), 20)) {
   popupWidth = WIDTH;
@@ -44,24 +44,24 @@ ScreenPhotoSharePopup::ScreenPhotoSharePopup(Picture* photo, std::string imageIn
   displayTime = 0;
   graphics().drawRect({0, 0, WIDTH, BACKGROUND_HEIGHT}, Fill{.alpha = 0});
 
-  auto* print = addNew<Bitmap>(photo);
+  auto print = addNew<Bitmap>(photo);
   print->setScale(PHOTO_WIDTH / photo->width());
-  DisplayUtil::center(print, PHOTO_CENTRE.x, PHOTO_CENTRE.y);
+  DisplayUtil::center(print.get(), PHOTO_CENTRE.x, PHOTO_CENTRE.y);
   const Rect frame = print->boundsIn(this).grown(BORDER);
   graphics().drawRoundRect(frame, BORDER, Fill{.color = Palette::CREAM});
   const auto notice = GameTextField::createParagraph(Lang::getWord("camera", "photo_saved_notice"),
                                                      Config::STYLE().noticeTip().withAlign(TextAlign::CENTER), WIDTH);
-  DisplayUtil::add(notice, this, 0, DisplayUtil::bottom(print) + NOTICE_GAP);
+  DisplayUtil::add(notice.get(), this, 0, DisplayUtil::bottom(print.get()) + NOTICE_GAP);
 
   const auto closeButton = ButtonFactory::createAssetButton("CloseButtonBig");
   // On the print's corner, where it belongs to the photo and stays below the counters.
-  DisplayUtil::add(closeButton, this, frame.right() - BORDER, frame.y + BORDER, Aligns::CENTER);
+  DisplayUtil::add(closeButton.get(), this, frame.right() - BORDER, frame.y + BORDER, Aligns::CENTER);
   closeButton->addEventListener(PointerEvent::CLICK, {this, [] { CameraPopup::show(); }});
-  DisplayUtil::add(emailButton, this, WIDTH / 2.0, HEIGHT, Aligns::BOTTOM);
+  DisplayUtil::add(emailButton.get(), this, WIDTH / 2.0, HEIGHT, Aligns::BOTTOM);
 }
 
 void ScreenPhotoSharePopupMediator::onRegister() {
-  addEventListener(view->emailButton, PointerEvent::CLICK, {this, &ScreenPhotoSharePopupMediator::sendMail});
+  addEventListener(view->emailButton.get(), PointerEvent::CLICK, {this, &ScreenPhotoSharePopupMediator::sendMail});
 }
 
 void ScreenPhotoSharePopupMediator::sendMail() {
@@ -74,7 +74,8 @@ void ScreenPhotoSharePopupMediator::sendMail() {
   if (mailHelper->isMailComposerAvailable()) {
     mailHelper->sendMailWithSubject(photoMail(view->imageInfo));
   } else {
-    Game::popupManager().addToStack(make<MessagePopup>(Lang::getWord("popup", "mail_setting_error")), {.mask = false});
+    Game::popupManager().addToStack(make<MessagePopup>(Lang::getWord("popup", "mail_setting_error")).get(),
+                                    {.mask = false});
   }
 }
 

@@ -73,7 +73,7 @@ void GetFriendsListCommand::onListed(const ServerCallSignal& reply) {
 
 void GetFriendsListCommand::onFailed() {
   friends->cancelLoading();
-  Game::popupManager().popup(wideMessage(Lang::getWord("friendslist", "get_friendslist_error")));
+  Game::popupManager().popup(wideMessage(Lang::getWord("friendslist", "get_friendslist_error")).get());
 }
 
 void GetSuggestFriendsCommand::execute() {
@@ -92,7 +92,7 @@ void GetSuggestFriendsCommand::onSuggested(const ServerCallSignal& reply) {
 void FriendRequestCommand::request(Json target, std::string otherError) {
   const auto onRefused = [otherError = std::move(otherError)](const ServerCallSignal& reply) {
     const auto key = refusalKey(reply.code());
-    Game::popupManager().popup(make<NoticePopup>(key.empty() ? otherError : Lang::getWord("friendslist", key)));
+    Game::popupManager().popup(make<NoticePopup>(key.empty() ? otherError : Lang::getWord("friendslist", key)).get());
   };
   server->call(CallName::ADD_NEW_FRIEND, std::move(target), {this, [] { NoticePopup::show("invite_success"); }},
                {this, onRefused});
@@ -111,7 +111,7 @@ void AddFBFriendCommand::execute() { request({{"connectId", event->connectId}}, 
 void RemoveFriendCommand::execute() {
   const auto question = wideMessage(Lang::getWord("popup", "remove_friend_notice"));
   question->confirmed.addOnce({this, &RemoveFriendCommand::onConfirmed});
-  Game::popupManager().popup(question);
+  Game::popupManager().popup(question.get());
 }
 
 void RemoveFriendCommand::onConfirmed() {
@@ -142,7 +142,7 @@ void GetFBFriendsCommand::execute() {
 void GetFBFriendsCommand::onLoggedIn() {
   const auto popup = make<LoadingPopup>(Lang::getWord("popup", "wait_popup_content"), FACEBOOK_TIME_OUT);
   loading = popup;
-  Game::popupManager().popup(popup);
+  Game::popupManager().popup(popup.get());
   auto& facebook = service<Facebook>();
   facebook.graphRequest("/me/friends",
                         {{"fields", "id,name,username,installed"}, {"accessToken", facebook.accessToken()}}, "GET",

@@ -31,7 +31,7 @@ auto readList(const Json& records, std::int64_t lastVisit) {
     data->merge(record);
   }
   std::ranges::stable_sort(*list, std::greater(),
-                           [](const FriendData* data) { return std::pair(data->isDefault(), data->homeValue()); });
+                           [](const auto& data) { return std::pair(data->isDefault(), data->homeValue()); });
   return list;
 }
 
@@ -81,8 +81,7 @@ Json FriendsModel::encode() const {
   FriendsSection section{.visitTimes = _visitTimes};
   if (suggests) {
     section.suggests = Json::array();
-    for (const FriendData* data : *suggests)
-      section.suggests.push_back({{"uid", data->uid()}, {"ucode", data->ucode()}});
+    for (const auto& data : *suggests) section.suggests.push_back({{"uid", data->uid()}, {"ucode", data->ucode()}});
   }
   for (const auto& [uid, record] : nativeData) section.nativeData[uid] = record.encode();
   return json::write(section);
@@ -97,7 +96,7 @@ void FriendsModel::fillFriendsList(const Json& records) {
   _isLoadingFriendslist = false;
   if (records.is_array()) {
     friends = readList(records, 0);
-    for (const FriendData* data : *friends) nativeData[data->uid()] = {};
+    for (const auto& data : *friends) nativeData[data->uid()] = {};
   }
   friendsDataUpdateSignal.dispatch();
 }

@@ -30,7 +30,7 @@ void GetInviteCodeRewardCommand::execute() {
                {this, &GetInviteCodeRewardCommand::onVerified}, {this, &GetInviteCodeRewardCommand::onRefused});
   const auto popup = make<LoadingPopup>(Lang::getWord("friendslist", "verify_invite_code"), 0, true);
   loading = popup;
-  Game::popupManager().popup(popup);
+  Game::popupManager().popup(popup.get());
 }
 
 void GetInviteCodeRewardCommand::onVerified(const ServerCallSignal& reply) {
@@ -39,14 +39,15 @@ void GetInviteCodeRewardCommand::onVerified(const ServerCallSignal& reply) {
   friendsPanel().hideEnterInviteCode();
   const auto inviter = escapeMarkup(json::read<InviteCodeReply>(reply.data()).friendUcode);
   Game::popupManager().popup(
-      make<RewardPopup>(Lang::getWord("friendslist", "verify_invite_reward", inviter), Reward{.cash = REWARD}));
+      make<RewardPopup>(Lang::getWord("friendslist", "verify_invite_reward", inviter), Reward{.cash = REWARD}).get());
 }
 
 void GetInviteCodeRewardCommand::onRefused(const ServerCallSignal& reply) {
   if (loading) loading->close();
   if (reply.code() != ServerCode::CODE_ERROR && reply.code() != ServerCode::CODE_EXIST) return;
   Game::popupManager().popup(make<MessagePopup>(Lang::getWord("friendslist", "verify_invite_error"),
-                                                MessageOptions{.width = 500, .height = 300}));
+                                                MessageOptions{.width = 500, .height = 300})
+                                 .get());
 }
 
 void InvitePrizesCommand::execute() {

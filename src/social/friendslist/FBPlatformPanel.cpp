@@ -31,13 +31,14 @@ constexpr double INVITE_GAP = 14;
 void FBFriendUnit::reset(const FBUserData& user) {
   connectId = user.id;
   removeChildren();
-  addChild(Asset::getBitmap("PlatformFriendUnitBG"));
-  auto* avatar = addNew<Avatar>(user.image);
+  addChild(Asset::getBitmap("PlatformFriendUnitBG").get());
+  auto avatar = addNew<Avatar>(user.image);
   avatar->moveTo(AVATAR_MARGIN, AVATAR_MARGIN);
   const auto style = Config::STYLE().popupField().withAlign(TextAlign::CENTER);
-  DisplayUtil::add(GameTextField::createFitted(escapeMarkup(user.name), style, avatar->width()), this, AVATAR_MARGIN,
-                   NAME_MIDDLE, Aligns::LEFT);
-  DisplayUtil::addTogether(Asset::getBitmap("AddFriendIcon"), avatar, 0, 0, Aligns::BOTTOM_RIGHT, Aligns::BOTTOM_RIGHT);
+  DisplayUtil::add(GameTextField::createFitted(escapeMarkup(user.name), style, avatar->width()).get(), this,
+                   AVATAR_MARGIN, NAME_MIDDLE, Aligns::LEFT);
+  DisplayUtil::addTogether(Asset::getBitmap("AddFriendIcon").get(), avatar.get(), 0, 0, Aligns::BOTTOM_RIGHT,
+                           Aligns::BOTTOM_RIGHT);
 }
 
 void FBFriendUnit::onClick() { emit(FBFriendEvent::ADD_FB_FRIEND, connectId); }
@@ -47,8 +48,8 @@ FBPlatformPanel::FBPlatformPanel() : listArea(addNew<Sprite>()) {
       GameTextField::createLabel(Lang::getWord("friendslist", "platform_invite"), Config::STYLE().normalField());
   const auto button = ButtonFactory::createLabelButton(Lang::getWord("friendslist", "invite"), 20);
   const double left = (FriendsPanel::panelWidth() - text->width() - INVITE_GAP - button->width()) / 2;
-  DisplayUtil::add(text, this, left, INVITE_MIDDLE, Aligns::LEFT);
-  DisplayUtil::addTogether(button, text, INVITE_GAP, 0, Aligns::LEFT, Aligns::RIGHT);
+  DisplayUtil::add(text.get(), this, left, INVITE_MIDDLE, Aligns::LEFT);
+  DisplayUtil::addTogether(button.get(), text.get(), INVITE_GAP, 0, Aligns::LEFT, Aligns::RIGHT);
   button->addEventListener(PointerEvent::CLICK, {this, [this] { emit(PlatformShareEvent::SHARE_FB); }});
 }
 
@@ -61,13 +62,13 @@ void FBPlatformPanel::fillData(std::span<const FBUserData> users) {
     const auto text =
         GameTextField::createParagraph(Lang::getWord("friendslist", "fb_friendslist_empty"),
                                        Config::STYLE().popupField().withAlign(TextAlign::CENTER), width - 100);
-    return DisplayUtil::add(text, listArea, width / 2, EMPTY_MIDDLE, Aligns::CENTER);
+    return DisplayUtil::add(text.get(), listArea.get(), width / 2, EMPTY_MIDDLE, Aligns::CENTER);
   }
   const auto label =
       GameTextField::createLabel(Lang::getWord("friendslist", "fb_friends_label"), Config::STYLE().popupSmallField());
-  DisplayUtil::add(label, listArea, LABEL.x, LABEL.y);
+  DisplayUtil::add(label.get(), listArea.get(), LABEL.x, LABEL.y);
   const FlipPageOptions page{.pageWidth = static_cast<int>(width) - 20, .startX = CELLS_X, .startY = -ARROWS_DROP};
-  DisplayUtil::add(FlipPage::create<FBFriendUnit>(users, page), listArea, 10, CELLS_Y + ARROWS_DROP);
+  DisplayUtil::add(FlipPage::create<FBFriendUnit>(users, page).get(), listArea.get(), 10, CELLS_Y + ARROWS_DROP);
 }
 
 }  // namespace velmora

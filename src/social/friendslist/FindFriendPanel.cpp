@@ -35,17 +35,17 @@ std::string word(std::string_view key, const auto&... args) { return Lang::getWo
 EnterTextField::EnterTextField(const std::string& hintText, double width) : input(make<TextField>()) {
   const auto background = NineSliceBitmapFactory::getTextInputFieldBG();
   background->setSize(width, TEXT_HEIGHT);
-  addChild(background);
+  addChild(background.get());
 
   const auto style = Config::STYLE().normalField().withAlign(TextAlign::CENTER);
   hint = GameTextField::createFitted(hintText, style.withColor(HINT_COLOR), width - 2 * INPUT_MARGIN);
-  DisplayUtil::add(hint, this, INPUT_MARGIN, TEXT_HEIGHT / 2.0, Aligns::LEFT);
+  DisplayUtil::add(hint.get(), this, INPUT_MARGIN, TEXT_HEIGHT / 2.0, Aligns::LEFT);
 
   input->setFormat(TextFormatUtil::createTextFormat(style));
   input->setEditable(true);
   input->setMaxChars(MAX_CHARACTERS);
   input->setSize(hint->width(), TEXT_HEIGHT - hint->y());
-  DisplayUtil::add(input, this, hint->x(), hint->y());
+  DisplayUtil::add(input.get(), this, hint->x(), hint->y());
   service<Stage>().addEventListener(PointerEvent::PRESS, {this, &EnterTextField::onAnyPress});
 }
 
@@ -61,17 +61,17 @@ FindFriendPanel::FindFriendPanel()
       addFriendButton(ButtonFactory::createLabelButton(word("add_friend_button"), BUTTON_PADDING)) {
   const double width = FriendsPanel::panelWidth();
   const auto style = Config::STYLE().popupField().withAlign(TextAlign::CENTER);
-  DisplayUtil::add(GameTextField::createParagraph(word("find_friend"), style, width - 20), this, width / 2, TITLE_Y,
-                   Aligns::TOP);
+  DisplayUtil::add(GameTextField::createParagraph(word("find_friend"), style, width - 20).get(), this, width / 2,
+                   TITLE_Y, Aligns::TOP);
   const auto suggestButton = ButtonFactory::createBlueLabelButton(word("suggest_friends"), BUTTON_PADDING);
-  addRow({enterIDField, addFriendButton, suggestButton}, FIND_ROW_Y);
+  addRow({enterIDField.get(), addFriendButton.get(), suggestButton.get()}, FIND_ROW_Y);
 
   graphics().drawRoundRect({60, DIVIDER_Y, width - 120, 3}, 1.5, Fill{.color = Palette::SAND});
   ownCode = GameTextField::createParagraph("", style.withSize(20), width - 60);
-  DisplayUtil::add(ownCode, this, width / 2, OWN_CODE_Y, Aligns::TOP);
+  DisplayUtil::add(ownCode.get(), this, width / 2, OWN_CODE_Y, Aligns::TOP);
   const auto rewardButton = ButtonFactory::createLabelButton(word("get_invite_reward"), BUTTON_PADDING);
   const auto label = GameTextField::createLabel(word("friend_code_notice"), Config::STYLE().normalField());
-  inviteCodeRow = addRow({label, enterInviteCodeField, rewardButton}, INVITE_ROW_Y);
+  inviteCodeRow = share(addRow({label.get(), enterInviteCodeField.get(), rewardButton.get()}, INVITE_ROW_Y));
 
   addFriendButton->addEventListener(PointerEvent::PRESS, {this, &FindFriendPanel::addFriend});
   suggestButton->addEventListener(PointerEvent::PRESS, {this, [this] { emit(FriendListEvent::CLICK_SUGGEST_BUTTON); }});
@@ -83,12 +83,12 @@ void FindFriendPanel::refresh() {
 }
 
 Sprite* FindFriendPanel::addRow(std::initializer_list<DisplayObject*> parts, double y) {
-  auto* row = addNew<Sprite>();
-  HLineLayout line(row, {.align = Aligns::LEFT, .horizontalGap = ROW_GAP});
+  auto row = addNew<Sprite>();
+  HLineLayout line(row.get(), {.align = Aligns::LEFT, .horizontalGap = ROW_GAP});
   line.add(parts);
   line.layout();
-  DisplayUtil::locate(row, FriendsPanel::panelWidth() / 2, y, Aligns::TOP);
-  return row;
+  DisplayUtil::locate(row.get(), FriendsPanel::panelWidth() / 2, y, Aligns::TOP);
+  return row.get();
 }
 
 void FindFriendPanel::addFriend() {

@@ -33,8 +33,8 @@ constexpr double INVITE_BUTTON_TOP = 6;
 Bitmap* addPicture(Sprite* card, const std::string& symbol, Point at = {}, Aligns align = Aligns::TOP_LEFT) {
   const auto picture = Asset::getBitmap(symbol);
   picture->setName(symbol);
-  DisplayUtil::add(picture, card, at.x, at.y, align);
-  return picture;
+  DisplayUtil::add(picture.get(), card, at.x, at.y, align);
+  return picture.get();
 }
 
 void addHeadFrame(Sprite* card) {
@@ -43,7 +43,7 @@ void addHeadFrame(Sprite* card) {
 }
 
 void addCentredText(Sprite* card, const std::string& text, const TextStyle& style, Point centre, double width) {
-  DisplayUtil::add(GameTextField::createFitted(text, style.withAlign(TextAlign::CENTER), width), card, centre.x,
+  DisplayUtil::add(GameTextField::createFitted(text, style.withAlign(TextAlign::CENTER), width).get(), card, centre.x,
                    centre.y, Aligns::CENTER);
 }
 
@@ -54,10 +54,10 @@ const char* plainBackground(const FriendData& data) {
 }  // namespace
 
 void FriendUnitContent::setFriendData(FriendData* data) {
-  _friendData = data;
+  _friendData = share(data);
   _selected = false;
   removeChildren();
-  background = addPicture(this, plainBackground(*data));
+  background = share(addPicture(this, plainBackground(*data)));
   addHeadFrame(this);
   addNew<Avatar>(data->headURL())->moveTo(HEAD.topLeft());
   createName();
@@ -84,17 +84,17 @@ void FriendUnitContent::createFigures() {
 }
 
 void FriendUnitContent::createMarks() {
-  coinBag = addPicture(this, "SmallCoinBag", {FriendUnit::WIDTH, 0}, Aligns::TOP_RIGHT);
+  coinBag = share(addPicture(this, "SmallCoinBag", {FriendUnit::WIDTH, 0}, Aligns::TOP_RIGHT));
 
   const auto badge = make<SocialLevel>();
   badge->setSocialLevel(_friendData->socialLevel());
-  DisplayUtil::restrain(badge, HEAD.width * 0.7);
-  DisplayUtil::add(badge, this, HEAD.right(), HEAD.bottom(), Aligns::BOTTOM_RIGHT);
+  DisplayUtil::restrain(badge.get(), HEAD.width * 0.7);
+  DisplayUtil::add(badge.get(), this, HEAD.right(), HEAD.bottom(), Aligns::BOTTOM_RIGHT);
 
   Point corner{2, HEAD.bottom() + 2};
   if (_friendData->isvip()) corner.y = addPicture(this, "VIPHeadIcon", corner, Aligns::BOTTOM_LEFT)->y();
   newMark = make<NewMark>();
-  DisplayUtil::add(newMark, this, corner.x, corner.y, Aligns::BOTTOM_LEFT);
+  DisplayUtil::add(newMark.get(), this, corner.x, corner.y, Aligns::BOTTOM_LEFT);
 }
 
 void FriendUnitContent::validate() {
@@ -104,7 +104,7 @@ void FriendUnitContent::validate() {
 
 void FriendUnitContent::setSelected(bool selected) {
   _selected = selected;
-  background->setPicture(Asset::getBMD(selected ? "FriendUnitSelectedBG" : plainBackground(*_friendData)));
+  background->setPicture(Asset::getBMD(selected ? "FriendUnitSelectedBG" : plainBackground(*_friendData)).get());
 }
 
 FriendUnit::FriendUnit(FriendData* data, FriendCardKind kind) : content(make<FriendUnitContent>()), kind(kind) {
@@ -114,7 +114,7 @@ FriendUnit::FriendUnit(FriendData* data, FriendCardKind kind) : content(make<Fri
 void FriendUnit::setFriendData(FriendData* data) {
   removeChildren();
   content->setFriendData(data);
-  addChild(content);
+  addChild(content.get());
   if (kind == FriendCardKind::SUGGESTION) {
     createButton("invite", INVITE_BUTTON, INVITE_BUTTON_TOP)
         ->addEventListener(PointerEvent::PRESS, {this, [this] { raise(FriendListEvent::CLICK_ADD_NEW_FRIEND); }});
@@ -129,10 +129,10 @@ void FriendUnit::setFriendData(FriendData* data) {
 Sprite* FriendUnit::createButton(std::string_view labelKey, Point size, double top) {
   const auto button = ButtonFactory::createLabelButton(Lang::getWord("friendslist", labelKey));
   button->back->setSize(size.x, size.y);
-  DisplayUtil::restrain(button->label, size.x - 10, size.y - 8);
-  DisplayUtil::center(button->label, size.x / 2, size.y / 2 - 1);
-  DisplayUtil::add(button, this, WIDTH / 2.0, content->height() + top, Aligns::TOP);
-  return button;
+  DisplayUtil::restrain(button->label.get(), size.x - 10, size.y - 8);
+  DisplayUtil::center(button->label.get(), size.x / 2, size.y / 2 - 1);
+  DisplayUtil::add(button.get(), this, WIDTH / 2.0, content->height() + top, Aligns::TOP);
+  return button.get();
 }
 
 void FriendUnit::raise(FriendListEvent::Type type) { emit(type, friendData().ucode(), friendData().uid()); }

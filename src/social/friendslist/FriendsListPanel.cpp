@@ -26,15 +26,15 @@ FriendsList::FriendsList(FriendCardKind kind, double width, double height)
       rightArrow(ButtonFactory::createAssetButton("ArrowRight")),
       window(Rect::between(leftArrow->width() + BUTTON_GAP, 0, width - rightArrow->width() - BUTTON_GAP, LIST_HEIGHT)),
       row(addNew<Sprite>()) {
-  DisplayUtil::add(leftArrow, this, 0, height / 2, Aligns::LEFT);
-  DisplayUtil::add(rightArrow, this, width, height / 2, Aligns::RIGHT);
+  DisplayUtil::add(leftArrow.get(), this, 0, height / 2, Aligns::LEFT);
+  DisplayUtil::add(rightArrow.get(), this, width, height / 2, Aligns::RIGHT);
   leftArrow->addEventListener(PointerEvent::PRESS, {this, [this] { turnPage(PAGE_DISTANCE); }});
   rightArrow->addEventListener(PointerEvent::PRESS, {this, [this] { turnPage(-PAGE_DISTANCE); }});
 
   row->setX(window.x);
   row->setMask(Mask{window});
   row->addEventListener(PointerEvent::PRESS, {this, &FriendsList::onPress});
-  scroller = make<SwipeScroller>(row);
+  scroller = make<SwipeScroller>(row.get());
   scroller->tapped = {this, &FriendsList::onTap};
   scroller->moved.add({this, &FriendsList::updateArrows});
   updateArrows();
@@ -44,8 +44,8 @@ void FriendsList::fillFriends(const FriendList& list) {
   if (std::exchange(shown, list) == list) return;
   row->removeChildren();
   units.clear();
-  for (FriendData* data : *list) {
-    units.emplace_back(row->addNew<FriendUnit>(data, kind));
+  for (const auto& data : *list) {
+    units.emplace_back(row->addNew<FriendUnit>(data.get(), kind));
     if (data->isDefault()) _defaultFriend = units.back();
   }
   while (row->numChildren() < MAX_UNIT_COUNT) row->addNew<BlankFriendUnit>();
@@ -59,20 +59,20 @@ void FriendsList::fillFriends(const FriendList& list) {
 }
 
 void FriendsList::refresh() {
-  for (FriendUnit* unit : units) unit->validate();
+  for (const auto& unit : units) unit->validate();
   if (Game::isAtHome()) select(nullptr);
 }
 
 void FriendsList::removeFriend(const std::string& uid) {
-  for (FriendUnit* unit : units) {
+  for (const auto& unit : units) {
     if (unit->friendData().uid() == uid) unit->removeFromParent();
   }
-  std::erase_if(units, [](const FriendUnit* unit) { return unit->parent() == nullptr; });
+  std::erase_if(units, [](const auto& unit) { return unit->parent() == nullptr; });
   layout();
 }
 
 double FriendsList::layout() {
-  for (int index = 0; DisplayObject * card : row->children()) card->setX(PITCH * index++);
+  for (int index = 0; const auto& card : row->children()) card->setX(PITCH * index++);
   return PITCH * row->numChildren() - UNIT_GAP;
 }
 
@@ -119,21 +119,21 @@ void FriendsListPanel::fitTitleInto(const Rect& room) {
   removeChild(title.get());
   const auto style = Config::STYLE().labelButton().withRim(Palette::DARK_TEAL).withAlign(TextAlign::CENTER);
   const auto field = GameTextField::createFitted(Lang::getWord("friendslist", "suggest_friends"), style, room.width);
-  title = field.get();
-  DisplayUtil::add(field, this, room.center().x, room.center().y, Aligns::CENTER);
+  title = field;
+  DisplayUtil::add(field.get(), this, room.center().x, room.center().y, Aligns::CENTER);
 }
 
 void FriendsListPanel::fillFriends(const FriendList& list) {
-  removeChild(loading);
+  removeChild(loading.get());
   friendsList->setVisible(true);
   friendsList->fillFriends(list);
 }
 
 void FriendsListPanel::showLoading() {
   friendsList->setVisible(false);
-  removeChild(loading);
+  removeChild(loading.get());
   loading = addNew<LoadingClip>();
-  DisplayUtil::center(loading, FriendsPanel::panelWidth() / 2, FriendsPanel::PANEL_BOTTOM_HEIGHT / 2.0);
+  DisplayUtil::center(loading.get(), FriendsPanel::panelWidth() / 2, FriendsPanel::PANEL_BOTTOM_HEIGHT / 2.0);
 }
 
 }  // namespace velmora

@@ -30,7 +30,7 @@ class FriendsList final : public Sprite {
   void refresh();
   void removeFriend(const std::string& uid);
   /// Null until a list has held one.
-  FriendUnit* defaultFriend() const { return _defaultFriend; }
+  FriendUnit* defaultFriend() const { return _defaultFriend.get(); }
 
   /// While on, only the default friend's card takes taps.
   bool lockToDefaultFriend() const { return _lockToDefaultFriend; }

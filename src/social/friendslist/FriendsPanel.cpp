@@ -30,7 +30,7 @@ double FriendsPanel::panelWidth() { return Config::DEVICE().width(); }
 FriendsPanel::FriendsPanel() {
   const auto background = NineSliceBitmapFactory::getFriendsPanelBG();
   background->setWidth(panelWidth());
-  addChild(background);
+  addChild(background.get());
 }
 
 void FriendsPanel::open() {
@@ -67,44 +67,44 @@ void FriendsPanel::slideTo(double y) {
 }
 
 void FriendsPanel::addButtons() {
-  myFriendsButton = addTab("MyFriendsIcon", &FriendsPanel::showFriendsList);
-  _findFriendButton = addTab("FindFriendIcon", &FriendsPanel::showFindFriendPanel);
-  _suggestButton = addTab("RecommendIcon", &FriendsPanel::showSuggestFriendsPanel);
-  _platformButton = addTab("ConnectFBIcon", &FriendsPanel::showPlatformPanel);
+  myFriendsButton = share(addTab("MyFriendsIcon", &FriendsPanel::showFriendsList));
+  _findFriendButton = share(addTab("FindFriendIcon", &FriendsPanel::showFindFriendPanel));
+  _suggestButton = share(addTab("RecommendIcon", &FriendsPanel::showSuggestFriendsPanel));
+  _platformButton = share(addTab("ConnectFBIcon", &FriendsPanel::showPlatformPanel));
 
   _closeButton = ButtonFactory::createCloseButton();
-  DisplayUtil::add(_closeButton, this, panelWidth() - SIDE_MARGIN, PANEL_TOP / 2.0, Aligns::RIGHT);
+  DisplayUtil::add(_closeButton.get(), this, panelWidth() - SIDE_MARGIN, PANEL_TOP / 2.0, Aligns::RIGHT);
   const auto style = Config::STYLE().labelButton().withRim(Palette::DARK_TEAL).withAlign(TextAlign::RIGHT);
   selfId = GameTextField::createFitted("", style, SELF_ID_WIDTH);
-  DisplayUtil::addTogether(selfId, _closeButton, -SELF_ID_GAP, 0, Aligns::RIGHT, Aligns::LEFT);
+  DisplayUtil::addTogether(selfId.get(), _closeButton.get(), -SELF_ID_GAP, 0, Aligns::RIGHT, Aligns::LEFT);
 }
 
 SelectButton* FriendsPanel::addTab(std::string_view symbol, void (FriendsPanel::*show)()) {
-  const double x = tabs.empty() ? SIDE_MARGIN : DisplayUtil::right(tabs.back()) + TAB_GAP;
-  SelectButton* tab = tabs.emplace_back(make<SelectButton>(symbol));
+  const double x = tabs.empty() ? SIDE_MARGIN : DisplayUtil::right(tabs.back().get()) + TAB_GAP;
+  SelectButton* tab = tabs.emplace_back(make<SelectButton>(symbol)).get();
   DisplayUtil::add(tab, this, x, PANEL_TOP, Aligns::BOTTOM_LEFT);
   tab->addEventListener(PointerEvent::PRESS, {this, show});
   return tab;
 }
 
-SelectButton* FriendsPanel::findFriendButton() const { return _findFriendButton; }
+SelectButton* FriendsPanel::findFriendButton() const { return _findFriendButton.get(); }
 
-SelectButton* FriendsPanel::suggestButton() const { return _suggestButton; }
+SelectButton* FriendsPanel::suggestButton() const { return _suggestButton.get(); }
 
-SelectButton* FriendsPanel::platformButton() const { return _platformButton; }
+SelectButton* FriendsPanel::platformButton() const { return _platformButton.get(); }
 
-AssetButton* FriendsPanel::closeButton() const { return _closeButton; }
+AssetButton* FriendsPanel::closeButton() const { return _closeButton.get(); }
 
 void FriendsPanel::showFriendsList() {
   if (!_myFriendsPanel) _myFriendsPanel = make<FriendsListPanel>(FriendCardKind::FRIEND);
-  showPage(myFriendsButton, _myFriendsPanel);
+  showPage(myFriendsButton.get(), _myFriendsPanel.get());
   showFriendListSignal.dispatch();
 }
 
 void FriendsPanel::showFindFriendPanel() {
   if (!_findFriendPanel) _findFriendPanel = make<FindFriendPanel>();
   _findFriendPanel->refresh();
-  showPage(_findFriendButton, _findFriendPanel);
+  showPage(_findFriendButton.get(), _findFriendPanel.get());
   showFindFriendPanelSignal.dispatch();
 }
 
@@ -113,37 +113,37 @@ void FriendsPanel::showSuggestFriendsPanel() {
     _suggestFriendsPanel = make<FriendsListPanel>(FriendCardKind::SUGGESTION);
     fitSuggestTitle();
   }
-  showPage(_suggestButton, _suggestFriendsPanel.get());
+  showPage(_suggestButton.get(), _suggestFriendsPanel.get());
   _suggestFriendsPanel->refresh();
   showSuggestPanelSignal.dispatch();
 }
 
 void FriendsPanel::showPlatformPanel() {
   if (!platformPanel) platformPanel = make<FBPlatformPanel>();
-  showPage(_platformButton, platformPanel);
+  showPage(_platformButton.get(), platformPanel.get());
   showInvitePanelSignal.dispatch();
 }
 
 // Between the last tab and the player's ID, level with the ID.
 void FriendsPanel::fitSuggestTitle() {
-  const double left = DisplayUtil::right(tabs.back()) + SELF_ID_GAP;
+  const double left = DisplayUtil::right(tabs.back().get()) + SELF_ID_GAP;
   const double right = selfId->x() + selfId->width() - selfId->textWidth() - SELF_ID_GAP;
   // The page stands right under the strip.
   _suggestFriendsPanel->fitTitleInto(Rect::between(left, -PANEL_TOP, right, 0));
 }
 
 void FriendsPanel::showPage(const SelectButton* tab, Sprite* page) {
-  for (SelectButton* each : tabs) each->setSelected(each == tab);
+  for (const auto& each : tabs) each->setSelected(each == tab);
   if (currentPage == page) return;
-  removeChild(std::exchange(currentPage, page));
+  removeChild(std::exchange(currentPage, share(page)).get());
   DisplayUtil::add(page, this, 0, PANEL_TOP);
 }
 
-FriendsListPanel* FriendsPanel::myFriendsPanel() const { return _myFriendsPanel; }
+FriendsListPanel* FriendsPanel::myFriendsPanel() const { return _myFriendsPanel.get(); }
 
-FriendsListPanel* FriendsPanel::suggestFriendsPanel() const { return _suggestFriendsPanel; }
+FriendsListPanel* FriendsPanel::suggestFriendsPanel() const { return _suggestFriendsPanel.get(); }
 
-FindFriendPanel* FriendsPanel::findFriendPanel() const { return _findFriendPanel; }
+FindFriendPanel* FriendsPanel::findFriendPanel() const { return _findFriendPanel.get(); }
 
 void FriendsPanel::fillFriendsList(const FriendList& list) {
   if (!list || !_myFriendsPanel) return;

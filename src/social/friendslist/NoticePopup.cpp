@@ -6,7 +6,7 @@
 namespace velmora {
 
 void NoticePopup::show(std::string_view key) {
-  Game::popupManager().popup(make<NoticePopup>(Lang::getWord("friendslist", key)));
+  Game::popupManager().popup(make<NoticePopup>(Lang::getWord("friendslist", key)).get());
 }
 
 }  // namespace velmora

@@ -23,7 +23,8 @@ void SocialLevel::setSocialLevel(int level) {
 }
 
 void SocialLevel::addIcons(std::string_view symbol, int count) {
-  for (int added = 0; added < count; ++added) DisplayUtil::add(Asset::getBitmap(symbol), this, localBounds().right());
+  for (int added = 0; added < count; ++added)
+    DisplayUtil::add(Asset::getBitmap(symbol).get(), this, localBounds().right());
 }
 
 }  // namespace velmora

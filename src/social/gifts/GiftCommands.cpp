@@ -17,11 +17,11 @@ namespace velmora {
 void SendGiftCommand::execute() {
   auto& popups = Game::popupManager();
   if (giftLog->sendedTodayAmount() >= GiftNotices::dailySendTotal()) {
-    popups.addToStack(GiftNotices::noGiftsLeft());
+    popups.addToStack(GiftNotices::noGiftsLeft().get());
   } else if (giftLog->sendedCountToday(event->uid) >= Config::FREEGIFT().everyoneLimitTimes()) {
-    popups.addToStack(GiftNotices::friendHasHadEnough());
+    popups.addToStack(GiftNotices::friendHasHadEnough().get());
   } else {
-    popups.popup(make<SelectGiftPopup>(event->uid));
+    popups.popup(make<SelectGiftPopup>(event->uid).get());
   }
 }
 
@@ -33,8 +33,9 @@ void AnswerGiftCommand::execute() {
 void AnswerGiftCommand::onAnswered() { news->processMessage(event->newsData.id); }
 
 void AnswerGiftCommand::onRefused(const ServerCallSignal& reply) {
-  if (reply.code() == ServerCode::DAILY_REPEAT_GIFT) Game::popupManager().addToStack(GiftNotices::friendHasHadEnough());
-  if (reply.code() == ServerCode::MAX_SEND) Game::popupManager().addToStack(GiftNotices::noGiftsLeft());
+  if (reply.code() == ServerCode::DAILY_REPEAT_GIFT)
+    Game::popupManager().addToStack(GiftNotices::friendHasHadEnough().get());
+  if (reply.code() == ServerCode::MAX_SEND) Game::popupManager().addToStack(GiftNotices::noGiftsLeft().get());
 }
 
 void RecieveGiftCommand::execute() {

@@ -34,13 +34,13 @@ constexpr double NONE_MIDDLE = 180;
 }  // namespace
 
 FriendSelectorCell::FriendSelectorCell(const FriendData& data) : uid(data.uid()) {
-  auto* avatar = addNew<Avatar>(data.headURL(), AVATAR_SIZE, AVATAR_SIZE);
+  auto avatar = addNew<Avatar>(data.headURL(), AVATAR_SIZE, AVATAR_SIZE);
   avatar->moveTo((CELL_WIDTH - AVATAR_SIZE) / 2, 6);
   const auto style = Config::STYLE().normalField().withAlign(TextAlign::CENTER);
-  DisplayUtil::add(GameTextField::createFitted(escapeMarkup(data.name()), style, CELL_WIDTH), this, 0,
-                   DisplayUtil::bottom(avatar) + 6);
+  DisplayUtil::add(GameTextField::createFitted(escapeMarkup(data.name()), style, CELL_WIDTH).get(), this, 0,
+                   DisplayUtil::bottom(avatar.get()) + 6);
   checkBox = make<Icon>("CheckBoxNormal");
-  DisplayUtil::addTogether(checkBox, avatar, 6, 6, Aligns::BOTTOM_RIGHT, Aligns::BOTTOM_RIGHT);
+  DisplayUtil::addTogether(checkBox.get(), avatar.get(), 6, 6, Aligns::BOTTOM_RIGHT, Aligns::BOTTOM_RIGHT);
   graphics().drawRect({0, 0, CELL_WIDTH, localBounds().bottom()}, Fill{.alpha = 0});
 }
 
@@ -57,34 +57,34 @@ void OptionGiftPopup::createContent() {
   setButtonMode(popupTitle, {&confirmSignal, &Signal::dispatch});
   okButton->setEnabled(false);
 
-  auto* icon = contentContainer->addNew<PartIcon>(gid, PartIcon::Look::HAS_BORDER);
+  auto icon = contentContainer->addNew<PartIcon>(gid, PartIcon::Look::HAS_BORDER);
   icon->moveTo(PART_ICON);
   const ItemVO* part = Config::ITEMS().getItemVO(gid);
   const auto notice = GameTextField::createParagraph(
       Lang::getWord("freegift", "request_gift_notice", part != nullptr ? part->name() : ""),
-      Config::STYLE().popupField(), contentWidth - DisplayUtil::right(icon) - NOTICE_GAP - PART_ICON.x);
-  DisplayUtil::addTogether(notice, icon, NOTICE_GAP, 0, Aligns::LEFT, Aligns::RIGHT);
+      Config::STYLE().popupField(), contentWidth - DisplayUtil::right(icon.get()) - NOTICE_GAP - PART_ICON.x);
+  DisplayUtil::addTogether(notice.get(), icon.get(), NOTICE_GAP, 0, Aligns::LEFT, Aligns::RIGHT);
 }
 
 void OptionGiftPopup::fillFriendList(const std::vector<Ref<FriendData>>& candidates) {
-  for (const FriendData* data : candidates) cells.push_back(make<FriendSelectorCell>(*data));
+  for (const auto& data : candidates) cells.push_back(make<FriendSelectorCell>(*data));
   const auto page = make<FlipPage>(std::vector<Ref<PageCellBase>>(cells.begin(), cells.end()), PAGE);
-  DisplayUtil::add(page, contentContainer, (contentWidth - PAGE.pageWidth) / 2.0, PAGE_Y);
+  DisplayUtil::add(page.get(), contentContainer.get(), (contentWidth - PAGE.pageWidth) / 2.0, PAGE_Y);
   page->addEventListener(Event::CHANGE, {this, [this] { okButton->setEnabled(!selectedUids().empty()); }});
 }
 
 void OptionGiftPopup::showNoneFriend(const std::string& text, const std::string& label) {
   const auto style = Config::STYLE().popupHeadField().withSize(22).withAlign(TextAlign::CENTER);
-  DisplayUtil::add(GameTextField::createParagraph(text, style, NONE_WIDTH), contentContainer, contentWidth / 2.0,
-                   NONE_MIDDLE, Aligns::CENTER);
+  DisplayUtil::add(GameTextField::createParagraph(text, style, NONE_WIDTH).get(), contentContainer.get(),
+                   contentWidth / 2.0, NONE_MIDDLE, Aligns::CENTER);
   okButton->setText(label);
   okButton->setEnabled(true);
-  DisplayUtil::centerX(buttonsContainer, popupWidth / 2.0);
+  DisplayUtil::centerX(buttonsContainer.get(), popupWidth / 2.0);
 }
 
 std::vector<std::string> OptionGiftPopup::selectedUids() const {
   std::vector<std::string> uids;
-  for (const FriendSelectorCell* cell : cells) {
+  for (const auto& cell : cells) {
     if (cell->selected()) uids.push_back(cell->uid);
   }
   return uids;
@@ -103,7 +103,7 @@ void OptionGiftPopupMediator::fill() {
   friends->friendsDataUpdateSignal.remove({this, &OptionGiftPopupMediator::fill});
 
   std::vector<Ref<FriendData>> candidates;
-  std::ranges::copy_if(*list, std::back_inserter(candidates), [this](const FriendData* data) {
+  std::ranges::copy_if(*list, std::back_inserter(candidates), [this](const Ref<FriendData>& data) {
     return !data->isDefault() && giftLog->requestedCountToday(data->uid()) < Config::FREEGIFT().everyoneLimitTimes();
   });
   const bool hasOnlyDefaultFriend = list->size() == 1;
@@ -121,7 +121,7 @@ void OptionGiftPopupMediator::offer(std::string_view noticeKey, std::string_view
   addSignalListener(view->confirmSignal, {this, wayOut});
 }
 
-void OptionGiftPopupMediator::connect() { Game::popupManager().popup(make<ConnectSocialPopup>()); }
+void OptionGiftPopupMediator::connect() { Game::popupManager().popup(make<ConnectSocialPopup>().get()); }
 
 void OptionGiftPopupMediator::showSuggestions() {
   Game::popupManager().removeAll();
@@ -132,9 +132,9 @@ void OptionGiftPopupMediator::showSuggestions() {
 void OptionGiftPopupMediator::ask() {
   const auto uids = view->selectedUids();
   if (std::ssize(uids) > Config::FREEGIFT().maxSelectFriends())
-    return Game::popupManager().addToStack(GiftNotices::tooManyTicked());
+    return Game::popupManager().addToStack(GiftNotices::tooManyTicked().get());
   if (std::ssize(uids) > Config::FREEGIFT().totalLimitTimes() - giftLog->requestedTodayAmount())
-    return Game::popupManager().addToStack(GiftNotices::noRequestsLeft());
+    return Game::popupManager().addToStack(GiftNotices::noRequestsLeft().get());
 
   server->call(CallName::REQUEST_GIFT, {{"part", view->gid}, {"fuids", uids}},
                {this, &OptionGiftPopupMediator::onAsked}, {this, &OptionGiftPopupMediator::onRefused});
@@ -143,11 +143,11 @@ void OptionGiftPopupMediator::ask() {
 
 void OptionGiftPopupMediator::onAsked() {
   for (const auto& uid : view->selectedUids()) giftLog->markRequest(uid);
-  Game::popupManager().addToStack(GiftNotices::success("request_gift_success"));
+  Game::popupManager().addToStack(GiftNotices::success("request_gift_success").get());
 }
 
 void OptionGiftPopupMediator::onRefused(const ServerCallSignal& reply) {
-  if (reply.code() == ServerCode::MAX_ASK) Game::popupManager().addToStack(GiftNotices::noRequestsLeft());
+  if (reply.code() == ServerCode::MAX_ASK) Game::popupManager().addToStack(GiftNotices::noRequestsLeft().get());
 }
 
 }  // namespace velmora

@@ -25,7 +25,7 @@ void GiftPageCell::reset(const std::string& gid) {
   icon = addNew<PartIcon>(gid, PartIcon::Look::HAS_BORDER, ICON_SIZE);
   const auto style = Config::STYLE().normalField().withAlign(TextAlign::CENTER);
   const auto name = GameTextField::createFitted(Config::ITEMS().getItemVO(gid)->name(), style, ICON_SIZE);
-  DisplayUtil::addTogether(name, icon, 0, 6, Aligns::TOP, Aligns::BOTTOM);
+  DisplayUtil::addTogether(name.get(), icon.get(), 0, 6, Aligns::TOP, Aligns::BOTTOM);
 }
 
 void GiftPageCell::onClick() {
@@ -42,12 +42,12 @@ void SelectGiftPopup::createContent() {
   const auto notice =
       GameTextField::createParagraph(Lang::getWord("freegift", "selecte_gift_notice"),
                                      Config::STYLE().popupField().withAlign(TextAlign::CENTER), PAGE.pageWidth);
-  DisplayUtil::add(notice, contentContainer, contentWidth / 2.0, NOTICE_MIDDLE, Aligns::CENTER);
+  DisplayUtil::add(notice.get(), contentContainer.get(), contentWidth / 2.0, NOTICE_MIDDLE, Aligns::CENTER);
 
   const auto& parts = Config::ITEMS().virtualItemList();
   if (parts.empty()) return;
-  DisplayUtil::add(FlipPage::create<GiftPageCell>(parts, PAGE), contentContainer, (contentWidth - PAGE.pageWidth) / 2.0,
-                   PAGE_Y);
+  DisplayUtil::add(FlipPage::create<GiftPageCell>(parts, PAGE).get(), contentContainer.get(),
+                   (contentWidth - PAGE.pageWidth) / 2.0, PAGE_Y);
   addEventListener(Event::CHANGE, {this, &SelectGiftPopup::onCellTapped});
 }
 
@@ -67,11 +67,11 @@ void SelectGiftPopupMediator::give() {
 
 void SelectGiftPopupMediator::onGiven() {
   giftLog->markSended(view->toFriendUid);
-  Game::popupManager().popup(GiftNotices::success("send_gift_success"));
+  Game::popupManager().popup(GiftNotices::success("send_gift_success").get());
 }
 
 void SelectGiftPopupMediator::onRefused(const ServerCallSignal& reply) {
-  if (reply.code() == ServerCode::MAX_SEND) Game::popupManager().popup(GiftNotices::noGiftsLeft());
+  if (reply.code() == ServerCode::MAX_SEND) Game::popupManager().popup(GiftNotices::noGiftsLeft().get());
 }
 
 }  // namespace velmora

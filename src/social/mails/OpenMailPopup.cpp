@@ -14,7 +14,7 @@
 namespace velmora {
 
 void OpenMailsCommand::execute() {
-  for (const SystemMail& mail : mails->unreadMails()) Game::popupManager().addToQueue(make<OpenMailPopup>(mail));
+  for (const SystemMail& mail : mails->unreadMails()) Game::popupManager().addToQueue(make<OpenMailPopup>(mail).get());
   infoPart->mailsArea->hide();
 }
 

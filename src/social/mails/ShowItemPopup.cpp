@@ -42,12 +42,13 @@ std::string symbolOf(const MailPrize& prize) {
 
 Ref<Sprite> createPrizeRow(std::span<const MailPrize> prizes) {
   auto row = make<Sprite>();
-  HMultiLineLayout lines(row, LINE_HEIGHT, {.width = ShowItemPopup::WIDTH, .height = ROW_HEIGHT, .horizontalGap = GAP});
+  HMultiLineLayout lines(row.get(), LINE_HEIGHT,
+                         {.width = ShowItemPopup::WIDTH, .height = ROW_HEIGHT, .horizontalGap = GAP});
   lines.setLineAlign(Aligns::CENTER);
   for (const MailPrize& prize : prizes)
     lines.add(make<IconLabel>(symbolOf(prize), ICON_SIZE, std::to_string(prize.count)));
   lines.layout();
-  DisplayUtil::restrain(row, ShowItemPopup::WIDTH, ROW_HEIGHT);
+  DisplayUtil::restrain(row.get(), ShowItemPopup::WIDTH, ROW_HEIGHT);
   return row;
 }
 
@@ -56,8 +57,8 @@ Ref<Sprite> createContent(const std::string& text, std::span<const MailPrize> pr
   const auto field = createText(text);
   const auto row = createPrizeRow(prizes);
   const double middle = std::max(field->width(), row->width()) / 2;
-  DisplayUtil::add(field, content, middle, 0, Aligns::TOP);
-  if (!prizes.empty()) DisplayUtil::add(row, content, middle, field->height() + GAP, Aligns::TOP);
+  DisplayUtil::add(field.get(), content.get(), middle, 0, Aligns::TOP);
+  if (!prizes.empty()) DisplayUtil::add(row.get(), content.get(), middle, field->height() + GAP, Aligns::TOP);
   return content;
 }
 
@@ -69,15 +70,15 @@ ShowItemPopup::ShowItemPopup(const std::string& text, std::span<const MailPrize>
   popupWidth = static_cast<int>(content->width() + FRAME.x);
   popupHeight = static_cast<int>(content->height() + 2 * PADDING + FRAME.y);
   const NineSliceBitmap* panel = addNew<NormalPopupBG>(popupWidth, popupHeight, false)->front();
-  DisplayUtil::addTogether(content, panel, 0, 0, Aligns::CENTER, Aligns::CENTER, this);
-  DisplayUtil::addTogether(_confirmButton, panel, 0, GAP, Aligns::TOP, Aligns::BOTTOM, this);
+  DisplayUtil::addTogether(content.get(), panel, 0, 0, Aligns::CENTER, Aligns::CENTER, this);
+  DisplayUtil::addTogether(_confirmButton.get(), panel, 0, GAP, Aligns::TOP, Aligns::BOTTOM, this);
   if (!hasCloseButton) return;
 
   const auto closeButton = ButtonFactory::createCloseButton();
-  DisplayUtil::add(closeButton, this, popupWidth - CLOSE_MARGIN, CLOSE_MARGIN, Aligns::TOP_RIGHT);
+  DisplayUtil::add(closeButton.get(), this, popupWidth - CLOSE_MARGIN, CLOSE_MARGIN, Aligns::TOP_RIGHT);
   closeButton->addEventListener(PointerEvent::CLICK, {this, &ShowItemPopup::close});
 }
 
-LabelButton* ShowItemPopup::confirmButton() const { return _confirmButton; }
+LabelButton* ShowItemPopup::confirmButton() const { return _confirmButton.get(); }
 
 }  // namespace velmora

@@ -43,7 +43,7 @@ NewsPopup::NewsPopup() : NormalPopup(747, 572, Lang::getWord("popup", "news")) {
 
 void NewsPopup::createContent() {
   page = addNew<Sprite>();
-  DisplayUtil::add(make<LoadingClip>(), page, popupWidth / 2.0, popupHeight / 2.0, Aligns::CENTER);
+  DisplayUtil::add(make<LoadingClip>().get(), page.get(), popupWidth / 2.0, popupHeight / 2.0, Aligns::CENTER);
 }
 
 void NewsPopup::fillMessages(NewsList list, int unread) {
@@ -70,7 +70,7 @@ void NewsPopup::showList() {
   if (newCount > 0) {
     const auto header =
         GameTextField::createLabel(Lang::getWord("popup", "news_nums", newCount), Config::STYLE().popupField());
-    DisplayUtil::add(header, page, popupWidth / 2.0, HEADER_BOTTOM, Aligns::BOTTOM);
+    DisplayUtil::add(header.get(), page.get(), popupWidth / 2.0, HEADER_BOTTOM, Aligns::BOTTOM);
   }
   selector = page->addNew<NewsSelector>();
   const int wholePixelX = (popupWidth - NewsBase::WIDTH) / 2;
@@ -81,9 +81,9 @@ void NewsPopup::showList() {
 void NewsPopup::showEmptyState() {
   const auto text = GameTextField::createParagraph(
       Lang::getWord("news", "news_empty"), Config::STYLE().popupField().withAlign(TextAlign::CENTER), EMPTY_TEXT_WIDTH);
-  DisplayUtil::add(text, page, popupWidth / 2.0, EMPTY_TEXT_Y, Aligns::TOP);
+  DisplayUtil::add(text.get(), page.get(), popupWidth / 2.0, EMPTY_TEXT_Y, Aligns::TOP);
   const auto button = ButtonFactory::createLabelButton(Lang::getWord("news", "visit_friend"), 20);
-  DisplayUtil::addTogether(button, text, 0, EMPTY_BUTTON_GAP, Aligns::TOP, Aligns::BOTTOM);
+  DisplayUtil::addTogether(button.get(), text.get(), 0, EMPTY_BUTTON_GAP, Aligns::TOP, Aligns::BOTTOM);
   button->addEventListener(PointerEvent::PRESS, {this, [this] { emit(NewsPopupEvent::NEWS_POPUP_VISIT_FRIEND); }});
 }
 
@@ -109,7 +109,7 @@ void NewsPopupMediator::goToFriends() {
   if (player->hasConnected()) {
     infoPart->openFriendsPanel();
   } else {
-    Game::popupManager().popup(make<ConnectSocialPopup>());
+    Game::popupManager().popup(make<ConnectSocialPopup>().get());
   }
 }
 
@@ -117,7 +117,7 @@ void OpenNewsCommand::execute() {
   server->call(CallName::GET_MESSAGES, {}, {this, &OpenNewsCommand::onMessages});
   const auto shown = make<NewsPopup>();
   popup = shown;
-  Game::popupManager().popup(shown);
+  Game::popupManager().popup(shown.get());
 }
 
 void OpenNewsCommand::onMessages(const ServerCallSignal& reply) {

@@ -35,9 +35,9 @@ void addSliced(Sprite* row, NineSliceBitmap* bitmap, const Rect& area) {
 }  // namespace
 
 void NewsBase::onCreated() {
-  addSliced(this, NineSliceBitmapFactory::getWhiteBG(), BACKGROUND);
-  DisplayUtil::add(Asset::getBitmap(getIcon()), this, 0, HEIGHT / 2.0, Aligns::LEFT);
-  addSliced(this, getContentBG(), BOX);
+  addSliced(this, NineSliceBitmapFactory::getWhiteBG().get(), BACKGROUND);
+  DisplayUtil::add(Asset::getBitmap(getIcon()).get(), this, 0, HEIGHT / 2.0, Aligns::LEFT);
+  addSliced(this, getContentBG().get(), BOX);
   createContentTitle();
   createRecieveTime();
   buttonsLeft = BOX.right();
@@ -49,7 +49,7 @@ Ref<NineSliceBitmap> NewsBase::getContentBG() const { return NineSliceBitmapFact
 
 void NewsBase::createContentTitle() {
   const auto nameStyle = Config::STYLE().popupField().withColor(Palette::DARK_TEAL);
-  DisplayUtil::add(GameTextField::createFitted(escapeMarkup(data.name), nameStyle, NAME_WIDTH), this, BOX.x,
+  DisplayUtil::add(GameTextField::createFitted(escapeMarkup(data.name), nameStyle, NAME_WIDTH).get(), this, BOX.x,
                    HEADING_MIDDLE, Aligns::LEFT);
 }
 
@@ -58,16 +58,16 @@ void NewsBase::createRecieveTime() {
   const auto age =
       GameTextField::createLabel(Lang::getWord("news", "time_before", TimeFormatter::format(seconds, false)),
                                  Config::STYLE().popupSmallField().withColor(Palette::WALNUT));
-  DisplayUtil::add(age, this, BOX.right(), HEADING_MIDDLE, Aligns::RIGHT);
+  DisplayUtil::add(age.get(), this, BOX.right(), HEADING_MIDDLE, Aligns::RIGHT);
   if (!data.isNew) return;
   const auto mark = make<NewMark>();
-  DisplayUtil::add(mark, this, age->x() - BUTTON_MARGIN, BOX.y, Aligns::BOTTOM_RIGHT);
+  DisplayUtil::add(mark.get(), this, age->x() - BUTTON_MARGIN, BOX.y, Aligns::BOTTOM_RIGHT);
 }
 
 void NewsBase::createContent() {
   const auto text = GameTextField::createParagraph(getContent(), Config::STYLE().normalField(),
                                                    buttonsLeft - BOX.x - 2 * TEXT_MARGIN);
-  DisplayUtil::add(text, this, BOX.x + TEXT_MARGIN, BOX.center().y, Aligns::LEFT);
+  DisplayUtil::add(text.get(), this, BOX.x + TEXT_MARGIN, BOX.center().y, Aligns::LEFT);
 }
 
 std::string NewsBase::word(std::string_view key) const {
@@ -76,11 +76,12 @@ std::string NewsBase::word(std::string_view key) const {
 }
 
 void NewsBase::addButton(std::string_view labelKey, NewsUnitEvent::Type type) {
-  placeButton(ButtonFactory::createLabelButton(word(labelKey), BUTTON_PADDING), type, BUTTON_MARGIN);
+  placeButton(ButtonFactory::createLabelButton(word(labelKey), BUTTON_PADDING).get(), type, BUTTON_MARGIN);
 }
 
 void NewsBase::addIgnoreButton(NewsUnitEvent::Type type, double gap) {
-  placeButton(ButtonFactory::createLabelButton(word("ignore"), BUTTON_PADDING, LabelButton::ORANGE_BUTTON), type, gap);
+  placeButton(ButtonFactory::createLabelButton(word("ignore"), BUTTON_PADDING, LabelButton::ORANGE_BUTTON).get(), type,
+              gap);
 }
 
 void NewsBase::placeButton(Sprite* button, NewsUnitEvent::Type type, double gap) {
@@ -125,7 +126,7 @@ Ref<NewsBase> NewsFactory::createNews(const NewsData& data) {
   return nullptr;
 }
 
-NewsSelector::NewsSelector() : column(addNew<Sprite>()), scroller(make<SwipeScroller>(column, Axis::Y)) {
+NewsSelector::NewsSelector() : column(addNew<Sprite>()), scroller(make<SwipeScroller>(column.get(), Axis::Y)) {
   column->setMask(Mask{{0, 0, WIDTH, HEIGHT}});
 }
 
@@ -133,7 +134,7 @@ void NewsSelector::fillItems(std::span<const NewsData> messages) {
   column->removeChildren();
   rows.clear();
   for (const NewsData& message : messages) {
-    if (const auto row = NewsFactory::createNews(message)) column->addChild(rows.emplace_back(row));
+    if (const auto row = NewsFactory::createNews(message)) column->addChild(rows.emplace_back(row).get());
   }
   layout();
 
@@ -146,15 +147,15 @@ void NewsSelector::fillItems(std::span<const NewsData> messages) {
 }
 
 void NewsSelector::removeItem(const std::string& messageId) {
-  const auto row = std::ranges::find(rows, messageId, [](const NewsBase* shown) { return shown->data.id; });
+  const auto row = std::ranges::find(rows, messageId, [](const auto& shown) { return shown->data.id; });
   if (row == rows.end()) return;
-  column->removeChild(*row);
+  column->removeChild(row->get());
   rows.erase(row);
   layout();
 }
 
 void NewsSelector::layout() {
-  for (int index = 0; NewsBase * row : rows) row->setY(ROW_PITCH * index++);
+  for (int index = 0; const auto& row : rows) row->setY(ROW_PITCH * index++);
 }
 
 }  // namespace velmora

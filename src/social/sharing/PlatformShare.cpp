@@ -31,12 +31,11 @@ void PlatformSharePopup::createBG() {
 }
 
 void PlatformSharePopup::createContent() {
-  auto* field =
-      contentContainer->addNew<GameTextField>(text, Config::STYLE().popupField().withAlign(TextAlign::CENTER));
+  auto field = contentContainer->addNew<GameTextField>(text, Config::STYLE().popupField().withAlign(TextAlign::CENTER));
   field->setWordWrap(true);
   field->setSize(contentWidth - 2 * TEXT_OFFSET.x, TEXT_HEIGHT);
   field->moveTo(TEXT_OFFSET);
-  DisplayUtil::addTogether(shareButton, backGround->front(), 0, BUTTON_GAP, Aligns::TOP, Aligns::BOTTOM, this);
+  DisplayUtil::addTogether(shareButton.get(), backGround->front(), 0, BUTTON_GAP, Aligns::TOP, Aligns::BOTTOM, this);
 }
 
 void PlatformShareCommand::execute() {
@@ -45,7 +44,7 @@ void PlatformShareCommand::execute() {
                                Lang::getWord("feed", "fb_description", escapeMarkup(Config::HOST().ucode())));
   popup = shown;
   shown->shareButton->addEventListener(PointerEvent::CLICK, {this, &PlatformShareCommand::share});
-  Game::popupManager().popup(shown);
+  Game::popupManager().popup(shown.get());
 }
 
 void PlatformShareCommand::share() {

@@ -48,12 +48,12 @@ void FriendBuyCommand::execute() {
                                                                    shown->close();
                                                                    buy();
                                                                  }});
-  Game::popupManager().popup(popup);
+  Game::popupManager().popup(popup.get());
 }
 
 void FriendBuyCommand::buy() {
   if (items->isStorageFull()) return offerToTidyUp();
-  if (!charge()) return Game::popupManager().popup(make<CostErrorPopup>());
+  if (!charge()) return Game::popupManager().popup(make<CostErrorPopup>().get());
   storePaidItem(*items, event->item->vo());
   messageBus->dispatch(CommonMessage::FRIEND_BUY_COMPLETE);
 }
@@ -63,7 +63,7 @@ void FriendBuyCommand::offerToTidyUp() {
       make<MessagePopup>(Lang::getWord("popup", "stuff_box_full"),
                          MessageOptions{.button = Lang::getWord("button", "go_clean"), .width = 467, .height = 220});
   popup->confirmed.addOnce({this, &FriendBuyCommand::goToStorage});
-  Game::popupManager().popup(popup);
+  Game::popupManager().popup(popup.get());
 }
 
 void FriendBuyCommand::goToStorage() {

@@ -46,11 +46,11 @@ void FriendCareItemCommand::showIcon(Map& map) {
   icon->setHandCursor(true);
   const Point start = map.globalToLocal(event->item->localToGlobal({}));
   icon->moveTo(start);
-  map.addChild(icon);
+  map.addChild(icon.get());
   icon->addEventListener(PointerEvent::PRESS, {this, &FriendCareItemCommand::onIconTapped});
   icon->addEventListener(Event::REMOVED_FROM_STAGE, {this, &FriendCareItemCommand::onIconGone});
 
-  Tween::to(icon, JUMP_SECONDS,
+  Tween::to(icon.get(), JUMP_SECONDS,
             {.x = start.x + JUMP_WIDTH, .y = start.y, .bezier = start + Point{JUMP_WIDTH, -JUMP_HEIGHT}},
             {.easing = ease::bounceOut});
   flyTimer.once(FLY_DELAY, {this, &FriendCareItemCommand::fly});
@@ -71,8 +71,9 @@ void FriendCareItemCommand::fly() {
   flyTimer.stop();
   icon->setInteractive(false);
   const Point end = icon->parent()->globalToLocal(infoPart->localToGlobal(infoPart->socialLevelArea->position()));
-  Tween::killTweensOf(icon);
-  Tween::to(icon, FLIGHT_SECONDS, {.x = end.x, .y = end.y}, {.onComplete = {icon.get(), &Sprite::removeFromParent}});
+  Tween::killTweensOf(icon.get());
+  Tween::to(icon.get(), FLIGHT_SECONDS, {.x = end.x, .y = end.y},
+            {.onComplete = {icon.get(), &Sprite::removeFromParent}});
   infoPart->socialLevelArea->playMotion();
   sounds->playSound(SoundName::ADD_STH);
 }
@@ -80,7 +81,7 @@ void FriendCareItemCommand::fly() {
 // At the end of its flight, or together with the house.
 void FriendCareItemCommand::onIconGone() {
   flyTimer.stop();
-  Tween::killTweensOf(icon);
+  Tween::killTweensOf(icon.get());
   icon->removeListenersOf(this);
   pay();
 }

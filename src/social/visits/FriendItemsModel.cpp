@@ -8,11 +8,11 @@ namespace velmora {
 
 void FriendItemsModel::fill(const Json& section) {
   itemsByHouse.clear();
-  for (ItemData* item : ItemData::readSection(section)) {
+  for (const auto& item : ItemData::readSection(section)) {
     if (item->status != ItemStatus::ACTIVE || item->vo() == nullptr) continue;
     item->careStatus = CareStatus::DO_NOT_NEED_CARE;
     MapItemList& things = itemsByHouse[item->houseID];
-    if (things.size() < MAX_THINGS) things.push_back(MapItemBase::forRecord(item));
+    if (things.size() < MAX_THINGS) things.push_back(MapItemBase::forRecord(item.get()));
   }
 }
 
@@ -25,14 +25,14 @@ const MapItemList& FriendItemsModel::getItemsByHouseId(std::string_view houseId)
 void FriendItemsModel::addItemToStorage(ItemData* item) { item->status = ItemStatus::INACTIVE; }
 
 bool FriendItemsModel::checkCareTypeAvailable(ItemCareType type) const {
-  return std::ranges::any_of(shownItems(), [type](const MapItemBase* thing) { return thing->vo().careType() == type; });
+  return std::ranges::any_of(shownItems(), [type](const auto& thing) { return thing->vo().careType() == type; });
 }
 
 Item* FriendItemsModel::getRandomItem(ItemCareType type) const {
-  for (MapItemBase* thing : shownItems()) {
+  for (const auto& thing : shownItems()) {
     const ItemData& data = thing->itemData();
     if (thing->vo().careType() != type || data.status != ItemStatus::ACTIVE || data.needsCare()) continue;
-    if (auto* item = dynamic_cast<Item*>(thing)) return item;
+    if (auto* item = dynamic_cast<Item*>(thing.get())) return item;
   }
   return nullptr;
 }

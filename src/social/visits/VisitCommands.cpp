@@ -55,7 +55,7 @@ namespace {
 
 void showVisitError() {
   Game::popupManager().popup(
-      make<MessagePopup>(Lang::getWord("friendslist", "visit_error"), MessageOptions{.hasCancel = false}));
+      make<MessagePopup>(Lang::getWord("friendslist", "visit_error"), MessageOptions{.hasCancel = false}).get());
 }
 
 /// The reply to a visit.
@@ -93,7 +93,7 @@ void VisitFriendCommand::execute() {
   const auto popup = make<LoadingPopup>(Lang::getWord("friendslist", "visit_friend_loading"), TIME_OUT);
   loading = popup;
   popup->timeOutSignal.addOnce({this, &VisitFriendCommand::onTimeOut});
-  Game::popupManager().popup(popup);
+  Game::popupManager().popup(popup.get());
 
   // The news can lead here before the list says who this is, and whether the day's reward is still due.
   const bool listIsOwed = !friends->friendsList() || friends->isLoadingFriendslist();
@@ -136,14 +136,15 @@ void VisitFriendCommand::onArrived(const ServerCallSignal& reply) {
   if (!visit.host || !isComplete(*visit.host)) return showVisitError();
   const VisitedHouse& saved = *visit.host;
   if (needsNewerGame(saved))
-    return Game::popupManager().popup(make<UpdateVersionPopup>(Lang::getWord("friendslist", "version_error")));
+    return Game::popupManager().popup(make<UpdateVersionPopup>(Lang::getWord("friendslist", "version_error")).get());
 
   const bool isFriend = friends->isFriend(uid());
-  const Ref<FriendData> host = isFriend ? friends->getFriendDataByUid(uid()) : friends->getSuggestFriendByUid(uid());
+  const Ref<FriendData> host =
+      share(isFriend ? friends->getFriendDataByUid(uid()) : friends->getSuggestFriendByUid(uid()));
   const Ref<Map> built = host ? buildMap(saved) : nullptr;
   if (!built) return showVisitError();
 
-  show(built, *host);
+  show(built.get(), *host);
   if (isFriend) greetFriend(*host, json::isTruthy(visit.isPrize));
   friendsPanel().refreshFriendList();
 }
@@ -160,7 +161,7 @@ Ref<Map> VisitFriendCommand::buildMap(const VisitedHouse& host) {
     items = things;
 
     auto built = make<Map>(false);
-    built->initialize(house, things, residents);
+    built->initialize(house.get(), things.get(), residents.get());
     return built;
   } catch (const std::exception& error) {
     Tracer::add("[VisitFriendCommand/buildMap]", escapeMarkup(error.what()));
@@ -185,7 +186,7 @@ void VisitFriendCommand::greetFriend(const FriendData& host, bool isPrize) {
                         .exp = FriendsModel::getVisitRewardExp(host.isNew(), player->isVIP())};
     const auto popup = make<RewardPopup>(Lang::getWord("friendslist", "visit_reward"), reward);
     popup->confirmed.addOnce({this, &VisitFriendCommand::startHelpChecks});
-    Game::popupManager().addToQueue(popup);
+    Game::popupManager().addToQueue(popup.get());
   } else {
     startHelpChecks();
   }
@@ -233,7 +234,7 @@ void VisitDefaultFriendCommand::execute() {
 void VisitDefaultFriendCommand::visit() {
   if (const FriendData* host = friends->defaultFriendData()) {
     messageBus->dispatch(CommonMessage::VISIT_FRIEND,
-                         make<FriendEvent>(FriendEvent::VISIT_FRIEND, host->uid(), host->ucode()));
+                         make<FriendEvent>(FriendEvent::VISIT_FRIEND, host->uid(), host->ucode()).get());
   }
 }
 

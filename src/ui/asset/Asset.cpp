@@ -16,7 +16,7 @@ bool hasAsset(std::string_view symbol) { return AppDomainUtil::hasDefinition(Ass
 Ref<Picture> getBMD(std::string_view symbol, bool clone) { return clonedIf(clone, AssetSymbol::findPicture(symbol)); }
 
 Ref<Bitmap> getBitmap(std::string_view symbol, bool clone) {
-  return make<Bitmap>(clonedIf(clone, AssetSymbol::getPicture(symbol)));
+  return make<Bitmap>((clonedIf(clone, AssetSymbol::getPicture(symbol))).get());
 }
 
 Ref<Bitmap> getLocaleBitmap(std::string_view name) { return getBitmap(localeSymbol(name)); }
@@ -25,7 +25,7 @@ std::string localeSymbol(std::string_view name) { return std::string(name) + "_"
 
 Ref<Sprite> getSprite(std::string_view symbol, bool clone) {
   auto sprite = make<Sprite>();
-  sprite->addChild(getBitmap(symbol, clone));
+  sprite->addChild(getBitmap(symbol, clone).get());
   return sprite;
 }
 

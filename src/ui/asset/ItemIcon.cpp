@@ -31,10 +31,10 @@ void ItemIcon::setGid(const std::string& gid) {
   removeChildren();
   const ItemVO* vo = Config::ITEMS().getItemVO(gid);
   const bool isWallpaper = vo != nullptr && vo->subCate() == "wall";
-  if (!isWallpaper && (vo == nullptr || vo->subCate() != "floor")) return addChild(make<Icon>(gid, size));
+  if (!isWallpaper && (vo == nullptr || vo->subCate() != "floor")) return addChild(make<Icon>(gid, size).get());
 
   const Rect square{0, 0, size * SWATCH_SHARE, size * SWATCH_SHARE};
-  auto* swatch = addNew<Bitmap>(isWallpaper ? wallpaperSwatch(gid) : Asset::getBMD(gid));
+  auto swatch = addNew<Bitmap>((isWallpaper ? wallpaperSwatch(gid) : Asset::getBMD(gid)).get());
   swatch->setScale(square.width / swatch->width());
   swatch->setMask(Mask{square, SWATCH_RADIUS});
   addNew<Shape>()->graphics().drawRoundRect(square.grown(-0.5), SWATCH_RADIUS, {},

@@ -26,7 +26,7 @@ PixelRect cell(const Edges& columns, const Edges& rows, std::size_t column, std:
 
 void NineSliceBitmap::setSourcePicture(Picture* picture) {
   requireFit(grid, *picture);
-  source = picture;
+  source = share(picture);
   setPicture(picture);
 }
 
@@ -39,7 +39,7 @@ void NineSliceBitmap::setSliceGrid(std::optional<PixelRect> value) {
   if (grid) {
     redraw(truncateToInt(shownSize.x), truncateToInt(shownSize.y));
   } else {
-    setPicture(source);
+    setPicture(source.get());
     setSize(shownSize.x, shownSize.y);
   }
 }
@@ -64,7 +64,7 @@ void NineSliceBitmap::setHeight(double height) {
 
 void NineSliceBitmap::redraw(int width, int height) {
   if (width == source->width() && height == source->height()) {
-    setPicture(source);
+    setPicture(source.get());
     return;
   }
   const Edges columns{0, grid->x, grid->right(), source->width()};
@@ -76,7 +76,7 @@ void NineSliceBitmap::redraw(int width, int height) {
                         cell(stretched(columns, width), stretched(rows, height), column, row));
     }
   }
-  setPicture(drawn);
+  setPicture(drawn.get());
 }
 
 }  // namespace velmora

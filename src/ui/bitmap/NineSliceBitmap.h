@@ -7,9 +7,9 @@ namespace velmora {
 
 class NineSliceBitmap : public Bitmap {
  public:
-  explicit NineSliceBitmap(Picture* source) : Bitmap(source), source(source) {}
+  explicit NineSliceBitmap(Picture* source) : Bitmap(source), source(share(source)) {}
 
-  Picture* getSourcePicture() const { return source; }
+  Picture* getSourcePicture() const { return source.get(); }
   /// Shows another picture at its natural size. The grid must fit it.
   void setSourcePicture(Picture* picture);
 

@@ -6,14 +6,14 @@ namespace velmora::NineSliceBitmapFactory {
 
 Ref<NineSliceBitmap> getNineSliceBitmap(std::string_view symbol, const PixelRect& grid) {
   const auto picture = AssetSymbol::getPicture(symbol);
-  auto bitmap = make<NineSliceBitmap>(picture ? picture : make<Picture>(grid.right(), grid.bottom()));
+  auto bitmap = make<NineSliceBitmap>((picture ? picture : make<Picture>(grid.right(), grid.bottom())).get());
   bitmap->setSliceGrid(grid);
   return bitmap;
 }
 
 Ref<Picture> transferNineSliceBitmap(NineSliceBitmap* bitmap, int width, int height) {
   bitmap->setSize(width, height);
-  return bitmap->picture();
+  return share(bitmap->picture());
 }
 
 Ref<NineSliceBitmap> getPopupBack() { return getNineSliceBitmap("Popup_back", {30, 95, 1, 1}); }

@@ -6,17 +6,17 @@ namespace velmora {
 
 AssetButton::AssetButton(Picture* normal, Picture* pressed, Picture* disabled)
     : buttonAssset(addNew<Bitmap>(normal)),
-      normalBMD(normal),
-      pressedBMD(pressed != nullptr ? pressed : normal),
-      disableBMD(disabled != nullptr ? disabled : normal) {
+      normalBMD(share(normal)),
+      pressedBMD(share(pressed != nullptr ? pressed : normal)),
+      disableBMD(share(disabled != nullptr ? disabled : normal)) {
   addEventListener(PointerEvent::PRESS, {this, &AssetButton::mouseDownHandler});
   addEventListener(PointerEvent::RELEASE, {this, &AssetButton::mouseUpHandler});
   addEventListener(PointerEvent::OUT, {this, &AssetButton::mouseUpHandler});
 }
 
 AssetButton::AssetButton(std::string_view symbol)
-    : AssetButton(AssetSymbol::getPicture(symbol), AssetSymbol::findPicture(std::string(symbol) + "_press"),
-                  AssetSymbol::findPicture(std::string(symbol) + "_disable")) {
+    : AssetButton(AssetSymbol::getPicture(symbol).get(), AssetSymbol::findPicture(std::string(symbol) + "_press").get(),
+                  AssetSymbol::findPicture(std::string(symbol) + "_disable").get()) {
   setName(std::string(symbol));
 }
 
@@ -27,7 +27,7 @@ void AssetButton::setEnable(bool enable) {
 }
 
 void AssetButton::showLook(bool pressed) {
-  buttonAssset->setPicture(!_enable ? disableBMD : pressed ? pressedBMD : normalBMD);
+  buttonAssset->setPicture((!_enable ? disableBMD : pressed ? pressedBMD : normalBMD).get());
 }
 
 }  // namespace velmora

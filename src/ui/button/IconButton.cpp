@@ -15,17 +15,17 @@ constexpr Point MARGIN{20, 10};
 
 IconButton::IconButton(const std::string& text, DisplayObject* icon, int padding) {
   const auto content = make<Sprite>();
-  DisplayUtil::add(icon, content);
-  DisplayUtil::addTogether(GameTextField::createLabel(text, Config::STYLE().labelButton()), icon, padding, 0,
+  DisplayUtil::add(icon, content.get());
+  DisplayUtil::addTogether(GameTextField::createLabel(text, Config::STYLE().labelButton()).get(), icon, padding, 0,
                            Aligns::LEFT, Aligns::RIGHT);
 
   const auto back = NineSliceBitmapFactory::getButtonGreen();
   back->setSize(content->width() + 2 * MARGIN.x, content->height() + 2 * MARGIN.y);
-  addChild(back);
-  DisplayUtil::add(content, this, MARGIN.x, MARGIN.y);
+  addChild(back.get());
+  DisplayUtil::add(content.get(), this, MARGIN.x, MARGIN.y);
 }
 
 IconButton::IconButton(const std::string& text, std::string_view iconSymbol, int padding)
-    : IconButton(text, Asset::getBitmap(iconSymbol), padding) {}
+    : IconButton(text, Asset::getBitmap(iconSymbol).get(), padding) {}
 
 }  // namespace velmora

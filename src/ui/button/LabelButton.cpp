@@ -21,8 +21,8 @@ Ref<NineSliceBitmap> backOf(LabelButton::Style style) {
 LabelButton::LabelButton(const std::string& text, int padding, Style style)
     : back(backOf(style)), label(GameTextField::createLabel(text, Config::STYLE().labelButton())), padding(padding) {
   back->setHeight(HEIGHT);
-  addChild(back);
-  addChild(label);
+  addChild(back.get());
+  addChild(label.get());
   layout();
 }
 
@@ -37,12 +37,12 @@ void LabelButton::setEnabled(bool enabled) {
   setInputEnabled(enabled);
   back->setVisible(enabled);
   if (enabled) {
-    removeChild(grayBack);
+    removeChild(grayBack.get());
     return;
   }
   if (!grayBack) grayBack = backOf(GRAY_BUTTON);
   grayBack->setSize(back->width(), back->height());
-  addChildAt(grayBack, 0);
+  addChildAt(grayBack.get(), 0);
 }
 
 void LabelButton::setIndent(double value) {
@@ -53,13 +53,13 @@ void LabelButton::setIndent(double value) {
 void LabelButton::layout() {
   back->setWidth(label->width() + 2 * padding + indent);
   if (!_enabled) grayBack->setWidth(back->width());
-  DisplayUtil::locate(label, padding + indent, back->height() / 2, Aligns::LEFT);
+  DisplayUtil::locate(label.get(), padding + indent, back->height() / 2, Aligns::LEFT);
 }
 
 IconLabelButton::IconLabelButton(std::string_view iconSymbol, const std::string& text, int padding)
     : LabelButton(text, padding) {
   setIndent(ICON_WIDTH);
-  DisplayUtil::add(make<Icon>(iconSymbol, ICON_WIDTH), this, padding, back->height() / 2, Aligns::LEFT);
+  DisplayUtil::add(make<Icon>(iconSymbol, ICON_WIDTH).get(), this, padding, back->height() / 2, Aligns::LEFT);
 }
 
 }  // namespace velmora

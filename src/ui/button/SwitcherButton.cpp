@@ -21,8 +21,8 @@ Ref<GameTextField> createText(std::string_view key) {
 SwitcherButton::SwitcherButton(bool isOn)
     : _isOn(isOn), bitmap(addNew<Bitmap>()), onText(createText("on_text")), offText(createText("off_text")) {
   showState();
-  DisplayUtil::addTogether(onText, bitmap, 0, 0, Aligns::RIGHT, Aligns::RIGHT);
-  DisplayUtil::addTogether(offText, bitmap, 0, 0, Aligns::LEFT, Aligns::LEFT);
+  DisplayUtil::addTogether(onText.get(), bitmap.get(), 0, 0, Aligns::RIGHT, Aligns::RIGHT);
+  DisplayUtil::addTogether(offText.get(), bitmap.get(), 0, 0, Aligns::LEFT, Aligns::LEFT);
   addEventListener(PointerEvent::PRESS, {this, &SwitcherButton::flip});
 }
 
@@ -33,7 +33,7 @@ void SwitcherButton::setIsOn(bool isOn) {
 }
 
 void SwitcherButton::showState() {
-  bitmap->setPicture(AssetSymbol::getPicture(_isOn ? "Switcher_on" : "Switcher_off"));
+  bitmap->setPicture(AssetSymbol::getPicture(_isOn ? "Switcher_on" : "Switcher_off").get());
   onText->setTextColor(_isOn ? ENABLE_COLOR : DISABLE_COLOR);
   offText->setTextColor(_isOn ? DISABLE_COLOR : ENABLE_COLOR);
 }

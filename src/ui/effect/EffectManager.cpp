@@ -6,7 +6,7 @@ namespace velmora {
 
 EffectManager::EffectManager(Sprite* container) : container(container) { container->setInteractive(false); }
 
-void EffectManager::show(IEffect* effect) { effects.emplace_back(effect)->activate(container); }
+void EffectManager::show(IEffect* effect) { effects.emplace_back(share(effect))->activate(container.get()); }
 
 void EffectManager::hide(IEffect* effect) {
   effect->deactivate();

@@ -33,7 +33,7 @@ void FireworkEffect::activate(Sprite* container) {
   const Point centring{(Config::DEVICE().width() - DeviceConfig::ORIGIN_WIDTH) / 2.0, 0};
   for (const auto& [symbol, scale, position] : FIREWORKS) {
     const double rate = SLOWEST_RATE + std::round(service<Random>().next() * RATE_SPREAD);
-    auto* movie = container->addNew<MCMoive>(AppDomainUtil::instantiate(symbol), rate);
+    auto movie = container->addNew<MCMoive>(AppDomainUtil::instantiate(symbol).get(), rate);
     movie->setScale(scale);
     movie->moveTo(position + centring);
     Game::frameTicker().addElement(movies.emplace_back(movie));

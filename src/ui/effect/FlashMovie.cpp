@@ -6,7 +6,7 @@
 namespace velmora {
 
 FlashMovie::FlashMovie(std::string_view symbol, double framesPerSecond, Point position)
-    : MCMoive(AppDomainUtil::instantiate(symbol), framesPerSecond) {
+    : MCMoive(AppDomainUtil::instantiate(symbol).get(), framesPerSecond) {
   moveTo(position);
   setInteractive(false);
   completed.add({this, &FlashMovie::leave});

@@ -11,7 +11,7 @@ Ref<DisplayObject> silhouetteOf(const DisplayObject& target) {
   const PixelRect size = coveringPixels({0, 0, target.width(), target.height()});
   const auto picture = make<Picture>(size.width, size.height);
   picture->draw(target);
-  auto silhouette = make<Bitmap>(picture);
+  auto silhouette = make<Bitmap>(picture.get());
   silhouette->setColorTransform({.greenOffset = 255});
   return silhouette;
 }
@@ -31,14 +31,15 @@ void ObjectLighter::onCreated() {
 void ObjectLighter::start() {
   if (options.stopDelay > 0) stopTimer.once(std::chrono::milliseconds{options.stopDelay}, {this, &ObjectLighter::stop});
   if (std::exchange(_running, true)) return;
-  if (Sprite* parent = _target->parent()) parent->addChildAt(options.overlay, parent->childIndex(_target) + 1);
+  if (Sprite* parent = _target->parent())
+    parent->addChildAt(options.overlay.get(), parent->childIndex(_target.get()) + 1);
   if (options.stopOnPress) _target->addEventListener(PointerEvent::PRESS, {this, &ObjectLighter::stop});
   brighten();
 }
 
 void ObjectLighter::stop() {
   if (!std::exchange(_running, false)) return;
-  Tween::killTweensOf(options.overlay);
+  Tween::killTweensOf(options.overlay.get());
   options.overlay->removeFromParent();
   stopTimer.stop();
   if (!_target) return;
@@ -48,7 +49,7 @@ void ObjectLighter::stop() {
 
 void ObjectLighter::pulseTo(double alpha, const Callback<>& then) {
   if (_target) {
-    Tween::to(options.overlay, options.duration, {.alpha = alpha}, {.onComplete = then});
+    Tween::to(options.overlay.get(), options.duration, {.alpha = alpha}, {.onComplete = then});
   } else {
     stop();
   }

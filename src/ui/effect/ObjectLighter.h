@@ -22,7 +22,7 @@ class ObjectLighter final : public Object {
  public:
   explicit ObjectLighter(DisplayObject* target, LighterOptions options = {});
 
-  DisplayObject* target() const { return _target; }
+  DisplayObject* target() const { return _target.get(); }
   bool running() const { return _running; }
 
   /// While it runs, this only restarts the stop delay.

@@ -46,7 +46,8 @@ void DesignArea::onFriendsClicked() {
     return;
   }
   Game::popupManager().popup(make<MessagePopup>(Lang::getWord("friendslist", "friendslist_disable"),
-                                                MessageOptions{.hasCancel = false, .width = 550}));
+                                                MessageOptions{.hasCancel = false, .width = 550})
+                                 .get());
 }
 
 void DesignArea::onShopClicked() {

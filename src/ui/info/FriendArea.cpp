@@ -34,11 +34,11 @@ FriendArea::FriendArea()
     : background(Asset::getBitmap("FriendAreaBG")),
       avatar(make<Avatar>("", AVATAR_SIZE, AVATAR_SIZE)),
       vipMark(Asset::getBitmap("VIPHeadIcon")) {
-  addChild(background);
-  addTogether(avatar, background, AVATAR_MARGIN, 0, Aligns::LEFT, Aligns::LEFT);
+  addChild(background.get());
+  addTogether(avatar.get(), background.get(), AVATAR_MARGIN, 0, Aligns::LEFT, Aligns::LEFT);
   createFields();
   vipMark->setName("VIPHeadIcon");
-  DisplayUtil::add(vipMark, this, VIP_MARK_POSITION.x, VIP_MARK_POSITION.y);
+  DisplayUtil::add(vipMark.get(), this, VIP_MARK_POSITION.x, VIP_MARK_POSITION.y);
   giftButton = createButton("gift", {this, &FriendArea::onGiftClicked});
   addFriendButton = createButton("add_friend", {this, &FriendArea::onAddFriendClicked});
 }
@@ -47,28 +47,28 @@ void FriendArea::createFields() {
   const TextStyle small = Config::STYLE().baseStyle().withSize(SMALL_FONT_SIZE);
 
   const auto plate = Asset::getBitmap("WhiteHomeValueBG");
-  DisplayUtil::add(plate, this, PLATE_POSITION.x, PLATE_POSITION.y);
+  DisplayUtil::add(plate.get(), this, PLATE_POSITION.x, PLATE_POSITION.y);
   homeValueField = GameTextField::createFitted("", small.withColor(Palette::DARK_TEAL).withAlign(TextAlign::RIGHT),
                                                HOME_VALUE_WIDTH);
-  addTogether(homeValueField, plate, -HOME_VALUE_MARGIN, 0, Aligns::RIGHT, Aligns::RIGHT);
+  addTogether(homeValueField.get(), plate.get(), -HOME_VALUE_MARGIN, 0, Aligns::RIGHT, Aligns::RIGHT);
 
   const auto levelIcon = make<Icon>("SmallLevelIcon", LEVEL_ICON_SIZE);
-  DisplayUtil::add(levelIcon, this, LEVEL_ICON_POSITION.x, LEVEL_ICON_POSITION.y);
+  DisplayUtil::add(levelIcon.get(), this, LEVEL_ICON_POSITION.x, LEVEL_ICON_POSITION.y);
   levelField = GameTextField::createFitted(
       "", small.withColor(Palette::WHITE).withRim(Palette::DARK_CORAL).withAlign(TextAlign::CENTER),
       levelIcon->width());
-  addTogether(levelField, levelIcon, 0, 0, Aligns::CENTER, Aligns::CENTER);
+  addTogether(levelField.get(), levelIcon.get(), 0, 0, Aligns::CENTER, Aligns::CENTER);
 
   nameField = GameTextField::createFitted(
       "", Config::STYLE().normalField().withColor(Palette::WHITE).withRim(Palette::DARK_TEAL), NAME_WIDTH);
-  addTogether(nameField, levelIcon, -TextField::GUTTER, 0, Aligns::LEFT, Aligns::RIGHT);
+  addTogether(nameField.get(), levelIcon.get(), -TextField::GUTTER, 0, Aligns::LEFT, Aligns::RIGHT);
 }
 
 Ref<LabelButton> FriendArea::createButton(std::string_view key, const Callback<PointerEvent&>& onClick) {
   auto button = make<LabelButton>(Lang::getWord("friendslist", key));
   button->setVisible(false);
   button->addEventListener(PointerEvent::CLICK, onClick);
-  addTogether(button, background, 0, BUTTON_GAP, Aligns::TOP_LEFT, Aligns::BOTTOM_LEFT);
+  addTogether(button.get(), background.get(), 0, BUTTON_GAP, Aligns::TOP_LEFT, Aligns::BOTTOM_LEFT);
   return button;
 }
 

@@ -21,8 +21,8 @@ HomeValueArea::HomeValueArea()
     : label(GameTextField::createFitted("", Config::STYLE().navField(), LABEL_WIDTH)),
       flash(make<FlashMovie>("HomeValueFlash2", 20, Point{-23, -23})) {
   setInteractive(false);
-  addChild(Asset::getBitmap("HomeValueAreaAsset2"));
-  DisplayUtil::add(label, this, width() - LABEL_MARGIN, LABEL_Y, Aligns::TOP_RIGHT);
+  addChild(Asset::getBitmap("HomeValueAreaAsset2").get());
+  DisplayUtil::add(label.get(), this, width() - LABEL_MARGIN, LABEL_Y, Aligns::TOP_RIGHT);
 }
 
 void HomeValueArea::fillModel(PlayerModel* model) {

@@ -33,7 +33,7 @@ Rect visibleBounds(const DisplayObject& object) {
   const auto* sprite = dynamic_cast<const Sprite*>(object.stage() != nullptr ? &object : nullptr);
   if (sprite == nullptr || sprite->numChildren() == 0) return object.globalBounds();
   Rect all = sprite->globalMatrix().apply(sprite->Shape::localBounds());
-  for (const DisplayObject* child : sprite->children()) all = all.united(visibleBounds(*child));
+  for (const auto& child : sprite->children()) all = all.united(visibleBounds(*child));
   return all;
 }
 
@@ -81,12 +81,13 @@ void InfoPart::show(std::initializer_list<DisplayObject*> areas) {
 }
 
 void InfoPart::showNormalMode() {
-  show({vipArea, missionArea, levelArea, moneyArea, homeValueArea, jobsArea, optionArea, designArea, mailsArea,
-        newsArea});
+  show({vipArea.get(), missionArea.get(), levelArea.get(), moneyArea.get(), homeValueArea.get(), jobsArea.get(),
+        optionArea.get(), designArea.get(), mailsArea.get(), newsArea.get()});
 }
 
 void InfoPart::showVisitMode() {
-  show({designArea, friendsArea, socialLevelArea, levelArea, moneyArea, homeValueArea});
+  show({designArea.get(), friendsArea.get(), socialLevelArea.get(), levelArea.get(), moneyArea.get(),
+        homeValueArea.get()});
 }
 
 void InfoPart::goVisit(const FriendCard& visited, bool isFriend) {
@@ -111,13 +112,13 @@ void InfoPart::openStuffPanel() {
   if (stuffPanel->isOpened()) return;
   hideAll();
   friendsPanel->close();
-  show({moneyArea, stuffPanel, missionArea});
+  show({moneyArea.get(), stuffPanel.get(), missionArea.get()});
   stuffPanel->open();
 }
 
 void InfoPart::closeStuffPanel() {
   if (!stuffPanel->isOpened()) return;
-  removeChild(stuffPanel);
+  removeChild(stuffPanel.get());
   showNormalMode();
   stuffPanel->close();
   if (friendsPanel->isOpened()) showFriendsPanel();
@@ -130,14 +131,14 @@ void InfoPart::openFriendsPanel() {
 }
 
 void InfoPart::showFriendsPanel() {
-  removeChild(optionArea);
-  removeChild(designArea);
-  addChild(friendsPanel);
+  removeChild(optionArea.get());
+  removeChild(designArea.get());
+  addChild(friendsPanel.get());
 }
 
 void InfoPart::closeFriendsPanel() {
   if (!friendsPanel->isOpened()) return;
-  removeChild(friendsPanel);
+  removeChild(friendsPanel.get());
   friendsPanel->close();
   if (!Game::isAtHome()) {
     showVisitMode();
@@ -147,20 +148,20 @@ void InfoPart::closeFriendsPanel() {
 }
 
 std::vector<Sprite*> InfoPart::elements() const {
-  return {missionArea,
-          levelArea,
-          moneyArea,
-          homeValueArea,
-          jobsArea,
-          mailsArea,
-          optionArea,
-          designArea->designButton,
-          designArea->friendsButton,
-          designArea->homeButton,
-          newsArea,
-          socialLevelArea,
-          friendsArea,
-          vipArea};
+  return {missionArea.get(),
+          levelArea.get(),
+          moneyArea.get(),
+          homeValueArea.get(),
+          jobsArea.get(),
+          mailsArea.get(),
+          optionArea.get(),
+          designArea->designButton.get(),
+          designArea->friendsButton.get(),
+          designArea->homeButton.get(),
+          newsArea.get(),
+          socialLevelArea.get(),
+          friendsArea.get(),
+          vipArea.get()};
 }
 
 std::vector<Rect> InfoPart::controlBounds() const {

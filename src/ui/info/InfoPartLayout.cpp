@@ -32,18 +32,18 @@ void place(DisplayObject* area, double x, double y) {
 }  // namespace
 
 void InfoPartLayoutAndroid::layout(InfoPart& part) const {
-  place(part.missionArea, 23, 20);
-  place(part.levelArea, 152, 25);
-  place(part.moneyArea, 366, 27);
-  place(part.homeValueArea, 774, 25);
-  place(part.jobsArea, 934 - part.jobsArea->width(), 112);
-  place(part.mailsArea, 876 - part.mailsArea->width() / 2, 250);
-  place(part.newsArea, 43, 156);
-  place(part.vipArea, 43, 224);
-  place(part.friendsArea, 25, 121);
-  place(part.optionArea, 23, 522);
-  place(part.socialLevelArea, 20, 492);
-  place(part.designArea, 706, 522);
+  place(part.missionArea.get(), 23, 20);
+  place(part.levelArea.get(), 152, 25);
+  place(part.moneyArea.get(), 366, 27);
+  place(part.homeValueArea.get(), 774, 25);
+  place(part.jobsArea.get(), 934 - part.jobsArea->width(), 112);
+  place(part.mailsArea.get(), 876 - part.mailsArea->width() / 2, 250);
+  place(part.newsArea.get(), 43, 156);
+  place(part.vipArea.get(), 43, 224);
+  place(part.friendsArea.get(), 25, 121);
+  place(part.optionArea.get(), 23, 522);
+  place(part.socialLevelArea.get(), 20, 492);
+  place(part.designArea.get(), 706, 522);
 }
 
 double InfoPartLayoutAndroid::innerOffsetFactor() { return std::max(Config::DEVICE().uiOffsetFactor(), 1.0); }

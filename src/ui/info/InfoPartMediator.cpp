@@ -46,7 +46,7 @@ void InfoPartMediator::bindMessages() {
   bindEventToMessage(view, InfoPartEvent::CLICK_CASH_BUTTON, MoneyAreaMessage::COIN_BUTTON_CLICK);
   bindEventToMessage(view, InfoPartEvent::CLICK_DESIGN_BUTTON, MoneyAreaMessage::DESIGN_BUTTON_CLICK);
   bindEventToMessage(view, GiftEvent::SEND_GIFT, CommonMessage::SEND_GIFT);
-  bindEventToMessage(view->newsArea, PointerEvent::CLICK, CommonMessage::OPEN_NEWS_POPUP);
+  bindEventToMessage(view->newsArea.get(), PointerEvent::CLICK, CommonMessage::OPEN_NEWS_POPUP);
 }
 
 void InfoPartMediator::addHandlers() {
@@ -58,15 +58,15 @@ void InfoPartMediator::addHandlers() {
   addEventListener(view, OptionAreaEvent::TAKE_PHOTO, {this, &InfoPartMediator::openCamera});
   addEventListener(view, OptionAreaEvent::SETTING, {this, &InfoPartMediator::openSettings});
   addEventListener(view, FriendAreaEvent::CLICK_FRIENDAREA_ADDFRIEND, {this, &InfoPartMediator::addFriend});
-  addEventListener(view->mailsArea, PointerEvent::CLICK, {this, &InfoPartMediator::openMails});
-  addEventListener(view->vipArea, PointerEvent::CLICK, {this, &InfoPartMediator::openVIP});
+  addEventListener(view->mailsArea.get(), PointerEvent::CLICK, {this, &InfoPartMediator::openMails});
+  addEventListener(view->vipArea.get(), PointerEvent::CLICK, {this, &InfoPartMediator::openVIP});
 }
 
 void InfoPartMediator::goHome() { dispatchMessage(CommonMessage::GO_HOME); }
 
 void InfoPartMediator::openMails() { dispatchMessage(CommonMessage::OPEN_MAILS); }
 
-void InfoPartMediator::openVIP() { popupManager->popup(make<VIPPopup>()); }
+void InfoPartMediator::openVIP() { popupManager->popup(make<VIPPopup>().get()); }
 
 void InfoPartMediator::addFriend(const FriendAreaEvent& event) {
   dispatchMessage(CommonMessage::ADD_FRIEND, make<FriendEvent>(FriendEvent::ADD_NEW_FRIEND, event.uid, event.ucode));
@@ -76,12 +76,12 @@ void InfoPartMediator::openFriends() {
   if (player->hasConnected()) {
     view->openFriendsPanel();
   } else {
-    popupManager->popup(make<ConnectSocialPopup>());
+    popupManager->popup(make<ConnectSocialPopup>().get());
   }
 }
 
 void InfoPartMediator::openMissions() {
-  popupManager->popup(make<MissionsPopup>());
+  popupManager->popup(make<MissionsPopup>().get());
   GAUtil::logClick("task");
 }
 
@@ -104,7 +104,7 @@ void InfoPartMediator::openCamera() {
 
 void InfoPartMediator::openSettings() {
   soundManager->playSound(SoundName::SHOW_POPUP);
-  popupManager->popup(make<SettingPopup>(settings->settingData()));
+  popupManager->popup(make<SettingPopup>(settings->settingData()).get());
   GAUtil::logClick("setting");
 }
 

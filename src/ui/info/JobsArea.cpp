@@ -19,8 +19,8 @@ JobsArea::JobsArea()
     : button(addNew<AssetButton>("JobButton")),
       countDown(GameTextField::createFitted("", Config::STYLE().collectionField(), button->width())),
       doneBadge(Asset::getBitmap("NoticeIcon")) {
-  DisplayUtil::addTogether(countDown, button, 0, COUNTDOWN_GAP, Aligns::TOP, Aligns::BOTTOM);
-  DisplayUtil::addTogether(doneBadge, button, 0, 0, Aligns::TOP_RIGHT, Aligns::TOP_RIGHT);
+  DisplayUtil::addTogether(countDown.get(), button.get(), 0, COUNTDOWN_GAP, Aligns::TOP, Aligns::BOTTOM);
+  DisplayUtil::addTogether(doneBadge.get(), button.get(), 0, 0, Aligns::TOP_RIGHT, Aligns::TOP_RIGHT);
   doneBadge->setName("NoticeIcon");
   countDown->setVisible(false);
   idle();

@@ -28,7 +28,7 @@ LevelArea::LevelArea()
       flash(make<FlashMovie>("ExpFlash", 20, Point{-16, -16})) {
   setInteractive(false);
   expBar->moveTo(BAR_POSITION);
-  addChild(icon);
+  addChild(icon.get());
   update(1, 0);
 }
 
@@ -49,8 +49,8 @@ Ref<Sprite> LevelArea::createLevelMark(int level, const TextStyle& style) {
   const double height = std::ranges::max(parts, {}, &GameTextField::height)->height();
   double right = 0;
   for (const Ref<GameTextField>& part : parts) {
-    DisplayUtil::add(part, mark, right, height, Aligns::BOTTOM_LEFT);
-    right = DisplayUtil::right(part);
+    DisplayUtil::add(part.get(), mark.get(), right, height, Aligns::BOTTOM_LEFT);
+    right = DisplayUtil::right(part.get());
   }
   return mark;
 }
@@ -58,7 +58,7 @@ Ref<Sprite> LevelArea::createLevelMark(int level, const TextStyle& style) {
 void LevelArea::update(int level, double progress) {
   removeChild(levelLabel.get());
   levelLabel = createLevelMark(level, Config::STYLE().levelField());
-  DisplayUtil::addTogether(levelLabel, icon, 0, LABEL_DROP, Aligns::CENTER, Aligns::CENTER);
+  DisplayUtil::addTogether(levelLabel.get(), icon.get(), 0, LABEL_DROP, Aligns::CENTER, Aligns::CENTER);
   expBar->setProgress(progress);
 }
 

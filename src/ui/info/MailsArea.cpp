@@ -6,7 +6,7 @@
 namespace velmora {
 
 MailsArea::MailsArea() : clip(AppDomainUtil::instantiate("MailIcon")) {
-  addChild(clip);
+  addChild(clip.get());
   clip->setHandCursor(true);
   hide();
 }

@@ -13,21 +13,21 @@ constexpr Point BADGE_POSITION{68, 3};
 }  // namespace
 
 MissionArea::MissionArea() : badge(Asset::getBitmap("NoticeIcon")) {
-  auto* icon = addNew<AssetButton>("TaskIcon");
+  auto icon = addNew<AssetButton>("TaskIcon");
   icon->addEventListener(PointerEvent::CLICK, {this, &MissionArea::onClicked});
   badge->moveTo(BADGE_POSITION);
-  lighter = make<ObjectLighter>(icon, LighterOptions{.duration = 0.8});
+  lighter = make<ObjectLighter>(icon.get(), LighterOptions{.duration = 0.8});
 }
 
 void MissionArea::flash() {
   if (isFlashing()) return;
-  addChild(badge);
+  addChild(badge.get());
   lighter->start();
 }
 
 void MissionArea::stopFlash() {
   lighter->stop();
-  removeChild(badge);
+  removeChild(badge.get());
 }
 
 void MissionArea::onClicked() {

@@ -29,7 +29,8 @@ constexpr Point FLASH_OFFSET{-18, -17};
 MoneyAreaBar::MoneyAreaBar(std::string_view symbol, int amount)
     : label(GameTextField::createFitted(CurrencyFormatter::format(amount), Config::STYLE().navField(), LABEL_WIDTH)),
       _amount(amount) {
-  DisplayUtil::addTogether(label, addNew<AssetButton>(symbol), -LABEL_MARGIN, 0, Aligns::RIGHT, Aligns::RIGHT);
+  DisplayUtil::addTogether(label.get(), addNew<AssetButton>(symbol).get(), -LABEL_MARGIN, 0, Aligns::RIGHT,
+                           Aligns::RIGHT);
 }
 
 void MoneyAreaBar::setAmount(int amount) {
@@ -57,7 +58,7 @@ void MoneyArea::createDoubleIcon() {
   }
   doubleIcon = Asset::getLocaleBitmap("double");
   doubleIcon->setName("double");
-  DisplayUtil::addTogether(doubleIcon, cashBar, 0, 0, Aligns::TOP, Aligns::BOTTOM);
+  DisplayUtil::addTogether(doubleIcon.get(), cashBar.get(), 0, 0, Aligns::TOP, Aligns::BOTTOM);
 }
 
 void MoneyArea::setDoubleVisible(bool visible) {

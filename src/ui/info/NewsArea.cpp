@@ -17,12 +17,12 @@ constexpr Point BADGE_POSITION{54, -9};
 NewsArea::NewsArea()
     : plainIcon(addNew<AssetButton>("NormalNewsIcon")), unreadIcon(Asset::getSprite("NormalNewsIcon_press")) {
   const auto badge = Asset::getBitmap("NewMessageIcon");
-  DisplayUtil::add(badge, unreadIcon, BADGE_POSITION.x, BADGE_POSITION.y);
+  DisplayUtil::add(badge.get(), unreadIcon.get(), BADGE_POSITION.x, BADGE_POSITION.y);
   countField = GameTextField::createFitted(
       "", Config::STYLE().normalField().withColor(Palette::WHITE).withAlign(TextAlign::CENTER), badge->width() - 4);
-  DisplayUtil::addTogether(countField, badge, 0, 0, Aligns::CENTER, Aligns::CENTER);
+  DisplayUtil::addTogether(countField.get(), badge.get(), 0, 0, Aligns::CENTER, Aligns::CENTER);
   unreadIcon->setHandCursor(true);
-  addChild(unreadIcon);
+  addChild(unreadIcon.get());
   show();
 }
 

@@ -39,11 +39,11 @@ OptionArea::OptionArea()
 }
 
 std::array<OptionArea::MenuEntry, 5> OptionArea::menu() const {
-  return {{{npcButton, {6, -193}},
-           {cameraButton, {183, -92}},
-           {lowWallButton, {106, -166}},
-           {highWallButton, {106, -166}},
-           {settingButton, {207, 8}}}};
+  return {{{npcButton.get(), {6, -193}},
+           {cameraButton.get(), {183, -92}},
+           {lowWallButton.get(), {106, -166}},
+           {highWallButton.get(), {106, -166}},
+           {settingButton.get(), {207, 8}}}};
 }
 
 void OptionArea::openMenu() {
@@ -72,18 +72,18 @@ void OptionArea::closeMenu() {
 
 void OptionArea::showWalls() {
   emit(OptionAreaEvent::SHOW_WALL);
-  addChildAt(highWallButton, 0);
-  removeChild(lowWallButton);
+  addChildAt(highWallButton.get(), 0);
+  removeChild(lowWallButton.get());
 }
 
 void OptionArea::hideWalls() {
   emit(OptionAreaEvent::HIDE_WALL);
-  addChildAt(lowWallButton, 0);
-  removeChild(highWallButton);
+  addChildAt(lowWallButton.get(), 0);
+  removeChild(highWallButton.get());
 }
 
 void OptionArea::openResidents() {
-  Game::popupManager().popup(make<NPCSettingPopup>());
+  Game::popupManager().popup(make<NPCSettingPopup>().get());
   GAUtil::logClick("npc");
 }
 

@@ -36,12 +36,12 @@ SocialLevelArea::SocialLevelArea()
   using DisplayUtil::addTogether;
   const auto icon = Asset::getBitmap("SocialLevelIcon");
   const auto barBack = Asset::getBitmap("SocialExpBarBG");
-  addTogether(barBack, icon, -BAR_OVERLAP, BAR_DROP, Aligns::LEFT, Aligns::RIGHT, this);
-  addTogether(expBar, barBack, 0, 0, Aligns::CENTER, Aligns::CENTER);
-  addChild(icon);
-  addTogether(number, icon, 0, 0, Aligns::CENTER, Aligns::CENTER);
-  addTogether(badge, icon, 0, 0, Aligns::TOP_LEFT, Aligns::TOP_RIGHT);
-  addTogether(createCaption(), icon, 0, CAPTION_GAP, Aligns::TOP_LEFT, Aligns::BOTTOM_LEFT);
+  addTogether(barBack.get(), icon.get(), -BAR_OVERLAP, BAR_DROP, Aligns::LEFT, Aligns::RIGHT, this);
+  addTogether(expBar.get(), barBack.get(), 0, 0, Aligns::CENTER, Aligns::CENTER);
+  addChild(icon.get());
+  addTogether(number.get(), icon.get(), 0, 0, Aligns::CENTER, Aligns::CENTER);
+  addTogether(badge.get(), icon.get(), 0, 0, Aligns::TOP_LEFT, Aligns::TOP_RIGHT);
+  addTogether(createCaption().get(), icon.get(), 0, CAPTION_GAP, Aligns::TOP_LEFT, Aligns::BOTTOM_LEFT);
 }
 
 void SocialLevelArea::update(int socialLevel, int socialExp) {

@@ -18,11 +18,11 @@ constexpr int WORD_SIZE = 18;
 }  // namespace
 
 VIPArea::VIPArea() {
-  auto* button = addNew<AssetButton>("VIPIcon");
+  const auto button = addNew<AssetButton>("VIPIcon");
   const auto style =
       Config::STYLE().labelButton().withSize(WORD_SIZE).withRim(Palette::DARK_PERIWINKLE).withAlign(TextAlign::CENTER);
   const auto word = GameTextField::createFitted(Lang::getWord("badge", "vip"), style, WORD_WIDTH);
-  DisplayUtil::add(word, button, WORD_MIDDLE.x, WORD_MIDDLE.y, Aligns::CENTER);
+  DisplayUtil::add(word.get(), button.get(), WORD_MIDDLE.x, WORD_MIDDLE.y, Aligns::CENTER);
 }
 
 }  // namespace velmora

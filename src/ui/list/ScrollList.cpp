@@ -41,11 +41,11 @@ ScrollList::ScrollList(Sprite* content, const Layout& layout)
 void ScrollList::createBar(Point corner) {
   const auto track = NineSliceBitmapFactory::getSliderBack();
   track->setHeight(BAR_HEIGHT);
-  DisplayUtil::add(track, this, corner.x, corner.y);
+  DisplayUtil::add(track.get(), this, corner.x, corner.y);
 
   thumb = NineSliceBitmapFactory::getSliderFront();
   thumb->setHeight(THUMB_RANGE * window.height / listHeight);
-  DisplayUtil::addTogether(thumb, track, 0, THUMB_MARGIN, Aligns::TOP, Aligns::TOP);
+  DisplayUtil::addTogether(thumb.get(), track.get(), 0, THUMB_MARGIN, Aligns::TOP, Aligns::TOP);
 }
 
 double ScrollList::scrolled() const { return window.y - list->y(); }

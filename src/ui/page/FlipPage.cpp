@@ -29,7 +29,7 @@ FlipPage::FlipPage(const std::vector<Ref<PageCellBase>>& cells, FlipPageOptions 
       windowX(options.startX - WINDOW_MARGIN) {
   createRow(cells, options);
   createArrows(options.pageWidth);
-  scroller = make<SwipeScroller>(row);
+  scroller = make<SwipeScroller>(row.get());
   scroller->tapped = {this, &FlipPage::onTap};
   scroller->setRange(windowX - std::trunc(row->width() - maskWidth), windowX);
   scroller->moved.add({this, &FlipPage::onMoved});
@@ -39,7 +39,7 @@ FlipPage::FlipPage(const std::vector<Ref<PageCellBase>>& cells, FlipPageOptions 
 void FlipPage::createRow(const std::vector<Ref<PageCellBase>>& cells, const FlipPageOptions& options) {
   row->moveTo(options.startX, options.startY);
   if (cells.empty()) return;
-  HLineLayout line(row, {.horizontalGap = static_cast<double>(options.gap)});
+  HLineLayout line(row.get(), {.horizontalGap = static_cast<double>(options.gap)});
   line.add(cells);
   line.layout();
   pitch = std::max(1, options.gap + static_cast<int>(cells.back()->width()));
@@ -49,8 +49,8 @@ void FlipPage::createRow(const std::vector<Ref<PageCellBase>>& cells, const Flip
 void FlipPage::createArrows(int pageWidth) {
   previousArrow = createArrow("ArrowLeft");
   nextArrow = createArrow("ArrowRight");
-  addChild(previousArrow);
-  DisplayUtil::add(nextArrow, this, pageWidth, 0, Aligns::TOP_RIGHT);
+  addChild(previousArrow.get());
+  DisplayUtil::add(nextArrow.get(), this, pageWidth, 0, Aligns::TOP_RIGHT);
   previousArrow->addEventListener(PointerEvent::CLICK, {this, [this] { step(maskWidth); }});
   nextArrow->addEventListener(PointerEvent::CLICK, {this, [this] { step(-maskWidth); }});
 }

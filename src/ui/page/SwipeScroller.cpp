@@ -21,7 +21,7 @@ constexpr double FLING_SECONDS = 0.7;
 
 }  // namespace
 
-SwipeScroller::SwipeScroller(Sprite* content, Axis axis) : content(content), axis(axis) {
+SwipeScroller::SwipeScroller(Sprite* content, Axis axis) : content(share(content)), axis(axis) {
   minimum = maximum = position();
   content->setSnapsToPixels(true);
   content->addEventListener(PointerEvent::PRESS, {this, &SwipeScroller::onPress});

@@ -18,7 +18,7 @@ constexpr double FADE_SECONDS = 0.5;
 
 CongratulateNoticePopup::CongratulateNoticePopup(std::string_view name) : picture(Asset::getLocaleBitmap(name)) {
   setName(std::string(name));
-  addChild(picture);
+  addChild(picture.get());
   popupWidth = static_cast<int>(picture->width());
   popupHeight = static_cast<int>(picture->height()) + ROOM_BELOW;
   displayCompleted.addOnce({this, &CongratulateNoticePopup::showStars});
@@ -26,13 +26,13 @@ CongratulateNoticePopup::CongratulateNoticePopup(std::string_view name) : pictur
 
 void CongratulateNoticePopup::showStars() {
   stars = make<FlashMovie>("StarEffect", 30);
-  DisplayUtil::moveTogether(stars, picture, 0, STARS_OVERLAP, Aligns::BOTTOM, Aligns::TOP);
+  DisplayUtil::moveTogether(stars.get(), picture.get(), 0, STARS_OVERLAP, Aligns::BOTTOM, Aligns::TOP);
   stars->completed.addOnce({this, &CongratulateNoticePopup::fade});
   stars->playOnce(this);
 }
 
 void CongratulateNoticePopup::fade() {
-  Tween::to(picture, FADE_SECONDS, {.alpha = 0}, {.onComplete = {this, &CongratulateNoticePopup::finish}});
+  Tween::to(picture.get(), FADE_SECONDS, {.alpha = 0}, {.onComplete = {this, &CongratulateNoticePopup::finish}});
 }
 
 void CongratulateNoticePopup::finish() {

@@ -38,19 +38,20 @@ constexpr double TODAY_SCALE = 1.1;
 DailyRewardUnit::DailyRewardUnit(State state, int day, bool isVIP) : state(state) {
   constexpr std::array BACKGROUNDS{"LoginUnitBg_1", "LoginUnitBg_2", "LoginUnitBg_3"};
   const auto background = Asset::getBitmap(BACKGROUNDS.at(state));
-  addChild(background);
+  addChild(background.get());
 
   const std::string dayName = Lang::getWord("popup", "daily_login_" + std::to_string(day + 1));
-  addTogether(GameTextField::createLabel(dayName, Config::STYLE().popupField()), background, 0, CARD_MARGIN,
+  addTogether(GameTextField::createLabel(dayName, Config::STYLE().popupField()).get(), background.get(), 0, CARD_MARGIN,
               Aligns::TOP, Aligns::TOP);
 
   const auto amount =
       make<IconLabel>("CoinBigIcon", COIN_SIZE, std::to_string(Config::DAILY_REWARD().getReward(day, isVIP)));
-  DisplayUtil::restrain(amount, background->width() - CARD_MARGIN);
-  addTogether(amount, background, 0, -CARD_MARGIN * 2, Aligns::BOTTOM, Aligns::BOTTOM);
+  DisplayUtil::restrain(amount.get(), background->width() - CARD_MARGIN);
+  addTogether(amount.get(), background.get(), 0, -CARD_MARGIN * 2, Aligns::BOTTOM, Aligns::BOTTOM);
 
   if (state == HAS_REWARD) {
-    addTogether(make<Icon>("CheckGreenIcon", CHECK_SIZE), background, 0, 0, Aligns::BOTTOM_RIGHT, Aligns::BOTTOM_RIGHT);
+    addTogether(make<Icon>("CheckGreenIcon", CHECK_SIZE).get(), background.get(), 0, 0, Aligns::BOTTOM_RIGHT,
+                Aligns::BOTTOM_RIGHT);
   }
   if (state == CURRENT_REWARD) setScale(TODAY_SCALE);
 }
@@ -67,24 +68,24 @@ DailyRewardPopup::DailyRewardPopup() {
 void DailyRewardPopup::createBack() {
   const auto back = NineSliceBitmapFactory::getYellowPopupBack();
   back->setSize(POPUP_WIDTH, POPUP_HEIGHT);
-  addChild(back);
-  DisplayUtil::add(Asset::getBitmap("YellowPopup_back_highlight"), this, MIDDLE, 0, Aligns::TOP);
-  DisplayUtil::add(Asset::getLocaleBitmap("DailyLoginTitle"), this, MIDDLE, TITLE_Y, Aligns::TOP);
+  addChild(back.get());
+  DisplayUtil::add(Asset::getBitmap("YellowPopup_back_highlight").get(), this, MIDDLE, 0, Aligns::TOP);
+  DisplayUtil::add(Asset::getLocaleBitmap("DailyLoginTitle").get(), this, MIDDLE, TITLE_Y, Aligns::TOP);
 }
 
 void DailyRewardPopup::createDescription() {
   const auto panel = NineSliceBitmapFactory::getYellowPopupFront();
   panel->setSize(PANEL_WIDTH, DESCRIPTION_HEIGHT);
-  DisplayUtil::add(panel, this, MIDDLE, DESCRIPTION_Y, Aligns::TOP);
+  DisplayUtil::add(panel.get(), this, MIDDLE, DESCRIPTION_Y, Aligns::TOP);
   const auto text = GameTextField::createParagraph(Lang::getWord("popup", "daily_login_desc"),
                                                    Config::STYLE().popupField().withAlign(TextAlign::CENTER),
                                                    PANEL_WIDTH - 2 * CARD_MARGIN);
-  addTogether(text, panel, 0, 0, Aligns::CENTER, Aligns::CENTER);
+  addTogether(text.get(), panel.get(), 0, 0, Aligns::CENTER, Aligns::CENTER);
 }
 
 void DailyRewardPopup::createCardPanel() {
   cardPanel = DrawUtil::createAndFillRoundRect(Palette::WHITE, PANEL_WIDTH, CARD_PANEL_HEIGHT, 1, CARD_PANEL_CORNER);
-  DisplayUtil::add(cardPanel, this, MIDDLE, CARD_PANEL_Y, Aligns::TOP);
+  DisplayUtil::add(cardPanel.get(), this, MIDDLE, CARD_PANEL_Y, Aligns::TOP);
 }
 
 void DailyRewardPopup::createRewardButton() {
@@ -92,10 +93,11 @@ void DailyRewardPopup::createRewardButton() {
   back->setSize(BUTTON_SIZE.x, BUTTON_SIZE.y);
   rewardButton = make<Sprite>();
   rewardButton->setHandCursor(true);
-  rewardButton->addChild(back);
-  addTogether(GameTextField::createLabel(Lang::getWord("button", "get_daily_reward"), Config::STYLE().labelButton()),
-              back, 0, 0, Aligns::CENTER, Aligns::CENTER);
-  DisplayUtil::add(rewardButton, this, MIDDLE, BUTTON_Y, Aligns::TOP);
+  rewardButton->addChild(back.get());
+  addTogether(
+      GameTextField::createLabel(Lang::getWord("button", "get_daily_reward"), Config::STYLE().labelButton()).get(),
+      back.get(), 0, 0, Aligns::CENTER, Aligns::CENTER);
+  DisplayUtil::add(rewardButton.get(), this, MIDDLE, BUTTON_Y, Aligns::TOP);
 }
 
 void DailyRewardPopup::init(int today, bool isVIP) {

@@ -29,7 +29,7 @@ class DailyRewardPopup final : public AbstractPopup {
 
   /// Lays the cards out.
   void init(int today, bool isVIP);
-  Sprite* getRewardButton() const { return rewardButton; }
+  Sprite* getRewardButton() const { return rewardButton.get(); }
 
  private:
   void createBack();

@@ -24,7 +24,7 @@ Ref<Sprite> createTile(const std::string& gid) {
   auto tile = make<Sprite>();
   tile->graphics().drawRoundRect(Rect{0, 0, TILE_SIZE, TILE_SIZE}.grown(-EDGE.width / 2), TILE_RADIUS,
                                  Fill{.color = Palette::WHITE}, EDGE);
-  DisplayUtil::center(tile->addNew<ItemIcon>(gid, ICON_SIZE), TILE_SIZE / 2, TILE_SIZE / 2);
+  DisplayUtil::center(tile->addNew<ItemIcon>(gid, ICON_SIZE).get(), TILE_SIZE / 2, TILE_SIZE / 2);
   return tile;
 }
 
@@ -37,10 +37,10 @@ LevelUpPopup::LevelUpPopup(int level, std::vector<std::string> unlockedGids)
       unlockedGids(std::move(unlockedGids)) {}
 
 void LevelUpPopup::createContent() {
-  VLineLayout column(contentContainer, {.width = static_cast<double>(contentWidth),
-                                        .height = static_cast<double>(contentHeight),
-                                        .align = Aligns::CENTER,
-                                        .verticalGap = GAP});
+  VLineLayout column(contentContainer.get(), {.width = static_cast<double>(contentWidth),
+                                              .height = static_cast<double>(contentHeight),
+                                              .align = Aligns::CENTER,
+                                              .verticalGap = GAP});
   column.add(GameTextField::createLabel(Lang::getWord("levelUp", "notice_1", level), Config::STYLE().popupHeadField()));
   if (!unlockedGids.empty()) {
     column.add(GameTextField::createLabel(Lang::getWord("levelUp", "notice_2"), Config::STYLE().popupField()),
@@ -51,7 +51,7 @@ void LevelUpPopup::createContent() {
 
 Ref<Sprite> LevelUpPopup::createTiles() const {
   auto tiles = make<Sprite>();
-  HLineLayout row(tiles, {.horizontalGap = GAP});
+  HLineLayout row(tiles.get(), {.horizontalGap = GAP});
   for (const std::string& gid : unlockedGids) row.add(createTile(gid));
   row.layout();
   return tiles;

@@ -32,8 +32,8 @@ void LoadingPopup::build() {
 
 void LoadingPopup::createContentContainer() {
   MessagePopup::createContentContainer();
-  movie = make<MCMoive>(AppDomainUtil::instantiate("LoadingMovie"), MOVIE_RATE);
-  DisplayUtil::add(movie, this, popupWidth / 2.0, popupHeight - PADDING, Aligns::BOTTOM);
+  movie = make<MCMoive>(AppDomainUtil::instantiate("LoadingMovie").get(), MOVIE_RATE);
+  DisplayUtil::add(movie.get(), this, popupWidth / 2.0, popupHeight - PADDING, Aligns::BOTTOM);
 }
 
 void LoadingPopup::dispose() {

@@ -48,21 +48,21 @@ void MessagePopup::createButtons() {
   if (!options.hasConfirm) return;
   const std::string label = options.button.empty() ? Lang::getWord("button", "confirm") : options.button;
   confirmButton = ButtonFactory::createLabelButton(label, BUTTON_PADDING);
-  DisplayUtil::add(confirmButton, this, popupWidth / 2.0, popupHeight - BUTTON_BOTTOM, Aligns::BOTTOM);
+  DisplayUtil::add(confirmButton.get(), this, popupWidth / 2.0, popupHeight - BUTTON_BOTTOM, Aligns::BOTTOM);
   confirmButton->addEventListener(PointerEvent::CLICK, {this, &MessagePopup::confirmButton_clickHandler});
 }
 
 void MessagePopup::createMessage() {
   messageField = wrapMessage(popupWidth - 2 * MESSAGE_X);
   const double centredY = contentContainer->y() + (contentHeight - messageField->height()) / 2;
-  DisplayUtil::add(messageField, this, MESSAGE_X, options.hasCancel ? MESSAGE_Y_BELOW_CROSS : centredY);
+  DisplayUtil::add(messageField.get(), this, MESSAGE_X, options.hasCancel ? MESSAGE_Y_BELOW_CROSS : centredY);
 }
 
 void MessagePopup::centerMessage(double width) {
   messageField = wrapMessage(width);
   // A box as wide as its longest line centres a left-aligned text too.
   messageField->setWidth(std::min(width, std::ceil(messageField->textWidth()) + 2 * TextField::GUTTER + 1));
-  DisplayUtil::addTogether(messageField, backGround->front(), 0, 0, Aligns::CENTER, Aligns::CENTER, this);
+  DisplayUtil::addTogether(messageField.get(), backGround->front(), 0, 0, Aligns::CENTER, Aligns::CENTER, this);
 }
 
 void MessagePopup::confirmButton_clickHandler() {

@@ -24,13 +24,13 @@ void NPCMessagePopup::createContent() {
   const double textX = contentWidth - MARGIN - TEXT_SIZE.x;
 
   const auto resident = make<Icon>("NPC_Guide_Blue", textX - 2 * MARGIN, panelHeight - 2 * MARGIN);
-  DisplayUtil::add(resident, contentContainer, textX / 2, panelHeight / 2, Aligns::CENTER);
+  DisplayUtil::add(resident.get(), contentContainer.get(), textX / 2, panelHeight / 2, Aligns::CENTER);
 
   const auto text = make<GameTextField>(message, Config::STYLE().normalField().withSize(TEXT_FONT_SIZE));
   text->setSize(TEXT_SIZE.x, TEXT_SIZE.y);
   text->setShrinkToFit(true);
   text->setHeight(std::min(TEXT_SIZE.y, std::ceil(text->textHeight()) + 2 * TextField::GUTTER));
-  DisplayUtil::add(text, contentContainer, textX, panelHeight / 2, Aligns::LEFT);
+  DisplayUtil::add(text.get(), contentContainer.get(), textX, panelHeight / 2, Aligns::LEFT);
 }
 
 }  // namespace velmora

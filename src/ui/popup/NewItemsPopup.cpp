@@ -21,8 +21,8 @@ Ref<Sprite> createTile(const std::string& symbol) {
   auto tile = make<Sprite>();
   const auto back = NineSliceBitmapFactory::getNewItemBG();
   back->setSize(ITEM_SIZE, ITEM_SIZE);
-  tile->addChild(back);
-  DisplayUtil::center(tile->addNew<ItemIcon>(symbol, PICTURE_SIZE), ITEM_SIZE / 2, ITEM_SIZE / 2);
+  tile->addChild(back.get());
+  DisplayUtil::center(tile->addNew<ItemIcon>(symbol, PICTURE_SIZE).get(), ITEM_SIZE / 2, ITEM_SIZE / 2);
   return tile;
 }
 
@@ -35,14 +35,14 @@ void NewItemsPopup::createContent() {
   const auto text =
       GameTextField::createParagraph(Lang::getWord("popup", "new_item_popup_content"),
                                      Config::STYLE().normalField().withAlign(TextAlign::CENTER), TEXT_WIDTH);
-  DisplayUtil::add(text, contentContainer, contentWidth / 2.0, TEXT_Y, Aligns::TOP);
+  DisplayUtil::add(text.get(), contentContainer.get(), contentWidth / 2.0, TEXT_Y, Aligns::TOP);
 
   const auto grid = make<Sprite>();
-  HMultiLineLayout rows(grid, ITEM_SIZE, GRID);
+  HMultiLineLayout rows(grid.get(), ITEM_SIZE, GRID);
   for (const std::string& symbol : assetSymbols) rows.add(createTile(symbol));
   rows.layout();
-  DisplayUtil::add(grid, contentContainer, contentWidth / 2.0, (DisplayUtil::bottom(text) + contentHeight) / 2,
-                   Aligns::CENTER);
+  DisplayUtil::add(grid.get(), contentContainer.get(), contentWidth / 2.0,
+                   (DisplayUtil::bottom(text.get()) + contentHeight) / 2, Aligns::CENTER);
 }
 
 }  // namespace velmora

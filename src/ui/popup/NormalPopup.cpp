@@ -45,12 +45,12 @@ void NormalPopup::createContentContainer() {
 
 void NormalPopup::createText() {
   titleBM = GameTextField::createLabel(popupTitle, Config::STYLE().popupTitle())->toBitmap();
-  DisplayUtil::add(titleBM, this, popupWidth / 2.0, popupTitleHeight / 2.0, Aligns::CENTER);
+  DisplayUtil::add(titleBM.get(), this, popupWidth / 2.0, popupTitleHeight / 2.0, Aligns::CENTER);
 }
 
 void NormalPopup::createCloseButton() {
   closeButton = ButtonFactory::createCloseButton();
-  DisplayUtil::add(closeButton, this, popupWidth - CLOSE_BUTTON_MARGIN, CLOSE_BUTTON_MARGIN, Aligns::TOP_RIGHT);
+  DisplayUtil::add(closeButton.get(), this, popupWidth - CLOSE_BUTTON_MARGIN, CLOSE_BUTTON_MARGIN, Aligns::TOP_RIGHT);
   closeButton->addEventListener(PointerEvent::CLICK, {this, &NormalPopup::closeButton_clickHandler});
 }
 
@@ -65,9 +65,9 @@ void NormalPopup::setButtonMode(const std::string& okLabel, const ClickHandler& 
   if (!cancelLabel.empty()) {
     cancelButton = ButtonFactory::createOrangeLabelButton(cancelLabel, BUTTON_PADDING);
     cancelButton->addEventListener(PointerEvent::CLICK, cancelHandler);
-    DisplayUtil::add(cancelButton, buttonsContainer, okButton->width() + BUTTON_GAP);
+    DisplayUtil::add(cancelButton.get(), buttonsContainer.get(), okButton->width() + BUTTON_GAP);
   }
-  DisplayUtil::add(buttonsContainer, this, popupWidth / 2.0, popupHeight - BUTTON_ROW_BOTTOM, Aligns::CENTER);
+  DisplayUtil::add(buttonsContainer.get(), this, popupWidth / 2.0, popupHeight - BUTTON_ROW_BOTTOM, Aligns::CENTER);
 }
 
 void NormalPopup::removeAllListeners() {

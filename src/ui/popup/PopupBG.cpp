@@ -25,16 +25,16 @@ Ref<NineSliceBitmap> backOf(PopupStyle style, int height) {
 
 AbstractPopupBG::AbstractPopupBG(int width, int height, PopupStyle style) : _back(backOf(style, height)) {
   _back->setSize(width, height);
-  addChild(_back);
+  addChild(_back.get());
   if (style == PopupStyle::BLUE) {
     const auto highlight = Asset::getBitmap("Popup_back_highlight");
     highlight->setScale(width / HIGHLIGHT_POPUP_WIDTH);
-    DisplayUtil::add(highlight, this, std::trunc((width - highlight->width()) / 2), HIGHLIGHT_Y);
+    DisplayUtil::add(highlight.get(), this, std::trunc((width - highlight->width()) / 2), HIGHLIGHT_Y);
     _front = NineSliceBitmapFactory::getPopupFront();
   } else {
     _front = NineSliceBitmapFactory::getYellowPopupFront();
   }
-  addChild(_front);
+  addChild(_front.get());
 }
 
 NormalPopupBG::NormalPopupBG(int width, int height, bool hasTitleArea) : AbstractPopupBG(width, height) {

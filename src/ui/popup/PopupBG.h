@@ -13,8 +13,8 @@ class AbstractPopupBG : public Sprite {
  public:
   AbstractPopupBG(int width, int height, PopupStyle style = PopupStyle::BLUE);
 
-  NineSliceBitmap* back() const { return _back; }
-  NineSliceBitmap* front() const { return _front; }
+  NineSliceBitmap* back() const { return _back.get(); }
+  NineSliceBitmap* front() const { return _front.get(); }
 
  private:
   Ref<NineSliceBitmap> _back;

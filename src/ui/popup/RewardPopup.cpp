@@ -26,10 +26,10 @@ RewardPopup::RewardPopup(std::string text, Reward reward)
 void RewardPopup::createContent() {
   setButtonMode(Lang::getWord("button", "confirm"), {&confirmed, &Signal::dispatch});
 
-  VLineLayout column(contentContainer, {.width = static_cast<double>(contentWidth),
-                                        .height = static_cast<double>(contentHeight),
-                                        .align = Aligns::CENTER,
-                                        .verticalGap = TEXT_GAP});
+  VLineLayout column(contentContainer.get(), {.width = static_cast<double>(contentWidth),
+                                              .height = static_cast<double>(contentHeight),
+                                              .align = Aligns::CENTER,
+                                              .verticalGap = TEXT_GAP});
   column.add(
       GameTextField::createParagraph(text, Config::STYLE().popupField().withAlign(TextAlign::CENTER), TEXT_WIDTH),
       createGains());
@@ -38,7 +38,7 @@ void RewardPopup::createContent() {
 
 Ref<Sprite> RewardPopup::createGains() const {
   auto gains = make<Sprite>();
-  HLineLayout row(gains, {.align = Aligns::LEFT, .horizontalGap = GAIN_GAP});
+  HLineLayout row(gains.get(), {.align = Aligns::LEFT, .horizontalGap = GAIN_GAP});
   const auto addGain = [&](std::string_view icon, int iconSize, int amount) {
     if (amount > 0)
       row.add(make<IconLabel>(icon, iconSize, "+" + std::to_string(amount), Config::STYLE().popupField()));
@@ -48,7 +48,7 @@ Ref<Sprite> RewardPopup::createGains() const {
   addGain("CashBigIcon", ICON_SIZE, reward.cash);
   addGain(reward.gid, ITEM_ICON_SIZE, reward.gid.empty() ? 0 : 1);
   row.layout();
-  DisplayUtil::restrain(gains, contentWidth - GAIN_GAP, contentHeight);
+  DisplayUtil::restrain(gains.get(), contentWidth - GAIN_GAP, contentHeight);
   return gains;
 }
 
@@ -64,7 +64,7 @@ void RewardPopupMediator::onConfirmed() {
   player->setExperience(saturatingAdd(player->experience(), reward.exp));
   player->setCash(saturatingAdd(player->cash(), reward.cash));
   if (reward.gid.empty()) return;
-  items->addNewItemToStorage(make<ItemData>(reward.gid));
+  items->addNewItemToStorage(make<ItemData>(reward.gid).get());
 }
 
 }  // namespace velmora

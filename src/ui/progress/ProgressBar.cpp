@@ -7,8 +7,8 @@ namespace velmora {
 
 ProgressBar::ProgressBar(std::string_view backSymbol, std::string_view frontSymbol, double x, double y)
     : front(Asset::getBitmap(frontSymbol)) {
-  addChild(Asset::getBitmap(backSymbol));
-  DisplayUtil::add(front, this, x, y);
+  addChild(Asset::getBitmap(backSymbol).get());
+  DisplayUtil::add(front.get(), this, x, y);
   setProgress(0);
 }
 

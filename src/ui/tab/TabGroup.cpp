@@ -11,7 +11,7 @@ TabGroup::TabGroup(const Ref<LayoutGroupBase>& layoutGroup) : layoutGroup(layout
 }
 
 void TabGroup::addTab(ITabButton* tab) {
-  ArrayUtil::add(tab, tabs);
+  ArrayUtil::add(share(tab), tabs);
   layoutGroup->add(tab);
 }
 

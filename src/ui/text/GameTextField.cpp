@@ -59,7 +59,7 @@ Ref<Bitmap> GameTextField::toBitmap() const {
   const PixelRect area = coveringPixels(localBounds().grown(rim == nullptr ? 0 : rim->blur));
   const auto canvas = make<Picture>(area.width, area.height);
   canvas->draw(*this, Matrix::translation(-area.x, -area.y));
-  auto snapshot = make<Bitmap>(canvas->crop(canvas->visibleBounds()));
+  auto snapshot = make<Bitmap>((canvas->crop(canvas->visibleBounds())).get());
   snapshot->setName(text());
   return snapshot;
 }

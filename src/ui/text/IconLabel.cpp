@@ -27,11 +27,11 @@ void IconLabel::setText(const std::string& text) {
 }
 
 void IconLabel::showLabel() {
-  removeChild(label);
+  removeChild(label.get());
   label = field->needGlow() ? Ref<DisplayObject>(field->toBitmap()) : Ref<DisplayObject>(field);
   const double middle = std::max(icon->height(), label->height()) / 2;
-  DisplayUtil::centerY(icon, middle);
-  DisplayUtil::add(label, this, labelX, middle, Aligns::LEFT);
+  DisplayUtil::centerY(icon.get(), middle);
+  DisplayUtil::add(label.get(), this, labelX, middle, Aligns::LEFT);
 }
 
 }  // namespace velmora

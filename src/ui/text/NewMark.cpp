@@ -23,7 +23,7 @@ NewMark::NewMark(std::string_view symbol) {
   setName(std::string(symbol));
   setInteractive(false);
   const auto burst = Asset::getBitmap(symbol);
-  addChild(burst);
+  addChild(burst.get());
   const auto style = Config::STYLE()
                          .labelButton()
                          .withSize(static_cast<int>(burst->height() * WORD_SIZE_SHARE))
@@ -31,8 +31,8 @@ NewMark::NewMark(std::string_view symbol) {
                          .withAlign(TextAlign::CENTER);
   const auto word =
       GameTextField::createFitted(Lang::getWord("badge", "new"), style, burst->width() * WORD_WIDTH_SHARE);
-  auto* turned = addNew<Sprite>();
-  DisplayUtil::add(word, turned, 0, 0, Aligns::CENTER);
+  const auto turned = addNew<Sprite>();
+  DisplayUtil::add(word.get(), turned.get(), 0, 0, Aligns::CENTER);
   turned->setRotation(WORD_TURN);
   turned->moveTo(burst->width() / 2, burst->height() / 2);
 }

@@ -44,7 +44,7 @@ void NoticeTipManager::initilaize(Sprite* layer, InfoPart* display) {
 void NoticeTipManager::bubbleTip(BubbleTipType type, const std::string& text, Point point) {
   const Point start = container->globalToLocal(point);
   const PointKey key{start.x, start.y};
-  auto* label =
+  auto label =
       container->addNew<IconLabel>(kindOf(type).bubbleIcon, BUBBLE_ICON_SIZE, text, Config::STYLE().noticeTip());
   label->moveTo(start.x, start.y - LABEL_HEIGHT * currentTipsMap[key]++);
 
@@ -52,14 +52,14 @@ void NoticeTipManager::bubbleTip(BubbleTipType type, const std::string& text, Po
     label->removeFromParent();
     if (--currentTipsMap[key] <= 0) currentTipsMap.erase(key);
   };
-  Tween::to(label, BUBBLE_MOTION_DURATION, {.y = label->y() - BUBBLE_MOTION_DISTANCE, .alpha = 0},
+  Tween::to(label.get(), BUBBLE_MOTION_DURATION, {.y = label->y() - BUBBLE_MOTION_DISTANCE, .alpha = 0},
             {.onComplete = {this, onRisen}});
 }
 
 void NoticeTipManager::flyTip(FlyTipType type, Point start) {
   const TipKind& kind = kindOf(type);
   if (kind.target == nullptr) return;
-  auto* icon = container->addNew<Icon>(kind.flyIcon);
+  auto icon = container->addNew<Icon>(kind.flyIcon);
   icon->moveTo(container->globalToLocal(start));
 
   const auto onArrived = [this, icon, flash = kind.flash] {
@@ -67,7 +67,7 @@ void NoticeTipManager::flyTip(FlyTipType type, Point start) {
     flash(*infoPart);
   };
   const Point end = container->globalToLocal((*infoPart.*kind.target)());
-  Tween::to(icon, FLY_MOTION_DURATION, {.x = end.x, .y = end.y}, {.onComplete = {this, onArrived}});
+  Tween::to(icon.get(), FLY_MOTION_DURATION, {.x = end.x, .y = end.y}, {.onComplete = {this, onArrived}});
   SoundManager::getInstance().playSound(SoundName::ADD_STH);
 }
 

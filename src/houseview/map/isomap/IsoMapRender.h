@@ -9,7 +9,7 @@ class IsoMapRender {
  public:
   IsoMapRender(Sprite& container, double width, double height) : _viewport(container.addNew<IsoView>(width, height)) {}
 
-  IsoView* viewport() const { return _viewport; }
+  IsoView* viewport() const { return _viewport.get(); }
 
   void addNode(IsoSprite* node) { scene().add(node); }
   void removeNode(IsoSprite* node) { scene().remove(node); }

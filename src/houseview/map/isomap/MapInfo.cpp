@@ -55,7 +55,7 @@ void MapInfo::addTipOnItem(DisplayObject* display, IsoSprite* sprite, Point offs
 
 void MapInfo::add(const Pin& pin) {
   std::erase_if(pins, [&](const Pin& other) { return other.display.get() == pin.display.get(); });
-  addChild(pin.display);
+  addChild(pin.display.get());
   pins.push_back(pin);
   calculateTipsPos();
 }

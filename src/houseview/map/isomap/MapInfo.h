@@ -9,7 +9,7 @@ namespace velmora {
 class MapInfo final : public Sprite {
  public:
   /// The layer has the view's coordinates.
-  explicit MapInfo(IsoView* view) : view(view) {}
+  explicit MapInfo(IsoView* view) : view(share(view)) {}
 
   /// Centres the display on the point.
   void addTip(DisplayObject* display, IsoPoint point) { add({.display = display, .point = point}); }

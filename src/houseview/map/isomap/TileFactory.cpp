@@ -21,10 +21,10 @@ Point corner(int x, int y) { return project(ScreenUtil::tileToWorld({x, y})); }
 Ref<Sprite> createTile(const std::string& assetName, int w, int h) {
   auto tile = make<Sprite>();
   tile->setScale(std::numbers::sqrt2, std::numbers::sqrt2 / 2);
-  Picture* pattern = Asset::getBMD(assetName);
+  Picture* pattern = Asset::getBMD(assetName).get();
   if (pattern == nullptr) return tile;
-  auto* fromAbove = tile->addNew<Shape>();
-  fromAbove->graphics().drawRect({0, 0, w * CELL_SIZE, h * CELL_SIZE}, Fill{.pattern = pattern});
+  auto fromAbove = tile->addNew<Shape>();
+  fromAbove->graphics().drawRect({0, 0, w * CELL_SIZE, h * CELL_SIZE}, Fill{.pattern = share(pattern)});
   fromAbove->setRotation(45);
   return tile;
 }
@@ -46,13 +46,13 @@ Ref<Shape> createRect(int w, int h, Rgb color) {
 
 Ref<Sprite> createRoomBG(const std::string& roomId, int w, int h) {
   auto plan = make<Sprite>();
-  plan->addChild(createRect(w, h, ROOM_PLAN_COLOR));
+  plan->addChild(createRect(w, h, ROOM_PLAN_COLOR).get());
   const auto inside = createTile("RoomTileBG", w - 2, h - 2);
   inside->moveTo(corner(1, 1));
-  plan->addChild(inside);
+  plan->addChild(inside.get());
   const auto sign = Asset::getLocaleBitmap("Room" + roomId);
   sign->moveTo(corner(w, h) / 2 - sign->localBounds().center());
-  plan->addChild(sign);
+  plan->addChild(sign.get());
   return plan;
 }
 

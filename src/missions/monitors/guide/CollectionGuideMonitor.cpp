@@ -45,16 +45,16 @@ void CollectionGuideMonitor::endGuideMode() {
 
 void CollectionGuideMonitor::explainHomeValue() {
   closeShop();
-  pointAt(infoPart->homeValueArea, Aligns::BOTTOM_LEFT);
+  pointAt(infoPart->homeValueArea.get(), Aligns::BOTTOM_LEFT);
   explain("2-1", Place::CENTRE, advance());
 }
 
 void CollectionGuideMonitor::leadToJobs() {
-  infoPart->focusElement(infoPart->jobsArea);
+  infoPart->focusElement(infoPart->jobsArea.get());
   // The area reaches further down, with its hidden countdown, which would put the arrow under the text.
-  pointAt(infoPart->jobsArea->button, Aligns::BOTTOM_LEFT);
+  pointAt(infoPart->jobsArea->button.get(), Aligns::BOTTOM_LEFT);
   prompt("2-2", Place::CENTRE);
-  scene.on(infoPart->jobsArea, PointerEvent::PRESS, {this, &CollectionGuideMonitor::nextStep});
+  scene.on(infoPart->jobsArea.get(), PointerEvent::PRESS, {this, &CollectionGuideMonitor::nextStep});
 }
 
 // The job may be ahead of the guide: it can end before the missions start, and it outlives a change of account.
@@ -64,7 +64,7 @@ void CollectionGuideMonitor::startJob() {
   if (jobsModel->isShowJobsPopup) return;
   const auto list = make<JobsPopup>();
   list->fillData(Config::JOB().jobsArray(), playerModel->level());
-  popupManager->addToQueue(list);
+  popupManager->addToQueue(list.get());
 }
 
 void CollectionGuideMonitor::awaitJob() {
@@ -72,13 +72,13 @@ void CollectionGuideMonitor::awaitJob() {
   accompanyJob("v2-4", jobsModel->completed);
   // A job whose time is over ends with the next tick, and its popup would take the daily reward down with it.
   if (!jobsModel->isShowDoingPopup && jobsModel->leftTime() > 0)
-    popupManager->addToQueue(make<DoingJobPopup>(jobsModel->jobType()));
+    popupManager->addToQueue(make<DoingJobPopup>(jobsModel->jobType()).get());
 }
 
 void CollectionGuideMonitor::collectPay() {
   if (jobsModel->status() == JobStatus::IDLE || isLongJob()) return nextStep();
   accompanyJob("v2-5", jobsModel->stopJobSignal);
-  if (!jobsModel->isShowFinishPopup) popupManager->addToQueue(make<FinishJobPopup>(jobsModel->jobType()));
+  if (!jobsModel->isShowFinishPopup) popupManager->addToQueue(make<FinishJobPopup>(jobsModel->jobType()).get());
 }
 
 bool CollectionGuideMonitor::isLongJob() const {
@@ -86,14 +86,14 @@ bool CollectionGuideMonitor::isLongJob() const {
 }
 
 void CollectionGuideMonitor::accompanyJob(std::string_view key, Signal& done) {
-  infoPart->focusElement(infoPart->jobsArea);
+  infoPart->focusElement(infoPart->jobsArea.get());
   const auto text = make<TextGuidePopup>(word(key), false);
   // It lies over every popup, and must not keep the player from one that the job leads to.
   text->setInteractive(false);
   const double screenWidth = Config::DEVICE().width();
   text->setScale(std::min(screenWidth / TextGuidePopup::WIDTH, 1.0));
-  guideManager->addGuidePopup(text, (screenWidth - text->width()) / 2, TEXT_Y);
-  adopt(text);
+  guideManager->addGuidePopup(text.get(), (screenWidth - text->width()) / 2, TEXT_Y);
+  adopt(text.get());
   scene.on(done, {this, &CollectionGuideMonitor::nextStep});
 }
 

@@ -45,7 +45,7 @@ void OpenFriendGuideMonitor::announce() {
 
 void OpenFriendGuideMonitor::leadToButton() {
   if (std::exchange(isPointing, true)) return;
-  Sprite* button = infoPart->designArea->friendsButton;
+  Sprite* button = infoPart->designArea->friendsButton.get();
   focusOn(button, Aligns::TOP_LEFT);
   scene.on(button, PointerEvent::PRESS, {this, &OpenFriendGuideMonitor::nextStep});
 }
@@ -75,12 +75,12 @@ void DefaultFriendGuideMonitor::leadToCard() {
   panel().lockToDefaultFriend();
   turn.atEnd([this] { panel().unlock(); });
 
-  const Ref<FriendUnit> card = shownCard();
+  const Ref<FriendUnit> card = share(shownCard());
   scene.after(SLIDE_DELAY, {this, [this, card] {
-                              pointAt(card, Aligns::TOP);
+                              pointAt(card.get(), Aligns::TOP);
                               prompt("8-1", Place::TOP);
                             }});
-  scene.on(card, PointerEvent::PRESS, {this, &DefaultFriendGuideMonitor::awaitVisit});
+  scene.on(card.get(), PointerEvent::PRESS, {this, &DefaultFriendGuideMonitor::awaitVisit});
   // A new filling replaces the card, and the strip has buttons that lead to other pages.
   eachFrame({this, [this, card] {
                if (shownCard() != card) awaitCard();
@@ -93,7 +93,7 @@ void DefaultFriendGuideMonitor::awaitVisit() {
 }
 
 void DefaultFriendGuideMonitor::welcome() {
-  popupManager->addToQueue(make<NPCGuidePopup>(word("8-2")), {.mask = false});
+  popupManager->addToQueue(make<NPCGuidePopup>(word("8-2")).get(), {.mask = false});
   nextStep();
 }
 
@@ -157,16 +157,16 @@ void HelpFriendGuideMonitor::awaitHelp() {
 
 void HelpFriendGuideMonitor::explainSocialLevel() {
   newScene();
-  focusOn(infoPart->socialLevelArea, Aligns::TOP);
+  focusOn(infoPart->socialLevelArea.get(), Aligns::TOP);
   const auto text = make<TextGuidePopup>(word("9-2"), true, true);
-  adopt(text, {this, &HelpFriendGuideMonitor::leadHome});
-  popupManager->addToQueue(text, {.mask = false, .block = false});
+  adopt(text.get(), {this, &HelpFriendGuideMonitor::leadHome});
+  popupManager->addToQueue(text.get(), {.mask = false, .block = false});
 }
 
 void HelpFriendGuideMonitor::leadHome() {
   if (Game::isAtHome()) return nextStep();
   newScene();
-  focusOn(infoPart->designArea->homeButton, Aligns::TOP_LEFT);
+  focusOn(infoPart->designArea->homeButton.get(), Aligns::TOP_LEFT);
   prompt("9-3", Place::CENTRE);
   scene.on(messageBus, CommonMessage::GO_HOME, {this, &HelpFriendGuideMonitor::nextStep});
 }
@@ -200,15 +200,15 @@ void FriendPanelGuideMonitor::leadToSearch() {
 
 void FriendPanelGuideMonitor::explainCodeField() {
   newScene();
-  scene.after(PAGE_DELAY, {this, [this] { pointAt(panel().findFriendPanel()->enterIDField, Aligns::TOP); }});
+  scene.after(PAGE_DELAY, {this, [this] { pointAt(panel().findFriendPanel()->enterIDField.get(), Aligns::TOP); }});
   explain("10-4", Place::TOP, {this, &FriendPanelGuideMonitor::leadToNews});
 }
 
 void FriendPanelGuideMonitor::leadToNews() {
   newScene();
-  focusOn(infoPart->newsArea, Aligns::BOTTOM);
+  focusOn(infoPart->newsArea.get(), Aligns::BOTTOM);
   scene.after(NEWS_TEXT_DELAY, {this, [this] { prompt("10-5", Place::CENTRE); }});
-  scene.on(infoPart->newsArea, PointerEvent::PRESS, {this, &FriendPanelGuideMonitor::leaveScreen});
+  scene.on(infoPart->newsArea.get(), PointerEvent::PRESS, {this, &FriendPanelGuideMonitor::leaveScreen});
   completeAndLinger();
 }
 

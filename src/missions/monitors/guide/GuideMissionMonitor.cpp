@@ -72,7 +72,7 @@ void GuideMissionMonitor::awaitTurn(const Callback<>& then, std::function<bool()
 }
 
 bool GuideMissionMonitor::takeTurn() {
-  if (!guideTurn->holder) guideTurn->holder = this;
+  if (!guideTurn->holder) guideTurn->holder = share(this);
   return guideTurn->holder == this;
 }
 
@@ -93,9 +93,9 @@ void GuideMissionMonitor::prompt(std::string_view key, Place place, const Callba
   const auto show = [this, text = word(key), place, prepare] {
     if (popupManager->currentPopup() != nullptr) return;
     const auto box = make<TextGuidePopup>(text, false, place == Place::TOP);
-    prepare(box);
+    prepare(box.get());
     prompting.atEnd([box] { box->close(); });
-    popupManager->popup(box, {.mask = false, .block = false});
+    popupManager->popup(box.get(), {.mask = false, .block = false});
   };
   scene.atEnd([this] { endPrompt(); });
   prompting.on(&service<Stage>(), Event::ENTER_FRAME, {this, show});
@@ -103,7 +103,7 @@ void GuideMissionMonitor::prompt(std::string_view key, Place place, const Callba
 }
 
 void GuideMissionMonitor::explain(std::string_view key, Place place, const Callback<>& then) {
-  explain(make<TextGuidePopup>(word(key), true, place == Place::TOP), then);
+  explain(make<TextGuidePopup>(word(key), true, place == Place::TOP).get(), then);
 }
 
 void GuideMissionMonitor::explain(PopupBase* popup, const Callback<>& then) {
@@ -113,7 +113,7 @@ void GuideMissionMonitor::explain(PopupBase* popup, const Callback<>& then) {
 
 void GuideMissionMonitor::adopt(PopupBase* popup, const Callback<>& onClosed) {
   scene.on(popup->closed, {this, [onClosed] { onClosed(); }});
-  scene.atEnd([shown = Ref<PopupBase>(popup)] { shown->close(); });
+  scene.atEnd([shown = share(popup)] { shown->close(); });
 }
 
 void GuideMissionMonitor::pointAt(const DisplayObject* target, Aligns side, int offset) {
@@ -132,9 +132,9 @@ void GuideMissionMonitor::focusOn(Sprite* control, Aligns side) {
 }
 
 void GuideMissionMonitor::leadToMissions(std::string_view key) {
-  focusOn(infoPart->missionArea, Aligns::BOTTOM_RIGHT);
+  focusOn(infoPart->missionArea.get(), Aligns::BOTTOM_RIGHT);
   prompt(key, Place::CENTRE);
-  scene.on(infoPart->missionArea, PointerEvent::PRESS, {this, &GuideMissionMonitor::nextStep});
+  scene.on(infoPart->missionArea.get(), PointerEvent::PRESS, {this, &GuideMissionMonitor::nextStep});
 }
 
 void GuideMissionMonitor::allowOnly(Sprite* container, const DisplayObject* control, const Callback<>& onPress) {

@@ -23,8 +23,8 @@ void HintGuideMonitor::explainPopup(const std::string& text) {
   if (!takeTurn()) return;
   newScene();
   const auto popup = make<TextGuidePopup>(text);
-  adopt(popup, advance());
-  popupManager->addToStack(popup);
+  adopt(popup.get(), advance());
+  popupManager->addToStack(popup.get());
 }
 
 void JobsAreaGuideMonitor::awaitCue() {
@@ -49,7 +49,7 @@ void CombinationItemGuideMonitor::showBed() {
   const Weak<ItemUnit> card = infoPart->stuffPanel->switchToBuildItem();
   const auto explainCard = [this, card, gid = card ? card->name() : ""] {
     // Whoever opened the shop may have switched the tab since, which reuses the card for another item.
-    if (card && card->stage() != nullptr && card->name() == gid) pointAt(card, Aligns::TOP);
+    if (card && card->stage() != nullptr && card->name() == gid) pointAt(card.get(), Aligns::TOP);
     explain("11-1", Place::TOP, {this, &CombinationItemGuideMonitor::leaveScreen});
   };
   scene.after(SLIDE_DELAY, {this, explainCard});

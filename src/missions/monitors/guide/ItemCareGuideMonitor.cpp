@@ -46,7 +46,7 @@ void ItemCareGuideMonitor::awaitCare() {
   if (careItemModel->getCareItem(lesson.careType) == nullptr) return close();
   infoPart->lock();
   prompt(lesson.task, Place::TOP,
-         {this, [this](TextGuidePopup* box) { box->addIcon(Asset::getBitmap(lesson.iconAsset)); }});
+         {this, [this](TextGuidePopup* box) { box->addIcon(Asset::getBitmap(lesson.iconAsset).get()); }});
   scene.on(worldPart, ItemCareEvent::CARE_ITEM, {this, [this](const ItemCareEvent& care) {
                                                    if (care.careType == lesson.careType) close();
                                                  }});

@@ -42,11 +42,11 @@ void WelcomeGuideMonitor::onCompleted() {
 
 void WelcomeGuideMonitor::greet() {
   infoPart->missionArea->stopFlash();
-  explain(make<NPCGuidePopup>(word("1-1")), advance());
+  explain(make<NPCGuidePopup>(word("1-1")).get(), advance());
 }
 
 void WelcomeGuideMonitor::leadToShop() {
-  AssetButton* button = infoPart->designArea->designButton;
+  AssetButton* button = infoPart->designArea->designButton.get();
   focusOn(button, Aligns::TOP_LEFT);
   prompt("1-2", Place::CENTRE);
   // Ahead of the button itself, which leaves the display within this press and would keep its pressed look.
@@ -128,7 +128,7 @@ void WelcomeGuideMonitor::pointAtFreeSpot() {
   if (item == nullptr || control.status() != MapController::BUY_MODE) return;
   // Cancelled, put back or left for the design mode.
   spotting.on(control.statusChanged, {this, [this] { spotting.clear(); }});
-  for (const RoomData* room : worldPart->currentMap().houseModel().roomsArray()) {
+  for (const auto& room : worldPart->currentMap().houseModel().roomsArray()) {
     if (room->status != RoomStatus::ENABLE) continue;
     const auto spot = control.freeSpotFor(*item, room->vo);
     if (!spot) continue;
@@ -225,8 +225,8 @@ void WelcomeGuideMonitor::releaseShop() {
 }
 
 Item* WelcomeGuideMonitor::findItem(DeliveryStatus status) const {
-  for (MapItemBase* thing : itemsModel->placedItems()) {
-    if (thing->itemData().deliveryStatus == status) return dynamic_cast<Item*>(thing);
+  for (const auto& thing : itemsModel->placedItems()) {
+    if (thing->itemData().deliveryStatus == status) return dynamic_cast<Item*>(thing.get());
   }
   return nullptr;
 }

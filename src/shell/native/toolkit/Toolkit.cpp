@@ -24,7 +24,7 @@ std::string getAppVersion() { return json::toText(call("getAppVersion", nullptr)
 
 // The device can only tell how its switch stands while something plays.
 void initSilentSwitch() {
-  const auto channel = service<Audio>().play(Sound::silence());
+  const auto channel = service<Audio>().play(Sound::silence().get());
   call("initSilentSwitch", nullptr);
   if (channel) channel->stop();
 }
