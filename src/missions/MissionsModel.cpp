@@ -19,9 +19,7 @@ MissionsModel::MissionsModel(IInjector* injector) : injector(injector) {}
 
 void MissionsModel::fill(const Json& section) { states = json::read<std::vector<MissionState>>(section); }
 
-void MissionsModel::fillConfig(const Json& missions) {
-  definitions = json::read<std::vector<MissionDefinition>>(missions);
-}
+void MissionsModel::fillConfig(std::vector<MissionDefinition> missions) { definitions = std::move(missions); }
 
 Json MissionsModel::encode() const {
   if (!_isStarted) return json::write(states);

@@ -40,7 +40,7 @@ class MissionsModel final : public BaseMonitorModel {
   std::string_view key() const override { return "missions"; }
   /// These two only keep what they are given, for `start`.
   void fill(const Json& section) override;
-  void fillConfig(const Json& missions);
+  void fillConfig(std::vector<MissionDefinition> missions);
   Json encode() const override;
 
   /// Builds the missions and activates those that are due. Only the first call counts.

@@ -10,6 +10,7 @@
 #include "missions/guides/ArrowMotion.h"
 #include "missions/guides/GuidePopups.h"
 #include "shell/manager/FlagDataName.h"
+#include "social/camera/CameraPopup.h"
 #include "social/friendslist/FriendsPanel.h"
 #include "support/SocialHands.h"
 #include "support/TutorialDriver.h"
@@ -17,6 +18,7 @@
 #include "ui/info/JobsArea.h"
 #include "ui/popup/CostErrorPopup.h"
 #include "ui/popup/DailyRewardPopup.h"
+#include "ui/popup/LevelUpPopup.h"
 #include "ui/popup/MessagePopup.h"
 
 namespace velmora {
@@ -33,6 +35,10 @@ struct GuidesTest : SocialHands<TutorialTest> {
     reply(CallName::LOGIN, {{"status", 0}});
   }
   void wait() { advanceMs(1000); }
+  void pressEscape() {
+    key(Key::ESCAPE);
+    settle();
+  }
 };
 
 TEST_F(GuidesTest, ARefusedSofaLetsThePlayerGoAndEarnTheCoins) {
@@ -241,32 +247,57 @@ TEST_F(GuidesTest, EscapeClosesWhatIsOnTopAsItsCloseButtonWouldButNeverAGuide) {
   EXPECT_TRUE(question->isClosed());
   EXPECT_NE(find<StuffPanel>(), nullptr) << "One press closes one thing";
   settle();
-  key(Key::ESCAPE);
-  settle();
+  pressEscape();
   EXPECT_EQ(find<StuffPanel>(), nullptr);
 
   openFriends();
-  key(Key::ESCAPE);
-  settle();
+  pressEscape();
   EXPECT_EQ(find<FriendsPanel>(), nullptr);
   useNamed("OptionAreaButton");
-  key(Key::ESCAPE);
-  settle();
+  pressEscape();
   EXPECT_EQ(findNamed("OptionAreaCloseButton"), nullptr);
   key(Key::ESCAPE);
   EXPECT_TRUE(isFree()) << "With nothing open it does nothing";
+
+  // The viewfinder's close button is the big one.
+  useNamed("OptionAreaButton");
+  useNamed("CameraIcon");
+  settle();
+  ASSERT_NE(find<CameraPopup>(), nullptr);
+  pressEscape();
+  EXPECT_EQ(find<CameraPopup>(), nullptr);
   quit();
 
   givenGuide(WELCOME, 0, 1);
   play();
   for (const std::string text : {"1-1", "1-4"}) {
     followUntilText(text);
-    key(Key::ESCAPE);
-    settle();
+    pressEscape();
     EXPECT_EQ(shownText(), text);
   }
   EXPECT_NE(find<StuffPanel>(), nullptr);
   finishGuide(WELCOME);
+}
+
+// The lesson in building a room waits behind the announcement of the level that brings it, and shows nothing yet.
+TEST_F(GuidesTest, EscapeClosesAPopupThatAQueuedGuideWaitsBehind) {
+  givenSave([](Json& save) {
+    for (Json& state : save["missions"]) {
+      if (state["mid"] == BUILD_ROOM) state = {{"mid", BUILD_ROOM}, {"status", 0}};
+    }
+  });
+  play();
+  act([&] { player().setExperience(player().maxExperience()); });
+  settle();
+  ASSERT_NE(find<LevelUpPopup>(), nullptr);
+  ASSERT_TRUE(missions().isMissionActive(BUILD_ROOM));
+  ASSERT_EQ(shownText(), "");
+  pressEscape();
+  EXPECT_EQ(find<LevelUpPopup>(), nullptr);
+  followUntilText("3-1");
+  pressEscape();
+  EXPECT_EQ(shownText(), "3-1") << "Once its text shows, the guide holds the screen";
+  finishGuide(BUILD_ROOM);
 }
 
 TEST_F(GuidesTest, APressBeforeTheArrowLeavesNothingBehind) {

@@ -131,6 +131,7 @@ struct Sample {
   std::optional<std::string> name;
   std::vector<double> shares;
   Json note;
+  nlohmann::ordered_map<std::string, int> tally;
 
   void fields(auto&& field) {
     field("count", count);
@@ -138,17 +139,18 @@ struct Sample {
     field("name", name);
     field("shares", shares);
     field("note", note);
+    field("tally", tally);
   }
 };
 
 TEST(JsonTest, RecordsReadLenientlyAndWriteInTableOrder) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"flag":"1","count":" -3.9 ","name":12,"note":{"a":[]}})",
-       R"({"count":-3,"flag":true,"name":"12","shares":[],"note":{"a":[]}})"},
-      {R"({"count":1e300,"flag":2,"shares":["0.5",{}]})",
-       R"({"count":2147483647,"flag":false,"shares":[0.5,0.0],"note":null})"},
-      {R"({"count":null,"shares":7,"name":null})", R"({"count":5,"flag":false,"shares":[],"note":null})"},
-      {R"([1,2])", R"({"count":5,"flag":false,"shares":[],"note":null})"},
+      {R"({"flag":"1","count":" -3.9 ","name":12,"note":{"a":[]},"tally":{"b":"2","a":1}})",
+       R"({"count":-3,"flag":true,"name":"12","shares":[],"note":{"a":[]},"tally":{"b":2,"a":1}})"},
+      {R"({"count":1e300,"flag":2,"shares":["0.5",{}],"tally":[3]})",
+       R"({"count":2147483647,"flag":false,"shares":[0.5,0.0],"note":null,"tally":{}})"},
+      {R"({"count":null,"shares":7,"name":null})", R"({"count":5,"flag":false,"shares":[],"note":null,"tally":{}})"},
+      {R"([1,2])", R"({"count":5,"flag":false,"shares":[],"note":null,"tally":{}})"},
   };
   for (const auto& [input, output] : cases) {
     EXPECT_EQ(json::dump(json::write(json::read<Sample>(*json::parse(input)))), output);

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "base/lang/Lang.h"
 #include "economy/jobs/JobStatusPopups.h"
 #include "economy/jobs/JobsModel.h"
@@ -8,7 +6,6 @@
 #include "economy/payment/PaymentPopup.h"
 #include "economy/residents/NPCSettingPopup.h"
 #include "economy/residents/NPCUnits.h"
-#include "economy/vip/VIPPopup.h"
 #include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
 #include "support/ScreenTest.h"
@@ -30,7 +27,10 @@ struct EconomyScreens : ScreenTest {
     tap(get<T>(Game::popupManager().currentPopup()));
   }
 };
-INSTANTIATE_TEST_SUITE_P(, EconomyScreens, ScreenTest::LOCALES);
+INSTANTIATE_TEST_SUITE_P(, EconomyScreens, ScreenTest::LOCALES, ScreenTest::nameOf);
+
+struct EconomyScreensAtBothSizes : EconomyScreens {};
+INSTANTIATE_TEST_SUITE_P(, EconomyScreensAtBothSizes, ScreenTest::LOCALES_AT_BOTH_SIZES, ScreenTest::nameOf);
 
 TEST_P(EconomyScreens, Care) {
   givenSave([](Json& save) {
@@ -62,7 +62,7 @@ TEST_P(EconomyScreens, Jobs) {
   shoot("jobs-guided");
 }
 
-TEST_P(EconomyScreens, LevelUp) {
+TEST_P(EconomyScreensAtBothSizes, LevelUp) {
   givenSave([](Json& save) { save["user"]["level"] = 3; });
   play();
   act([&] { player().setExperience(player().maxExperience()); });
@@ -72,18 +72,18 @@ TEST_P(EconomyScreens, LevelUp) {
   shoot("level-up-fireworks");
 }
 
-TEST_P(EconomyScreens, RoomUnlockedByAReward) {
+TEST_P(EconomyScreensAtBothSizes, RoomUnlockedByAReward) {
   givenSave([](Json& save) { save["user"]["level"] = 3; });
   play();
   Game::popupManager().addToQueue(make<RewardPopup>(Lang::getWord("jobs", "finish_job"), Reward{.exp = 500}).get());
   choose<LabelButton>();
   advanceMs(400);
-  saveScreenshot("room-unlocked-by-reward-" + options.locale);
+  snap("room-unlocked-by-reward");
   ASSERT_TRUE(advanceUntil([&] { return find<LevelUpPopup>() != nullptr; }));
   shoot("level-up-after-room-unlocked");
 }
 
-TEST_P(EconomyScreens, VIP) {
+TEST_P(EconomyScreensAtBothSizes, VIP) {
   givenSave([](Json& save) { save["user"]["cash"] = 500; });
   reply(CallName::LOGIN, {{"vipStatus", true}, {"vipDays", 2}, {"vipExpire", "2026-01-09"}});
   reply(CallName::VIP, {{"vipStatus", true}, {"vipExpire", "2026-04-09"}});
@@ -95,15 +95,9 @@ TEST_P(EconomyScreens, VIP) {
   shoot("vip-confirm");
   choose<LabelButton>();
   shoot("vip-reward");
-
-  quit();
-  std::tie(options.width, options.height) = std::pair(800, 480);
-  play();
-  show(make<VIPPopup>().get());
-  shoot("vip-800x480");
 }
 
-TEST_P(EconomyScreens, Residents) {
+TEST_P(EconomyScreensAtBothSizes, Residents) {
   givenSave();
   play();
   show(make<NPCSettingPopup>().get());

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "houseview/item/CareTip.h"
 #include "houseview/map/HouseModelBase.h"
 #include "houseview/map/RoomManager.h"
@@ -13,7 +11,10 @@ namespace velmora {
 namespace {
 
 struct HouseScreens : ScreenTest {};
-INSTANTIATE_TEST_SUITE_P(, HouseScreens, ScreenTest::LOCALES);
+INSTANTIATE_TEST_SUITE_P(, HouseScreens, ScreenTest::LOCALES, ScreenTest::nameOf);
+
+struct HouseScreensAtBothSizes : ScreenTest {};
+INSTANTIATE_TEST_SUITE_P(, HouseScreensAtBothSizes, ScreenTest::LOCALES_AT_BOTH_SIZES, ScreenTest::nameOf);
 
 TEST_P(HouseScreens, Showpiece) {
   givenShowpiece();
@@ -50,31 +51,25 @@ TEST_P(HouseScreens, RoomStates) {
   shoot("house-build-offer");
 }
 
-TEST_P(HouseScreens, PanelsAtTheLeftEdge) {
-  for (const auto& size : {std::pair(1280, 720), std::pair(800, 480)}) {
-    // Plain names, since a lambda below takes them.
-    const int width = size.first;
-    const int height = size.second;
-    std::tie(options.width, options.height) = std::tie(width, height);
-    for (const bool building : {false, true}) {
-      givenSave([building = building](Json& save) {
-        save["houses"]["beijing"]["rooms"]["r1"] =
-            building ? Json{{"status", 2}, {"buildIndex", 4}, {"createTime", START_TIME}} : Json{{"status", 3}};
-      });
-      play();
-      act([&] {
-        map().focusRoom("r1");
-        const Point centre = map().isoToScreen(map().houseModel().getRoom("r1")->centre());
-        map().pan((centre - Point{40, height / 2.0}) / (map().getCurrentZoom() * map().globalMatrix().a));
-      });
-      if (!building) tapNamed("build r1");
-      shoot(fmt::format("house-{}-left-{}x{}", building ? "building" : "build-offer", width, height));
-      quit();
-    }
+TEST_P(HouseScreensAtBothSizes, PanelsAtTheLeftEdge) {
+  for (const bool building : {false, true}) {
+    givenSave([building](Json& save) {
+      save["houses"]["beijing"]["rooms"]["r1"] =
+          building ? Json{{"status", 2}, {"buildIndex", 4}, {"createTime", START_TIME}} : Json{{"status", 3}};
+    });
+    play();
+    act([&] {
+      map().focusRoom("r1");
+      const Point centre = map().isoToScreen(map().houseModel().getRoom("r1")->centre());
+      map().pan((centre - Point{40, options.height / 2.0}) / (map().getCurrentZoom() * map().globalMatrix().a));
+    });
+    if (!building) tapNamed("build r1");
+    shoot(building ? "house-building-left" : "house-build-offer-left");
+    quit();
   }
 }
 
-TEST_P(HouseScreens, Markers) {
+TEST_P(HouseScreensAtBothSizes, Markers) {
   givenSave([](Json& save) {
     addItem(save, 50, "1012", {10, 1}).update({{"deliveryStatus", 1}, {"createTime", START_TIME - 20}});
     save["items"]["16"]["deliveryStatus"] = 2;
@@ -96,7 +91,7 @@ TEST_P(HouseScreens, Markers) {
   shoot("house-resident-name");
 }
 
-TEST_P(HouseScreens, Shop) {
+TEST_P(HouseScreensAtBothSizes, Shop) {
   givenSave([](Json& save) {
     save["user"]["level"] = 4;
     addItem(save, 50, "1012", {}).update({{"status", "0"}, {"needDeliver", true}});
@@ -138,7 +133,7 @@ TEST_P(HouseScreens, Shop) {
   shoot("shop-selling");
 }
 
-TEST_P(HouseScreens, Parts) {
+TEST_P(HouseScreensAtBothSizes, Parts) {
   givenSave([](Json& save) {
     for (const char* id : {"13", "14", "15"}) save["items"].erase(id);
     addItem(save, 50, "1530", {12, 8})["deliveryStatus"] = 3;

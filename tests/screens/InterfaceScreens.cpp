@@ -1,3 +1,5 @@
+#include <span>
+
 #include "base/lang/Lang.h"
 #include "platform/io/Files.h"
 #include "support/Paths.h"
@@ -33,10 +35,13 @@ struct Device {
 
 const Device DEVICES[] = {
     {"", 1280, 720}, {"-960", 960, 640}, {"-1024", 1024, 768}, {"-2400", 2400, 1080}, {"-desktop", 1280, 720, false}};
+/// The counters and the level star are among what a new player reads first, so they are seen on the smallest screen
+/// too.
+const Device HEAD_UP_DEVICES[] = {DEVICES[0], DEVICES[1], DEVICES[2], DEVICES[3], DEVICES[4], {"-800x480", 800, 480}};
 
 /// Takes every picture on each of the devices, for a player with the largest amounts that must fit.
 struct InterfaceScreens : ScreenTest {
-  void onEachDevice(const std::function<void()>& takePictures) {
+  void onEachDevice(const std::function<void()>& takePictures, std::span<const Device> devices = DEVICES) {
     givenSave([](Json& save) {
       save["user"].update({{"level", 28},
                            {"experience", 4000},
@@ -47,7 +52,7 @@ struct InterfaceScreens : ScreenTest {
                            {"socialExp", 300},
                            {"loginDays", 2}});
     });
-    for (const Device& device : DEVICES) {
+    for (const Device& device : devices) {
       suffix = device.name;
       options.width = device.width;
       options.height = device.height;
@@ -70,7 +75,7 @@ struct InterfaceScreens : ScreenTest {
 
   std::string suffix;
 };
-INSTANTIATE_TEST_SUITE_P(, InterfaceScreens, ScreenTest::LOCALES);
+INSTANTIATE_TEST_SUITE_P(, InterfaceScreens, ScreenTest::LOCALES, ScreenTest::nameOf);
 
 TEST_P(InterfaceScreens, NewPlayer) {
   givenSave();
@@ -85,37 +90,39 @@ TEST_P(InterfaceScreens, NewPlayer) {
     }
   });
   advanceMs(700);
-  saveScreenshot("hud-tips-" + options.locale);
+  snap("hud-tips");
   tapNamed("FriendsIcon");
   shoot("popup-friends-locked");
 }
 
 TEST_P(InterfaceScreens, HeadUpDisplay) {
   http.reply("/picture", readFile(paths::bakedData() / "server/avatars/bobo.png").value());
-  onEachDevice([&] {
-    auto& hud = model<InfoPart>();
-    act([&] {
-      hud.showMailsIcon();
-      hud.newsArea->show(12);
-      hud.jobsArea->setCountDown(3725);
-      hud.missionArea->flash();
-    });
-    tapNamed("OptionAreaButton");
-    take("hud-home");
+  onEachDevice(
+      [&] {
+        auto& hud = model<InfoPart>();
+        act([&] {
+          hud.showMailsIcon();
+          hud.newsArea->show(12);
+          hud.jobsArea->setCountDown(3725);
+          hud.missionArea->flash();
+        });
+        tapNamed("OptionAreaButton");
+        take("hud-home");
 
-    act([&] { hud.openStuffPanel(); });
-    take("hud-shop");
-    act([&] {
-      hud.closeStuffPanel();
-      hud.goVisit({.name = localised("Maximiliane", "王小明的家"),
-                   .headURL = "http://avatars.test/picture",
-                   .level = 28,
-                   .homeValue = 888888888,
-                   .isvip = true},
-                  false);
-    });
-    take("hud-visit");
-  });
+        act([&] { hud.openStuffPanel(); });
+        take("hud-shop");
+        act([&] {
+          hud.closeStuffPanel();
+          hud.goVisit({.name = localised("Maximiliane", "王小明的家"),
+                       .headURL = "http://avatars.test/picture",
+                       .level = 28,
+                       .homeValue = 888888888,
+                       .isvip = true},
+                      false);
+        });
+        take("hud-visit");
+      },
+      HEAD_UP_DEVICES);
 }
 
 TEST_P(InterfaceScreens, CommonPopups) {

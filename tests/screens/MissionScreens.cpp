@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "missions/MissionsModel.h"
 #include "support/ScreenTest.h"
 #include "support/TutorialDriver.h"
@@ -7,8 +5,9 @@
 namespace velmora {
 namespace {
 
+// The list holds the first "NEW" badges a player meets.
 struct MissionScreens : ScreenTest {};
-INSTANTIATE_TEST_SUITE_P(, MissionScreens, ScreenTest::LOCALES);
+INSTANTIATE_TEST_SUITE_P(, MissionScreens, ScreenTest::LOCALES_AT_BOTH_SIZES, ScreenTest::nameOf);
 
 TEST_P(MissionScreens, List) {
   givenShowpiece();
@@ -24,44 +23,37 @@ TEST_P(MissionScreens, List) {
   play();
   tapNamed("TaskIcon");
   shoot("missions-list");
-  drag({640, 600}, {640, 100});
+  const double middle = options.width / 2.0;
+  const Point low{middle, options.height * 5 / 6.0};
+  drag(low, {middle, options.height / 7.0});
   shoot("missions-list-middle");
-  drag({640, 600}, {640, 0});
-  drag({640, 600}, {640, 0});
+  drag(low, {middle, 0});
+  drag(low, {middle, 0});
   shoot("missions-list-end");
   act([&] { model<MissionsModel>().activatedList().front()->skipMission(); });
   tapNamed("CloseButton");
   shoot("missions-complete");
 }
 
-struct GuideScreens : testing::TestWithParam<const char*>, TutorialDriver {};
-INSTANTIATE_TEST_SUITE_P(, GuideScreens, ScreenTest::LOCALES);
+// Every guide's text where it comes to rest, on the smallest screen, where texts come closest to what they point at,
+// and on the usual one.
+struct GuideScreens : ScreenTestOf<TutorialDriver> {};
+INSTANTIATE_TEST_SUITE_P(, GuideScreens, GuideScreens::LOCALES_AT_BOTH_SIZES, GuideScreens::nameOf);
 
-// On a narrow screen, where texts come closest to what they point at.
 TEST_P(GuideScreens, EveryStep) {
-  options.locale = GetParam();
-  options.width = 960;
-  options.height = 640;
   useStandInServer();
-  onText = [&](const std::string& key) {
-    settle();
-    saveScreenshot("guide-" + key + "-" + options.locale);
-  };
+  onText = [&](const std::string& key) { shoot("guide-" + key); };
   play();
   playWholeTutorial();
+  tapNamed("TaskIcon");
+  shoot("missions-after-the-guides");
 }
 
 TEST_P(GuideScreens, QuickDelivery) {
-  options.locale = GetParam();
-  for (const auto& size : {std::pair(1280, 720), std::pair(800, 480)}) {
-    std::tie(options.width, options.height) = size;
-    play();
-    followUntilText("1-7");
-    tapNamed("ClockBigIcon");
-    settle();
-    saveScreenshot(fmt::format("guide-1-7-2-{}x{}-{}", size.first, size.second, options.locale));
-    quit();
-  }
+  play();
+  followUntilText("1-7");
+  tapNamed("ClockBigIcon");
+  shoot("guide-1-7-2");
 }
 
 }  // namespace

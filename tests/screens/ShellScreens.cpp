@@ -12,14 +12,17 @@ namespace velmora {
 namespace {
 
 struct ShellScreens : ScreenTest {};
-INSTANTIATE_TEST_SUITE_P(, ShellScreens, ScreenTest::LOCALES);
+INSTANTIATE_TEST_SUITE_P(, ShellScreens, ScreenTest::LOCALES, ScreenTest::nameOf);
+
+struct ShellScreensAtBothSizes : ScreenTest {};
+INSTANTIATE_TEST_SUITE_P(, ShellScreensAtBothSizes, ScreenTest::LOCALES_AT_BOTH_SIZES, ScreenTest::nameOf);
 
 TEST_P(ShellScreens, Loading) {
   givenSave();
   http.hold(std::string(CallName::LOGIN));
   launch();
   // The first frame, drawn before any bundle opens.
-  saveScreenshot("preloader-" + options.locale);
+  snap("preloader");
   shoot("loading");
 
   editConfig([](Json& data) { data.erase("items"); });
@@ -27,7 +30,7 @@ TEST_P(ShellScreens, Loading) {
   shoot("loading-failed");
 }
 
-TEST_P(ShellScreens, Settings) {
+TEST_P(ShellScreensAtBothSizes, Settings) {
   givenSave([](Json& save) { save["user"]["ucode"] = "48201937"; });
   play();
   show(make<SettingPopup>(SettingData{true, false, true, true, false}).get());
@@ -36,28 +39,22 @@ TEST_P(ShellScreens, Settings) {
   shoot("settings-contact");
 }
 
-TEST_P(ShellScreens, SavingNotices) {
+TEST_P(ShellScreensAtBothSizes, SavingNotices) {
   givenSave();
   const auto disk = std::make_shared<RefusingDisk>();
   beforeLaunch = [disk] { disk->install(); };
-  for (const auto& [width, height] : {std::pair(1280, 720), std::pair(800, 480)}) {
-    options.width = width;
-    options.height = height;
-    const auto size = fmt::format("{}x{}", width, height);
-    for (const auto& [problem, name] :
-         {std::pair(std::errc::no_space_on_device, "full"), std::pair(std::errc::read_only_file_system, "locked")}) {
-      disk->accept();
-      play();
-      disk->refuse(problem);
-      leaveAndReturn();
-      shoot(fmt::format("saving-{}-{}", name, size));
-      act([] { Game::popupManager().removeAll(); });
-    }
+  for (const auto& [problem, name] :
+       {std::pair(std::errc::no_space_on_device, "full"), std::pair(std::errc::read_only_file_system, "locked")}) {
     disk->accept();
-    advanceMs(GameDataManager::RETRY_DELAY);
-    shoot("saving-resumed-" + size);
-    quit();
+    play();
+    disk->refuse(problem);
+    leaveAndReturn();
+    shoot(fmt::format("saving-{}", name));
+    act([] { Game::popupManager().removeAll(); });
   }
+  disk->accept();
+  advanceMs(GameDataManager::RETRY_DELAY);
+  shoot("saving-resumed");
 }
 
 TEST_P(ShellScreens, Accounts) {

@@ -27,9 +27,12 @@ struct SocialScreens : SocialHands<ScreenTest> {
     settle();
   }
 };
-INSTANTIATE_TEST_SUITE_P(, SocialScreens, ScreenTest::LOCALES);
+INSTANTIATE_TEST_SUITE_P(, SocialScreens, ScreenTest::LOCALES, ScreenTest::nameOf);
 
-TEST_P(SocialScreens, FriendsPanel) {
+struct SocialScreensAtBothSizes : SocialScreens {};
+INSTANTIATE_TEST_SUITE_P(, SocialScreensAtBothSizes, ScreenTest::LOCALES_AT_BOTH_SIZES, ScreenTest::nameOf);
+
+TEST_P(SocialScreensAtBothSizes, FriendsPanel) {
   for (const char* other : {"bo", "carla", "dev"}) {
     options.profile.name = other;
     givenSave();
@@ -80,6 +83,15 @@ TEST_P(SocialScreens, Visits) {
     for (int turn = 0; turn < 12; ++turn) wheel({640, 360}, -1);
     shoot("visit-" + name);
   }
+}
+
+// Without a server, where the player's ID cannot be known yet.
+TEST_P(SocialScreensAtBothSizes, Offline) {
+  givenSociablePlayer();
+  play();
+  openFriends();
+  agree();
+  shoot("friends-offline");
 }
 
 TEST_P(SocialScreens, TroubleOnASmallScreen) {
@@ -161,7 +173,7 @@ TEST_P(SocialScreens, News) {
   }
 }
 
-TEST_P(SocialScreens, MailAndCamera) {
+TEST_P(SocialScreensAtBothSizes, MailAndCamera) {
   playAsAnn();
   use(hud().mailsArea.get());
   shoot("mail");
@@ -171,19 +183,6 @@ TEST_P(SocialScreens, MailAndCamera) {
   shoot("camera");
   useNamed("CameraBigIcon");
   shoot("camera-photo");
-
-  quit();
-  std::tie(options.width, options.height) = std::pair(800, 480);
-  play();
-  useNamed("OptionAreaButton");
-  useNamed("CameraIcon");
-  shoot("camera-800x480");
-  useNamed("CameraBigIcon");
-  shoot("camera-photo-800x480");
-  agree();
-  openFriends();
-  useNamed("RecommendIcon");
-  shoot("friends-suggested-800x480");
 }
 
 }  // namespace

@@ -85,6 +85,19 @@ TEST_F(GiftTest, OnlyGiftsThatArrivedCountTowardTheDailyLimits) {
   EXPECT_EQ(model<FreeGiftLogModel>().sendedTodayAmount(), 0);
 }
 
+TEST_F(GiftTest, TodaysCountsAreWrittenBackInTheLayoutTheyWereSavedIn) {
+  const auto entry = [](const char* sended, int sent) {
+    return fmt::format(R"({{"sended":{},"sendedAmount":{},"requested":{{"f3":2}},"requestedAmount":2}})", sended, sent);
+  };
+  givenFlag("freeGiftlog", {{today(), Json::parse(entry(R"({"f9":1,"f1":true})", 1))}});
+  reply(CallName::SEND_GIFT);
+  play();
+  EXPECT_EQ(model<FreeGiftLogModel>().sendedCountToday("f1"), 0);
+  give("f1");
+  EXPECT_TRUE(told("Gift Sent"));
+  EXPECT_EQ(json::dump(savedFlag("freeGiftlog")[today()]), entry(R"({"f9":1,"f1":1})", 2));
+}
+
 TEST_F(GiftTest, ARequestGoesToAFewFriendsWhoWereNotAskedToday) {
   givenLog(0, 8);
   replyFriends(6);

@@ -18,9 +18,10 @@ constexpr int WIDTH = 460;
 constexpr int HEIGHT = 346;
 constexpr double PANEL_HEIGHT = 180;
 constexpr double NAME_MARGIN = 20;
-constexpr double NAME_MIDDLE = 40;
-constexpr Point FACTS{76, 78};
-constexpr double FACT_STEP = 44;
+constexpr double NAME_MIDDLE = 34;
+// The facts stand high and to the left, clear of the guide's arrow, which rests at the top right of the button.
+constexpr Point FACTS{46, 62};
+constexpr double FACT_STEP = 40;
 constexpr double CAPTION_WIDTH = 120;
 constexpr double BUTTON_MIDDLE = HEIGHT - 46;
 

@@ -14,6 +14,7 @@
 #include "ui/button/ButtonFactory.h"
 #include "ui/button/IconButton.h"
 #include "ui/popup/PopupBG.h"
+#include "ui/text/GameTextField.h"
 #include "ui/text/IconLabel.h"
 
 namespace velmora {
@@ -25,6 +26,10 @@ constexpr int HEIGHT = 500;
 constexpr double DROP = 66;
 /// The middle of the title picture, below the popup's top.
 constexpr double TITLE_MIDDLE = 18;
+/// The title's word stands on the picture's ribbon, whose band is this far below the picture's middle.
+constexpr double TITLE_WORD_DROP = 18;
+constexpr double TITLE_WORD_WIDTH = 190;
+constexpr int TITLE_WORD_SIZE = 42;
 constexpr Rect PANEL = Rect::between(20, 72, WIDTH - 20, HEIGHT - 20);
 constexpr Rect INNER = PANEL.grown(-18);
 constexpr double CLOSE_BUTTON_MARGIN = 10;
@@ -67,6 +72,13 @@ void VIPPopup::createFrame() {
   front->setSize(PANEL.width, PANEL.height);
   front->moveTo(PANEL.topLeft());
   DisplayUtil::add(Asset::getBitmap("VIPPopupTitle").get(), this, WIDTH / 2.0, TITLE_MIDDLE, Aligns::CENTER);
+  const auto wordStyle = Config::STYLE()
+                             .labelButton()
+                             .withSize(TITLE_WORD_SIZE)
+                             .withRim(Palette::DARK_PERIWINKLE)
+                             .withAlign(TextAlign::CENTER);
+  const auto word = GameTextField::createFitted(Lang::getWord("badge", "vip"), wordStyle, TITLE_WORD_WIDTH);
+  DisplayUtil::add(word.get(), this, WIDTH / 2.0, TITLE_MIDDLE + TITLE_WORD_DROP, Aligns::CENTER);
 
   const auto closeButton = ButtonFactory::createCloseButton();
   DisplayUtil::add(closeButton.get(), this, WIDTH - CLOSE_BUTTON_MARGIN, CLOSE_BUTTON_MARGIN, Aligns::TOP_RIGHT);

@@ -46,9 +46,9 @@ int StuffUnitLayout::insertColorItems(ItemUnit* card) {
 }
 
 void StuffUnitLayout::revertColorItems() {
-  const Ref<ItemUnit> target = std::exchange(_target, nullptr);
-  if (!target) return;
-  target->setColorFamily(false);
+  const Ref<ItemUnit> opened = std::exchange(_target, nullptr);
+  if (!opened) return;
+  opened->setColorFamily(false);
   for (const auto& variant : std::exchange(variants, {})) {
     std::erase(_cards, variant);
     removeChild(variant.get());

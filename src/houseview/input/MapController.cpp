@@ -1,5 +1,6 @@
 #include "houseview/input/MapController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/RoomVO.h"
@@ -222,32 +223,39 @@ void MapController::previewWallpaperAt(Point point) {
   map->addItemMenuAtPos(_stuffPanelItem.get(), point, getItemMenuMode(*_stuffPanelItem));
 }
 
-std::optional<IsoPoint> MapController::freeSpotFor(Item& item, const RoomVO& room) const {
+std::optional<Point> MapController::freeSpotFor(Item& item, const RoomVO& room, std::span<const Point> reach) const {
   const IsoPoint before = item.mapPosition();
   const Footprint size = item.footprint();
   const double middleX = room.x() + (room.xSize() - size.xSize) / 2.0;
   const double middleY = room.y() + (room.ySize() - size.ySize) / 2.0;
-  // Nearer a back wall first, then nearer the middle.
-  const auto rank = [&](int x, int y) {
-    return std::pair(std::min(x - room.x(), y - room.y()), std::hypot(x - middleX, y - middleY));
+  struct Candidate {
+    // Nearer a back wall first, then nearer the middle.
+    std::pair<int, double> rank;
+    CellPoint cell;
   };
-  std::optional<IsoPoint> best;
-  std::pair<int, double> bestRank;
+  std::vector<Candidate> candidates;
   for (int x = room.x(); x + size.xSize <= room.x() + room.xSize(); ++x) {
     for (int y = room.y(); y + size.ySize <= room.y() + room.ySize(); ++y) {
-      if (best && rank(x, y) >= bestRank) continue;
-      item.setPosition(ScreenUtil::tileToWorld({x, y}));
-      if (!canPlace(item)) continue;
-      best = item.mapPosition();
-      bestRank = rank(x, y);
+      candidates.push_back({{std::min(x - room.x(), y - room.y()), std::hypot(x - middleX, y - middleY)}, {x, y}});
+    }
+  }
+  std::ranges::sort(candidates, {}, &Candidate::rank);
+  std::optional<Point> found;
+  for (const Candidate& candidate : candidates) {
+    const IsoPoint corner = ScreenUtil::tileToWorld(candidate.cell);
+    const Point spot = map->isoToScreen({corner.x + CELL_SIZE / 2, corner.y + CELL_SIZE / 2, 0});
+    const auto fits = [&](Point offset) { return fitsUnder(item, spot + offset); };
+    if (fitsUnder(item, spot) && std::ranges::all_of(reach, fits)) {
+      found = spot;
+      break;
     }
   }
   item.setPosition(before);
-  return best;
+  return found;
 }
 
 void MapController::putDownFurniture(Item& item, Point point) {
-  item.setPosition(ScreenUtil::tileToWorld(ScreenUtil::worldToTile(map->localToIso(point))));
+  moveUnder(item, point);
   if (item.canPutOnWall()) checkWallItemPosition(item, point);
   if (canPlace(item)) {
     // Should the press go on, it must not drag the new item by its hold on the rug or the table underneath.
@@ -257,6 +265,15 @@ void MapController::putDownFurniture(Item& item, Point point) {
   } else if (pressedItem) {
     pickPressedItem();
   }
+}
+
+bool MapController::fitsUnder(Item& item, Point globalPoint) const {
+  moveUnder(item, map->globalToLocal(globalPoint));
+  return canPlace(item);
+}
+
+void MapController::moveUnder(Item& item, Point mapPoint) const {
+  item.setPosition(ScreenUtil::tileToWorld(ScreenUtil::worldToTile(map->localToIso(mapPoint))));
 }
 
 // Where the press itself is no place to hang it, the highest free place above or below it is.

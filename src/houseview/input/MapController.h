@@ -3,6 +3,8 @@
 // as an event on the map, and the commands call back.
 #pragma once
 
+#include <span>
+
 #include "base/signals/Signal.h"
 #include "houseview/input/MapControlBase.h"
 #include "houseview/input/MapItemMover.h"
@@ -51,9 +53,12 @@ class MapController final : public MapControlBase {
   void unlockItem() { locked = false; }
 
   bool canPlace(Item& item) const { return mover.getCanPlaced(item); }
-  /// A cell of the room on which the item, turned as it is, could be put down: against a back wall where it can be, and
-  /// then as near the middle as it can be. The item stays where it is.
-  std::optional<IsoPoint> freeSpotFor(Item& item, const RoomVO& room) const;
+  /// Whether a press at that point of the screen would put the item down; it stays on the cell under the point.
+  bool fitsUnder(Item& item, Point globalPoint) const;
+  /// A point of the screen over a cell of the room where a press puts the item down, turned as it is, and where a press
+  /// at any of the offsets from it in `reach` does too: against a back wall where it can be, and then as near the
+  /// middle as it can be. The item stays where it is.
+  std::optional<Point> freeSpotFor(Item& item, const RoomVO& room, std::span<const Point> reach) const;
   /// Puts the focus down where it is, or back at its undo point when it may not stand there.
   void placeItem();
   void rotateItem(Item& item);
@@ -70,6 +75,8 @@ class MapController final : public MapControlBase {
   void previewFloorAt(Point point);
   void previewWallpaperAt(Point point);
   void putDownFurniture(Item& item, Point point);
+  /// Onto the cell under that point of the map, as a press there puts it.
+  void moveUnder(Item& item, Point mapPoint) const;
   void checkWallItemPosition(Item& item, Point point);
   void pickPressedItem();
 

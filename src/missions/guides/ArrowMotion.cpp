@@ -1,6 +1,9 @@
 #include "missions/guides/ArrowMotion.h"
 
+#include <cmath>
+
 #include "base/utils/DisplayUtil.h"
+#include "platform/display/Bitmap.h"
 #include "platform/tween/Tween.h"
 #include "ui/asset/Asset.h"
 
@@ -19,7 +22,7 @@ Point retreatOf(Aligns align) {
 
 }  // namespace
 
-Arrow::Arrow(Aligns align) {
+Arrow::Arrow(Aligns align) : _align(align) {
   DisplayUtil::add(Asset::getBitmap("ArrowGuide").get(), this, 0, 0, Aligns::TOP);
   const Point side = sideOf(align);
   setRotation(side.y < 0 ? 180 + 45 * side.x : -45 * side.x);
@@ -44,6 +47,26 @@ ArrowMotion::ArrowMotion(Sprite* container, Point globalPoint, Aligns align)
   arrow->setPointsAt(globalPoint);
   arrow->setSwingsFrom(container->localToGlobal(startPoint));
   arrow->moveTo(startPoint);
+}
+
+std::vector<Point> ArrowMotion::pressesOn(const Sprite& container, Aligns align, double shaft) {
+  // Every few pixels, and a quarter of the arrow's width off its middle.
+  constexpr double STEP = 4;
+  constexpr double SIDE = 0.25;
+  const Ref<Bitmap> picture = Asset::getBitmap("ArrowGuide");
+  const Point away = retreatOf(align);
+  const double swing = std::hypot(away.x, away.y);
+  const Point along = away * (1 / swing);
+  const Point across{-along.y, along.x};
+  const double length = swing + shaft * picture->height();
+  const Point origin = container.localToGlobal({});
+  std::vector<Point> presses;
+  for (double distance = 0; distance <= length; distance += STEP) {
+    for (const double side : {-SIDE, 0.0, SIDE}) {
+      presses.push_back(container.localToGlobal(along * distance + across * (side * picture->width())) - origin);
+    }
+  }
+  return presses;
 }
 
 void ArrowMotion::stop() {

@@ -2,6 +2,8 @@
 // of the three top or the three bottom points.
 #pragma once
 
+#include <vector>
+
 #include "base/layout/Aligns.h"
 #include "platform/display/Sprite.h"
 
@@ -12,6 +14,8 @@ class Arrow final : public Sprite {
  public:
   explicit Arrow(Aligns align = Aligns::TOP);
 
+  /// The side of its target on which it stands.
+  Aligns align() const { return _align; }
   /// Where its point comes to rest, on the screen.
   Point pointsAt() const { return _pointsAt; }
   /// Where its point turns back, away from the target.
@@ -22,6 +26,7 @@ class Arrow final : public Sprite {
   void setPointsAt(Point globalPoint, const DisplayObject* target = nullptr);
 
  private:
+  Aligns _align;
   Point _pointsAt;
   Point _swingsFrom;
   Weak<DisplayObject> _target;
@@ -40,6 +45,9 @@ class ArrowMotion final : public Object {
   static constexpr int SMALL_INSET = -12;
 
   ArrowMotion(Sprite* container, const DisplayObject* target, Aligns align = Aligns::TOP, int offset = 0);
+  /// Where on the screen, from the point where it comes to rest, a player may press on such an arrow in that container:
+  /// along its swing and that share of its length beyond, and a little to either side.
+  static std::vector<Point> pressesOn(const Sprite& container, Aligns align, double shaft);
   /// At a point of the screen, such as a spot on the floor, rather than at a control.
   ArrowMotion(Sprite* container, Point globalPoint, Aligns align = Aligns::TOP);
 

@@ -63,7 +63,8 @@ inline constexpr bool IS_A = false;
 template <template <class...> class Template, class... Args>
 inline constexpr bool IS_A<Template<Args...>, Template> = true;
 
-/// Reads `value` over `target`. What is absent or null keeps its old value; a bool is true by `isOne`.
+/// Reads `value` over `target`. What is absent or null keeps its old value; a bool is true by `isOne`. A
+/// `std::map` sorts its keys, while an `ordered_map` keeps them in the order they were read and writes them back so.
 template <class T>
 void readInto(const Json& value, T& target) {
   if (value.is_null()) return;
@@ -84,7 +85,7 @@ void readInto(const Json& value, T& target) {
   } else if constexpr (IS_A<T, std::vector>) {
     target.clear();
     for (const Json& element : elements(value)) readInto(element, target.emplace_back());
-  } else if constexpr (IS_A<T, std::map>) {
+  } else if constexpr (IS_A<T, std::map> || IS_A<T, nlohmann::ordered_map>) {
     target.clear();
     for (const auto& [key, member] : members(value)) readInto(member, target[key]);
   } else {
@@ -120,7 +121,7 @@ Json write(const T& source) {
     Json result = Json::array();
     for (const auto& element : source) result.push_back(write(element));
     return result;
-  } else if constexpr (IS_A<T, std::map>) {
+  } else if constexpr (IS_A<T, std::map> || IS_A<T, nlohmann::ordered_map>) {
     Json result = Json::object();
     for (const auto& [key, member] : source) result[key] = write(member);
     return result;

@@ -11,7 +11,8 @@ namespace {
 using OpenElements = std::vector<XmlElement>;
 
 void onStart(GMarkupParseContext*, const char* name, const char** keys, const char** values, void* open, GError**) {
-  XmlElement& element = static_cast<OpenElements*>(open)->emplace_back(XmlElement{.name = name});
+  XmlElement& element = static_cast<OpenElements*>(open)->emplace_back();
+  element.name = name;
   for (; *keys != nullptr; ++keys, ++values) element.attributes[*keys] = *values;
 }
 

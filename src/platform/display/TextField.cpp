@@ -13,6 +13,8 @@ namespace velmora {
 namespace {
 
 constexpr double CARET_WIDTH = 2;
+/// The caret straddles the boundary between two characters.
+constexpr double CARET_OVERHANG = CARET_WIDTH / 2;
 constexpr double SMALLEST_ZOOM = 0.5;
 constexpr double ZOOM_STEP = 0.05;
 /// Measures that differ by less are the same.
@@ -178,7 +180,7 @@ void TextField::draw(DrawList& list, const DrawState& state) const {
     if (!caretShown) return;
     const Rect place = layout->caretAt(caret + composition.size());
     setSourceColor(context, _format.color, 1);
-    cairo_rectangle(context, place.x - CARET_WIDTH / 2, place.y, CARET_WIDTH, place.height);
+    cairo_rectangle(context, place.x - CARET_OVERHANG, place.y, CARET_WIDTH, place.height);
     cairo_fill(context);
   });
 }

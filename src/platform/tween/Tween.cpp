@@ -10,8 +10,6 @@ namespace velmora {
 
 double ease::linear(double t) { return t; }
 
-double ease::quadIn(double t) { return t * t; }
-
 double ease::quadOut(double t) { return t * (2 - t); }
 
 // A fall and three rebounds under one gravity, each half as long as the flight before.

@@ -20,7 +20,6 @@ using Easing = double (*)(double);
 
 namespace ease {
 double linear(double t);
-double quadIn(double t);
 double quadOut(double t);
 double bounceOut(double t);
 }  // namespace ease

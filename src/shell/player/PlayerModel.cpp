@@ -16,6 +16,14 @@ namespace {
 
 constexpr std::string_view FIRST_ENTER_KEY = "isFirstEnterGame";
 
+/// The mark of a new player's first start, which a fresh save carries beside the player's record. It is read, and
+/// not written back.
+struct FirstEnterRecord {
+  bool isFirstEnterGame = false;
+
+  void fields(auto&& field) { field(FIRST_ENTER_KEY, isFirstEnterGame); }
+};
+
 void reportUnknownKeys(const Json& section) {
   const Json known = json::write(PlayerRecord());
   for (const auto& [key, value] : json::members(section)) {
@@ -53,7 +61,9 @@ void PlayerModel::read(const Json& section) {
   const int resetTimes = record.rawdata.resetTimes;
   if (json::has(section, "rawdata")) record.rawdata.hasInviteCode = false;
   json::readInto(section, record);
-  json::readInto(json::at(section, FIRST_ENTER_KEY), _isFirstEnterGame);
+  FirstEnterRecord firstEnter{_isFirstEnterGame};
+  json::readInto(section, firstEnter);
+  _isFirstEnterGame = firstEnter.isFirstEnterGame;
   record.rawdata.resetTimes = resetTimes;
   // From far below zero, the next gain would climb for minutes.
   record.level = std::max(record.level, 0);

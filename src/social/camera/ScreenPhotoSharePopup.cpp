@@ -54,8 +54,8 @@ ScreenPhotoSharePopup::ScreenPhotoSharePopup(Picture* photo, std::string imageIn
   DisplayUtil::add(notice.get(), this, 0, DisplayUtil::bottom(print.get()) + NOTICE_GAP);
 
   const auto closeButton = ButtonFactory::createAssetButton("CloseButtonBig");
-  // On the print's corner, where it belongs to the photo and stays below the counters.
-  DisplayUtil::add(closeButton.get(), this, frame.right() - BORDER, frame.y + BORDER, Aligns::CENTER);
+  // Inside the print's corner, where it belongs to the photo and stays below the counters and the labels under them.
+  DisplayUtil::add(closeButton.get(), this, frame.right() - BORDER, frame.y + BORDER, Aligns::TOP_RIGHT);
   closeButton->addEventListener(PointerEvent::CLICK, {this, [] { CameraPopup::show(); }});
   DisplayUtil::add(emailButton.get(), this, WIDTH / 2.0, HEIGHT, Aligns::BOTTOM);
 }

@@ -22,8 +22,9 @@ constexpr Rgb HINT_COLOR = 0x999999;
 constexpr double INPUT_MARGIN = 10;
 constexpr int BUTTON_PADDING = 20;
 constexpr double ROW_GAP = 10;
-constexpr double TITLE_Y = 20;
-constexpr double FIND_ROW_Y = 58;
+// The line about the row stands under it: above it, it would lie beneath a guide's arrow at the field.
+constexpr double FIND_ROW_Y = 20;
+constexpr double TITLE_Y = 80;
 constexpr double DIVIDER_Y = 132;
 constexpr double OWN_CODE_Y = 150;
 constexpr double INVITE_ROW_Y = 198;

@@ -30,6 +30,7 @@ void FreeGiftLogModel::reset() {
 }
 
 void FreeGiftLogModel::load() {
+  dayRead.clear();
   log = GameDataManager::getInstance().getFlag(FlagDataName::FREE_GIFT_LOG);
   if (log.is_object()) return cleanElapsedData();
   log = Json::object();
@@ -38,30 +39,40 @@ void FreeGiftLogModel::load() {
 
 void FreeGiftLogModel::save() const { GameDataManager::getInstance().setFlag(FlagDataName::FREE_GIFT_LOG, log); }
 
-Json& FreeGiftLogModel::today() {
-  Json& day = log[dayKey()];
-  if (json::at(day, SENDED.byFriend).is_object() && json::at(day, REQUESTED.byFriend).is_object()) return day;
-  day = {
-      {SENDED.byFriend, Json::object()}, {SENDED.total, 0}, {REQUESTED.byFriend, Json::object()}, {REQUESTED.total, 0}};
-  save();
+FreeGiftLogModel::Day& FreeGiftLogModel::today() {
+  auto key = dayKey();
+  if (key == dayRead) return day;
+  dayRead = std::move(key);
+  day = json::read<Day>(log[dayRead]);
+  if (!day.sended || !day.requested) {
+    day = {.sended = Counts(), .requested = Counts()};
+    store();
+  }
   return day;
 }
 
-int FreeGiftLogModel::total(Tally tally) { return std::max(json::toInt(json::at(today(), tally.total)), 0); }
+void FreeGiftLogModel::store() {
+  log[dayRead] = json::write(day);
+  save();
+}
+
+int FreeGiftLogModel::total(Tally tally) { return std::max(today().*tally.total, 0); }
 
 // Older logs hold truth values, which count as nothing.
 int FreeGiftLogModel::count(Tally tally, const std::string& uid) {
-  const Json& value = json::at(today()[tally.byFriend], uid);
-  return value.is_boolean() ? 0 : json::toInt(value);
+  const Counts& counts = *(today().*tally.byFriend);
+  const auto found = counts.find(uid);
+  return found == counts.end() || found->second.is_boolean() ? 0 : json::toInt(found->second);
 }
 
 void FreeGiftLogModel::mark(Tally tally, const std::string& uid) {
   const int forFriend = count(tally, uid);
   if (forFriend >= Config::FREEGIFT().everyoneLimitTimes()) return;
   const int inAll = plusPrize(total(tally), 1);
-  today()[tally.byFriend][uid] = forFriend + 1;
-  today()[tally.total] = inAll;
-  save();
+  Day& counts = today();
+  (*(counts.*tally.byFriend))[uid] = forFriend + 1;
+  counts.*tally.total = inAll;
+  store();
 }
 
 }  // namespace velmora

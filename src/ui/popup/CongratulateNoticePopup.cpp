@@ -10,8 +10,9 @@ namespace {
 
 /// Counted into the height, so that the picture stands above the middle of the screen.
 constexpr int ROOM_BELOW = 100;
-/// The stars spring from the top of the picture.
-constexpr double STARS_OVERLAP = 30;
+/// The stars spring from the glow at the top of the picture, low enough to stay clear of the counters of the head-up
+/// display.
+constexpr double STARS_OVERLAP = 75;
 constexpr double FADE_SECONDS = 0.5;
 
 }  // namespace

@@ -17,6 +17,10 @@ Ref<ArrowMotion> GuideManager::arrowTip(Aligns align, Point globalPoint) {
   return make<ArrowMotion>(&*container, globalPoint, align);
 }
 
+std::vector<Point> GuideManager::arrowPresses(Aligns align, double shaft) const {
+  return ArrowMotion::pressesOn(*container, align, shaft);
+}
+
 void GuideManager::addGuidePopup(DisplayObject* view, double x, double y) {
   DisplayUtil::add(view, &*container, std::trunc(x), std::trunc(y));
 }

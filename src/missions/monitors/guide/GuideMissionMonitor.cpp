@@ -124,6 +124,10 @@ void GuideMissionMonitor::pointAt(Point globalPoint, Aligns side, Subscriptions&
   until.atEnd([arrow = noticeManager->arrowTip(side, globalPoint)] { arrow->stop(); });
 }
 
+std::vector<Point> GuideMissionMonitor::pressesOnArrow(Aligns side, double shaft) const {
+  return noticeManager->arrowPresses(side, shaft);
+}
+
 void GuideMissionMonitor::focusOn(Sprite* control, Aligns side) {
   closeShop();
   infoPart->closeFriendsPanel();

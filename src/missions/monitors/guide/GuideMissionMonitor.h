@@ -85,6 +85,8 @@ class GuideMissionMonitor : public SingleMissionMonitor {
   void pointAt(const DisplayObject* target, Aligns side, int offset = ArrowMotion::INSET);
   /// Points at a place of the screen, such as a spot on the floor, until `until` ends.
   void pointAt(Point globalPoint, Aligns side, Subscriptions& until);
+  /// Where, from the point at which such an arrow comes to rest, a player may press on it (`ArrowMotion::pressesOn`).
+  std::vector<Point> pressesOnArrow(Aligns side, double shaft) const;
   /// Dims the rest of the head-up display, and closes any panel that would hide the control.
   void focusOn(Sprite* control, Aligns side);
   /// The step with which several guides end.

@@ -8,7 +8,6 @@
 #include "houseview/item/Item.h"
 #include "houseview/map/HouseModelBase.h"
 #include "houseview/map/Map.h"
-#include "houseview/map/isomap/ScreenUtil.h"
 #include "houseview/world/WorldPart.h"
 #include "missions/MissionGuideMessage.h"
 #include "missions/guides/GuidePopups.h"
@@ -128,15 +127,18 @@ void WelcomeGuideMonitor::pointAtFreeSpot() {
   if (item == nullptr || control.status() != MapController::BUY_MODE) return;
   // Cancelled, put back or left for the design mode.
   spotting.on(control.statusChanged, {this, [this] { spotting.clear(); }});
-  for (const auto& room : worldPart->currentMap().houseModel().roomsArray()) {
-    if (room->status != RoomStatus::ENABLE) continue;
-    const auto spot = control.freeSpotFor(*item, room->vo);
-    if (!spot) continue;
-    // A tap puts the item's back corner on the cell tapped. The spot is the backmost that takes the item, so a tap a
-    // little behind it finds no room: the arrow stands in front of it, and a tap anywhere along its swing lands on the
-    // spot or further forward, where the item stands too.
-    const IsoPoint cellMiddle{spot->x + CELL_SIZE / 2, spot->y + CELL_SIZE / 2, 0};
-    return pointAt(worldPart->currentMap().isoToScreen(cellMiddle), Aligns::BOTTOM, spotting);
+  // A player taps a moving arrow anywhere along its swing, and often on its shaft: wherever they tap, the sofa is to go
+  // down. A crowded room may have no spot that takes taps on the whole arrow, or even on its swing.
+  const std::vector<Point> reaches[] = {pressesOnArrow(Aligns::BOTTOM, 1),
+                                        pressesOnArrow(Aligns::BOTTOM, 1.0 / 2),
+                                        pressesOnArrow(Aligns::BOTTOM, 0),
+                                        {}};
+  for (const std::vector<Point>& reach : reaches) {
+    for (const auto& room : worldPart->currentMap().houseModel().roomsArray()) {
+      if (room->status != RoomStatus::ENABLE) continue;
+      if (const auto spot = control.freeSpotFor(*item, room->vo, reach))
+        return pointAt(*spot, Aligns::BOTTOM, spotting);
+    }
   }
 }
 

@@ -8,9 +8,19 @@
 #include "ui/info/MissionArea.h"
 
 namespace velmora {
+namespace {
+
+/// The missions' part of the configuration.
+struct MissionsConfig {
+  std::vector<MissionDefinition> missions;
+
+  void fields(auto&& field) { field("missions", missions); }
+};
+
+}  // namespace
 
 void setUpMissions(const Composition& game) {
-  game.addSavedModel(make<MissionsModel>(&game.injector)).fillConfig(json::at(game.config, "missions"));
+  game.addSavedModel(make<MissionsModel>(&game.injector)).fillConfig(json::read<MissionsConfig>(game.config).missions);
   game.injector.mapValue(make<GuideTurn>());
 
   game.commands.map<SkipMissionCommand>(CommonMessage::SKIP_MISSION);
