@@ -5,6 +5,7 @@
 #include "shell/account/AccountEvents.h"
 #include "shell/manager/UserDataCheck.h"
 #include "shell/messages/Messages.h"
+#include "shell/player/Amounts.h"
 #include "support/GameDriver.h"
 #include "support/RefusingDisk.h"
 

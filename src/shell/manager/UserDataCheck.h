@@ -3,12 +3,11 @@
 #pragma once
 
 #include "platform/io/Stores.h"
-#include "shell/player/Amounts.h"
 
 namespace velmora {
 
-/// The check of the "UserData" store: it needs the sections that every game has, each of its kind, a player with an id,
-/// a level of the level table and amounts that are numbers. Amounts out of their range are brought into it.
+/// The check of the "UserData" store: the whole-save check of `platform/wire/SavedData.h` against the level table.
+/// Amounts out of their range are brought into it.
 StoreReading checkStoredUserData(Json& store);
 
 }  // namespace velmora

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "platform/core/Text.h"
+#include "platform/wire/SavedData.h"
 
 namespace velmora {
 
 /// The highest coins, cash, home value or experience that a save may hold.
-inline constexpr int MAX_AMOUNT = 999'999'999;
+inline constexpr int MAX_AMOUNT = saved::MAX_AMOUNT;
 
 /// Stops at the ends of the range.
 inline int saturatingAdd(int balance, int amount) { return truncateToInt(static_cast<double>(balance) + amount); }
