@@ -29,7 +29,8 @@ COMPOSITION_ROOT = "shell/app/"
 # Folders of the repository that no layer includes.
 OUTSIDE = {"tests", "bench", "tools", "content"}
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# Both forms: the compiler finds a layer's header through either, since every target gets -I src and -I of the root.
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
 def below(folder, seen=()):
@@ -50,8 +51,22 @@ def folder_of(path, root):
     return relative.parts[0], relative.as_posix()
 
 
+def target_of(path, root, bracket, included):
+    """The layer and path of what an include names, as the compiler would find it: a quoted one first beside the file,
+    then below src/ and the root. None for what lies outside the repository's layers, as a library's header does."""
+    bases = ([path.parent] if bracket == '"' else []) + [root / "src", root]
+    for base in bases:
+        candidate = (base / included).resolve()
+        if candidate.is_file() and candidate.is_relative_to(root):
+            return folder_of(candidate, root)
+    # A header that does not exist yet still names its layer by its first folder.
+    first = Path(included).parts[0]
+    return (first, included) if first in LAYERS or first in OUTSIDE else None
+
+
 def main():
-    root = Path(__file__).resolve().parent.parent
+    # Another tree may be named, as the check's own test does with a tree of probes.
+    root = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
     allowed = {folder: below(folder) for folder in LAYERS}
     files = [path for top in ("src", "server") for path in sorted((root / top).rglob("*"))
              if path.suffix in (".h", ".cpp")]
@@ -62,7 +77,11 @@ def main():
             match = INCLUDE.match(line)
             if not match:
                 continue
-            target = match.group(1).split("/")[0]
+            bracket, included = match.groups()
+            found = target_of(path, root, bracket, included)
+            if found is None:
+                continue
+            target = found[0]
             if target == folder or (target not in LAYERS and target not in OUTSIDE):
                 continue
             if target in allowed[folder]:
@@ -70,7 +89,8 @@ def main():
             if path.suffix == ".cpp" and folder in GAME and (target in GAME or name.startswith(COMPOSITION_ROOT)):
                 continue
             below_it = ", ".join(sorted(allowed[folder])) or "nothing"
-            faults.append(f"{path.relative_to(root)}:{number}: includes {match.group(1)}; {folder} stands on {below_it}")
+            faults.append(f"{path.relative_to(root)}:{number}: includes {included} ({found[1]}); {folder} stands on "
+                          f"{below_it}")
     for fault in faults:
         print(fault)
     if faults:

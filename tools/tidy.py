@@ -30,6 +30,11 @@ def main():
                    {str(path) for path in args.build.resolve().rglob("*.cpp")})
     below = [path.resolve() for path in args.paths] or [root]
     files = [name for name in files if any(Path(name).is_relative_to(path) for path in below)]
+    # A tracked source that no target compiles would go unread.
+    tracked = subprocess.run(["git", "-C", root, "ls-files", "*.cpp"], capture_output=True, text=True, check=True)
+    unread = sorted(name for name in tracked.stdout.split()
+                    if str((root / name).resolve()) not in files and any((root / name).resolve().is_relative_to(path)
+                                                                          for path in below))
 
     def tidy(name):
         done = subprocess.run([args.binary, "--quiet", f"-p={args.build}", *EXTRA, name], capture_output=True, text=True)
@@ -46,8 +51,10 @@ def main():
             print(f"--- {Path(name).relative_to(root)}", flush=True)
             print("\n".join(findings) or errors.strip(), flush=True)
     seconds = time.monotonic() - started
+    for name in unread:
+        print(f"--- {name}: no target compiles it, so clang-tidy cannot read it")
     print(f"clang-tidy: {len(files) - failed} of {len(files)} files clean in {seconds:.0f} s with {args.jobs} jobs")
-    return 1 if failed else 0
+    return 1 if failed or unread else 0
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@ struct DeviceDescription {
 
 class DeviceConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static constexpr std::string_view DEFAULT_LOCALE = "en_US";
   static constexpr int ORIGIN_WIDTH = 960;
   static constexpr int ORIGIN_HEIGHT = 640;

@@ -19,6 +19,7 @@ struct ItemCareReward {
 
 class HomeCareConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static constexpr int FRIEND_CLEAN_COIN = 10;
   static constexpr int FRIEND_WATER_COIN = 10;
   static constexpr int FRIEND_FIX_EXP = 2;

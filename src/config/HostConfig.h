@@ -10,6 +10,7 @@ class ConfigNode;
 
 class HostConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& init);
 
   /// The server's base address; without one every call fails.

@@ -14,6 +14,7 @@ namespace velmora {
 /// The definitions stay where they are for the whole run, so anybody may keep a pointer to one.
 class ItemConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& items);
 
   /// Null for a gid that the catalogue lacks.
@@ -31,6 +32,7 @@ class ItemConfig {
 
 class ItemCatesConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& itemCates);
 
   const std::vector<std::string>& cates() const { return _cates; }

@@ -6,6 +6,7 @@ namespace velmora {
 class ConfigNode;
 
 struct LogConfig {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& logTypes);
 
   int coinBuyItem = 0;

@@ -15,6 +15,7 @@ class ConfigNode;
 
 class NPCConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& residents);
 
   /// Empty for a room without residents.

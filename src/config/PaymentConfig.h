@@ -28,6 +28,7 @@ struct PaymentUnit {
 
 class PaymentConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& payment);
 
   /// Coin packs first, then cash packs.

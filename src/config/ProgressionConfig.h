@@ -10,6 +10,7 @@ class ConfigNode;
 
 class UserLevelConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& userLevels);
 
   /// The experience to earn within a level to reach the next; 0 for a level that the table lacks.
@@ -23,6 +24,7 @@ class UserLevelConfig {
 
 class DailyRewardConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& dailyReward);
 
   /// The coins of a day of the streak, counted from 0.
@@ -40,6 +42,7 @@ struct VIPPrice {
 
 class VIPConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& configMap);
 
   int normalMaxFriendCount() const { return _normalMaxFriendCount; }

@@ -13,6 +13,7 @@ namespace velmora {
 
 class RoomsConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// The game's only house.
   static constexpr std::string_view DEFAULT_HOUSE = "beijing";
 

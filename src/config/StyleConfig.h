@@ -13,6 +13,7 @@ class ConfigNode;
 
 class StyleConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// Takes the `locale` section and the `text` member of `uiStyle`.
   void merge(const ConfigNode& locale, const ConfigNode& styleText);
 

@@ -11,6 +11,7 @@ namespace velmora {
 
 class DeliverConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& configMap);
 
   int getQuickCost(double secondsLeft) const { return quickCosts.lookUp(secondsLeft); }
@@ -24,6 +25,7 @@ class DeliverConfig {
 
 class QuickBuildRoomConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& instantBuildRoom) { quickCosts = RangeTable(instantBuildRoom); }
 
   int getQuickCost(double secondsLeft) const { return quickCosts.lookUp(secondsLeft); }
@@ -34,6 +36,7 @@ class QuickBuildRoomConfig {
 
 class CollectionConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& collectionDuration) { durations = RangeTable(collectionDuration); }
 
   int getTimeDuration(int homeValue) const { return durations.lookUp(homeValue); }
@@ -56,6 +59,7 @@ struct JobVO {
 
 class JobConfig {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void merge(const ConfigNode& configMap);
 
   /// VIP jobs first, then the shorter before the longer.

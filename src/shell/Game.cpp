@@ -11,6 +11,7 @@ namespace velmora::Game {
 namespace {
 
 struct State final : Injectable {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   Inject<IInjector> injector{this};
   Inject<ITickEngine> frameTicker{this};
   Inject<SecondTickEngine> secondTicker{this};

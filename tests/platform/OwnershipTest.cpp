@@ -100,6 +100,30 @@ TEST_F(OwnershipTest, CallbacksTakeTheArgumentsTheyWantAndCompareByObjectAndMeth
   EXPECT_TRUE(offered == Listener(one, &Witness::both));
 }
 
+namespace services {
+struct Forgotten {
+  int value = 1;
+};
+struct Defaulted {
+  static constexpr bool MADE_ON_FIRST_USE = true;
+  int value = 2;
+};
+}  // namespace services
+
+TEST(RuntimeTest, OnlyAServiceWithADefaultOfItsOwnIsMadeWhenNobodyInstalledIt) {
+  const Runtime runtime;
+  try {
+    service<services::Forgotten>();
+    ADD_FAILURE() << "A service that nobody installed was made";
+  } catch (const std::logic_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("No services::Forgotten has been installed"));
+  }
+  EXPECT_EQ(&service<services::Defaulted>(), &service<services::Defaulted>());
+  EXPECT_EQ(service<services::Defaulted>().value, 2);
+  Runtime::current().install<services::Forgotten>(std::make_shared<services::Forgotten>(services::Forgotten{7}));
+  EXPECT_EQ(service<services::Forgotten>().value, 7);
+}
+
 TEST(RuntimeTest, TheEndOfTheApplicationFreesAnObjectThatWaitsForItself) {
   struct Waiter : Witness {
     using Witness::Witness;

@@ -15,6 +15,7 @@ class SoundChannel;
 
 class SoundManager final : public Object {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static SoundManager& getInstance();
 
   /// Takes the stored switches.

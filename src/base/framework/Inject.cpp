@@ -7,9 +7,7 @@
 namespace velmora {
 
 HeldInstance::HeldInstance(const Instance& instance, Hold hold) : instance(instance), observed(instance.object) {
-  if (hold == Hold::KEEP && instance.object != nullptr && instance.object->isShared()) {
-    kept = StrongHandle(instance.object);
-  }
+  if (hold == Hold::KEEP && instance.object != nullptr && instance.object->isShared()) kept = share(instance.object);
 }
 
 Instance HeldInstance::get() const { return observed.get() == instance.object ? instance : Instance(); }

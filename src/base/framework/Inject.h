@@ -49,7 +49,7 @@ class HeldInstance {
  private:
   Instance instance;
   WeakHandle observed;
-  StrongHandle kept;
+  Ref<Object> kept;
 };
 
 /// The untyped half of Inject.

@@ -8,6 +8,7 @@ namespace velmora {
 namespace {
 
 struct LangTable {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   bool isLetter = false;
   std::string locale;
   std::map<std::string, LangBundle, std::less<>> bundles;

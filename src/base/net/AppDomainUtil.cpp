@@ -10,6 +10,7 @@ namespace velmora::AppDomainUtil {
 namespace {
 
 struct LocaleMode {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// Empty while the mode is off.
   std::string suffix;
 };

@@ -10,7 +10,7 @@ void PopupBase::open(Sprite* container) {
 void PopupBase::close() {
   if (std::exchange(_closed, true)) return;
   // Its parent may have been its last owner, and the listeners still expect a target.
-  const StrongHandle keep(this);
+  const KeepAlive keep(this);
   hide();
   closed.dispatch();
   dispose();

@@ -8,6 +8,7 @@ namespace velmora::Tracer {
 namespace {
 
 struct Current {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   Ref<TracerCore> core;
 };
 

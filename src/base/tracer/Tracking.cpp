@@ -12,6 +12,7 @@ namespace velmora::Tracking {
 namespace {
 
 struct Trackers {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   std::unique_ptr<ITracker> main;
   std::unique_ptr<ITracker> vip;
   std::unique_ptr<ITracker> global;

@@ -9,6 +9,7 @@
 namespace velmora {
 
 struct TextStyle {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// Empty for the default font.
   std::string font;
   int size = 12;

@@ -27,6 +27,7 @@ constexpr Rgb LOCKED_BACK = 0xE9E5DE;
 
 /// One picture for all locked cards.
 struct LockStrip {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   Ref<Picture> picture =
       NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getJobLockBG().get(), 286, 54);
 };

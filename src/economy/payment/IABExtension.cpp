@@ -11,6 +11,7 @@ namespace velmora {
 namespace {
 
 struct BridgeGuard {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   bool isTaken = false;
 };
 

@@ -13,6 +13,7 @@ namespace velmora {
 
 class IABExtension final : public ExtensionWrapper {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// The data is untrusted, and null when the answer has none that can be read.
   using Answer = Callback<const Json&>;
 

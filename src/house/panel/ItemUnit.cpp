@@ -41,6 +41,7 @@ constexpr std::int64_t NEW_FOR_SECONDS = 2 * Game::WEEK_SECOND;
 
 /// Stretched once for all cards.
 struct Backgrounds {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   Ref<Picture> card = NineSliceBitmapFactory::transferNineSliceBitmap(NineSliceBitmapFactory::getItemUnitBG().get(),
                                                                       ItemUnit::WIDTH, ItemUnit::HEIGHT);
   Ref<Picture> colorCard = NineSliceBitmapFactory::transferNineSliceBitmap(

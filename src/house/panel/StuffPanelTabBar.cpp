@@ -55,6 +55,7 @@ class ItemCateTabButton final : public PictureTab {
 
 /// Stretched once for all tabs.
 struct SubCateBackgrounds {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static Ref<Picture> stretch(NineSliceBitmap* slices) {
     return NineSliceBitmapFactory::transferNineSliceBitmap(slices, SUB_CATE_WIDTH, SUB_CATE_HEIGHT);
   }

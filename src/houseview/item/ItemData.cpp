@@ -14,6 +14,7 @@ constexpr int LARGEST_ID = 1'000'000'000;
 constexpr int FARTHEST_CELL = 100'000;
 
 struct IdCounter {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   int MAX_ID = ItemData::NO_ID;
 };
 

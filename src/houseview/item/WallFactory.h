@@ -35,6 +35,7 @@ struct WallShape {
 
 class WallFactory {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static constexpr const char* BRICK_WALL = "5022";
   static constexpr const char* DEFAULT_WALL = "5001";
   static constexpr int PIECE_CELLS = 4;

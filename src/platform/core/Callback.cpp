@@ -31,7 +31,7 @@ void AnyCallback::bind(Object* owner) {
 void AnyCallback::retain() { hold(_key.receiver()); }
 
 void AnyCallback::hold(Object* owner) {
-  if (owner != nullptr && owner->isShared() && !lifeline) lifeline = std::make_shared<Lifeline>(owner);
+  if (owner != nullptr && owner->isShared() && !lifeline) lifeline = std::shared_ptr<Lifeline>(new Lifeline(owner));
 }
 
 StrongHandle AnyCallback::pinReceiver() const {

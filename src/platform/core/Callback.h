@@ -12,6 +12,8 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -27,7 +29,6 @@ inline constexpr Unowned UNOWNED;
 /// A strong hold that the end of the application can break, since a waiting object may own what it waits for.
 class Lifeline {
  public:
-  explicit Lifeline(Object* target);
   Lifeline(const Lifeline&) = delete;
   Lifeline& operator=(const Lifeline&) = delete;
   ~Lifeline();
@@ -35,6 +36,10 @@ class Lifeline {
   static void cutAll();
 
  private:
+  friend class AnyCallback;
+
+  explicit Lifeline(Object* target);
+
   StrongHandle handle;
 };
 
@@ -77,30 +82,105 @@ class Invoker {
   virtual void call(Args&... args) const = 0;
 };
 
-/// Calls `function` with as many of the leading arguments as it takes.
-template <class F, class... Args>
-void callWithPrefix(F&& function, Args&... args) {
-  if constexpr (std::is_invocable_v<F, Args&...>) {
-    function(args...);
-  } else if constexpr (sizeof...(Args) > 1) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) { callWithPrefix(function, std::get<I>(std::tie(args...))...); }
-    (std::make_index_sequence<sizeof...(Args) - 1>());
+/// A number reaches a parameter of another numeric type only when the parameter holds every value of it.
+template <class Given, class Parameter>
+concept KeepsEveryValue = requires(Given&& given) {
+  std::remove_cvref_t<Parameter>{std::forward<Given>(given)};
+}
+|| (std::is_integral_v<std::remove_cvref_t<Given>> && std::is_floating_point_v<std::remove_cvref_t<Parameter>> &&
+    std::numeric_limits<std::remove_cvref_t<Given>>::digits <=
+        std::numeric_limits<std::remove_cvref_t<Parameter>>::digits);
+
+/// An argument fits a parameter when it converts to it, and a number also only when nothing is lost on the way.
+template <class Given, class Parameter>
+concept Fits = std::convertible_to<Given, Parameter> &&
+    (!std::is_arithmetic_v<std::remove_cvref_t<Parameter>> || KeepsEveryValue<Given, Parameter>);
+
+/// The parameters of a function type, a function pointer or a pointer to a method, as a tuple.
+template <class>
+struct Parameters {};
+template <class R, class... P>
+struct Parameters<R(P...)> {
+  using type = std::tuple<P...>;
+};
+template <class R, class... P>
+struct Parameters<R(P...) const> : Parameters<R(P...)> {};
+template <class R, class... P>
+struct Parameters<R(P...) noexcept> : Parameters<R(P...)> {};
+template <class R, class... P>
+struct Parameters<R(P...) const noexcept> : Parameters<R(P...)> {};
+template <class R, class... P>
+struct Parameters<R (*)(P...)> : Parameters<R(P...)> {};
+template <class Method, class Class>
+struct Parameters<Method Class::*> : Parameters<Method> {};
+
+/// What a function object takes: the parameters of its one call operator. A generic or overloaded one names none.
+template <class F>
+struct ListenerParameters : Parameters<F> {};
+template <class F>
+requires requires { &F::operator(); }
+struct ListenerParameters<F> : Parameters<decltype(&F::operator())> {};
+
+template <class F>
+concept NamesItsParameters = requires {
+  typename ListenerParameters<F>::type;
+};
+
+/// A listener may take fewer arguments than a callback offers, the leading ones, and each that it takes must fit.
+template <class Taken, class... Args>
+constexpr bool takesWithoutLoss() {
+  if constexpr (std::tuple_size_v < Taken >> sizeof...(Args)) {
+    return false;
   } else {
-    static_assert(std::is_invocable_v<F>, "The listener's parameters do not fit what the callback offers");
-    function();
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+      return (Fits<std::tuple_element_t<I, std::tuple<Args...>>&, std::tuple_element_t<I, Taken>> && ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<Taken>>());
   }
 }
 
-template <class Class, class Method>
-struct BoundMethod {
-  Class* self;
-  Method Class::*method;
-
-  template <class... Args>
-  auto operator()(Args&... args) const -> decltype(void((self->*method)(args...))) {
-    (self->*method)(args...);
+/// Whether a generic function can be called with some leading part of the arguments.
+template <class F, class... Args>
+constexpr bool takesAPrefix() {
+  if constexpr (std::is_invocable_v<F&, Args&...>) {
+    return true;
+  } else if constexpr (sizeof...(Args) == 0) {
+    return false;
+  } else {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+      return takesAPrefix<F, std::tuple_element_t<I, std::tuple<Args...>>...>();
+    }
+    (std::make_index_sequence<sizeof...(Args) - 1>());
   }
-};
+}
+
+/// A function that names its parameters is held to them; a generic one takes the arguments as they are.
+template <class F, class... Args>
+concept Listens = (NamesItsParameters<F> && takesWithoutLoss<typename ListenerParameters<F>::type, Args...>()) ||
+                  (!NamesItsParameters<F> && takesAPrefix<F, Args...>());
+
+template <class Method, class... Args>
+concept MethodListens = std::is_function_v<Method> && takesWithoutLoss<typename Parameters<Method>::type, Args...>();
+
+/// Calls `function` with the first `Count` arguments.
+template <std::size_t Count, class F, class... Args>
+void callWithFirst(F&& function, Args&... args) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) { function(std::get<I>(std::tie(args...))...); }
+  (std::make_index_sequence<Count>());
+}
+
+/// Calls `function` with as many of the leading arguments as it takes.
+template <class F, class... Args>
+void callWithPrefix(F&& function, Args&... args) {
+  if constexpr (NamesItsParameters<std::remove_cvref_t<F>>) {
+    callWithFirst<std::tuple_size_v<typename ListenerParameters<std::remove_cvref_t<F>>::type>>(function, args...);
+  } else if constexpr (std::is_invocable_v<F, Args&...>) {
+    function(args...);
+  } else {
+    [&]<std::size_t... I>(std::index_sequence<I...>) { callWithPrefix(function, std::get<I>(std::tie(args...))...); }
+    (std::make_index_sequence<sizeof...(Args) - 1>());
+  }
+}
 
 template <class Class, class Method, class... Args>
 class MethodInvoker final : public MethodOf<Class, Method>, public Invoker<Args...> {
@@ -108,7 +188,8 @@ class MethodInvoker final : public MethodOf<Class, Method>, public Invoker<Args.
   MethodInvoker(Class* self, Method Class::*method) : MethodOf<Class, Method>(method), self(self) {}
 
   void call(Args&... args) const override {
-    callWithPrefix(BoundMethod<Class, Method>{.self = self, .method = this->method}, args...);
+    callWithFirst<std::tuple_size_v<typename Parameters<Method>::type>>(
+        [this](auto&... taken) { (self->*this->method)(taken...); }, args...);
   }
 
  private:
@@ -126,12 +207,6 @@ class FunctionInvoker final : public Invoker<Args...> {
   // A listener may keep state of its own between calls, as a mutable lambda does.
   mutable F function;
 };
-
-/// An argument fits a parameter when it converts to it, and a number also only when nothing is lost on the way.
-template <class Given, class Parameter>
-concept Fits = std::convertible_to<Given, Parameter> &&
-    (!std::is_arithmetic_v<std::remove_cvref_t<Parameter>> ||
-     requires(Given && given) { std::remove_cvref_t<Parameter>{std::forward<Given>(given)}; });
 
 }  // namespace detail
 
@@ -185,10 +260,12 @@ class Callback : public AnyCallback {
   Callback() = default;
   Callback(std::nullptr_t) {}
 
+  /// A method of the receiver's own class or of a base of it, whose parameters take what the callback offers.
   template <std::derived_from<Object> T, class Class, class Method>
-  Callback(T* receiver, Method Class::*method) {
+  requires std::derived_from<T, Class> && detail::MethodListens<Method, Args...> Callback(T* receiver,
+                                                                                          Method Class::*method) {
     bind(receiver);
-    auto* self = static_cast<Class*>(receiver);
+    Class* self = receiver;
     auto target = std::make_shared<const detail::MethodInvoker<Class, Method, Args...>>(self, method);
     setKey({WeakHandle(receiver), self, target});
     invoker = std::move(target);
@@ -198,15 +275,13 @@ class Callback : public AnyCallback {
   Callback(const Ref<T>& receiver, F methodOrFunction) : Callback(receiver.get(), std::move(methodOrFunction)) {}
 
   template <class F>
-  requires std::is_class_v<F> Callback(Object* owner, F callable) {
+  requires std::is_class_v<F> && detail::Listens<F, Args...> Callback(Object* owner, F callable) {
     bind(owner);
     setFunction(WeakHandle(owner), std::move(callable));
   }
 
   template <class F>
-  Callback(Unowned, F callable) {
-    setFunction({}, std::move(callable));
-  }
+  requires detail::Listens<F, Args...> Callback(Unowned, F callable) { setFunction({}, std::move(callable)); }
 
   /// The same listener, compared and held as this one, for a list that offers other parameters: `convert` turns what
   /// the list offers into the tuple of what this callback declares.

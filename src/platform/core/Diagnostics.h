@@ -22,6 +22,7 @@ struct Problem {
 
 class Diagnostics {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   void listen(const Callback<const Problem&>& listener) { listeners.push_back(listener); }
 
   void missingSymbol(std::string symbol) { report({Problem::Kind::MISSING_SYMBOL, std::move(symbol)}); }

@@ -46,7 +46,7 @@ bool EventDispatcher::dispatchEvent(Event* event) {
   // The way is fixed before the first listener runs, whatever the listeners do to the tree.
   // Held by handle, as the stage at the top may be nobody's to share.
   std::vector<StrongHandle> ancestors;
-  for (auto* next = eventParent(); next != nullptr; next = next->eventParent()) ancestors.emplace_back(next);
+  for (auto* next = eventParent(); next != nullptr; next = next->eventParent()) ancestors.push_back(StrongHandle(next));
   const auto dispatcher = [](const StrongHandle& ancestor) { return static_cast<EventDispatcher*>(ancestor.get()); };
   const StrongHandle keep(this);
 

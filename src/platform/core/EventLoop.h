@@ -16,6 +16,7 @@ namespace velmora {
 
 class EventLoop {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// Names a scheduled call: the time it is due, and its place among those due together.
   using Ticket = std::pair<std::chrono::milliseconds, std::uint64_t>;
 

@@ -79,13 +79,11 @@ class Object {
   Anchor* anchor = nullptr;
 };
 
-/// The untyped half of Ref.
+/// The untyped half of Ref. Only the core makes one that is not empty, since it would own whatever it was given: an
+/// object that `make` created, and, for the length of a call, an object that the caller already holds.
 class StrongHandle {
  public:
   StrongHandle() = default;
-  explicit StrongHandle(Object* target) : object(target) {
-    if (object != nullptr) ++object->owners;
-  }
   StrongHandle(const StrongHandle& other) : StrongHandle(other.object) {}
   StrongHandle(StrongHandle&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
   StrongHandle& operator=(StrongHandle other) noexcept {
@@ -94,13 +92,39 @@ class StrongHandle {
   }
   ~StrongHandle();
 
-  /// Takes over a new object from its creator and calls its `onCreated`.
-  static StrongHandle adopt(Object* created);
-
   Object* get() const { return object; }
 
  private:
+  friend class KeepAlive;
+  friend class Lifeline;
+  friend class AnyCallback;
+  friend class EventDispatcher;
+  template <std::derived_from<Object> T, class... Args>
+  friend Ref<T> make(Args&&... args);
+  template <std::derived_from<Object> T>
+  friend Ref<T> share(T* object);
+
+  explicit StrongHandle(Object* target) : object(target) {
+    if (object != nullptr) ++object->owners;
+  }
+
+  /// Takes over a new object from its creator and calls its `onCreated`.
+  static StrongHandle adopt(Object* created);
+
   Object* object = nullptr;
+};
+
+/// Keeps an object alive to the end of a scope, for a call that may drop its last owner. An object that `make` did not
+/// create, a field or a local, ends with its own scope, and is left alone.
+class KeepAlive {
+ public:
+  explicit KeepAlive(Object* object) : handle(object != nullptr && object->isShared() ? object : nullptr) {}
+  KeepAlive(const KeepAlive&) = delete;
+  KeepAlive& operator=(const KeepAlive&) = delete;
+  static void* operator new(std::size_t) = delete;
+
+ private:
+  StrongHandle handle;
 };
 
 /// The untyped half of Weak.
@@ -220,7 +244,7 @@ Ref<T> make(Args&&... args) {
 }
 
 /// Another owner for an object that `make` created, from its constructor on. A field or a local has no owner to share
-/// with, and raises std::logic_error; a keep-alive for an object that may be either is a StrongHandle.
+/// with, and raises std::logic_error; a keep-alive for an object that may be either is a KeepAlive.
 template <std::derived_from<Object> T>
 Ref<T> share(T* object) {
   if (object == nullptr) return nullptr;

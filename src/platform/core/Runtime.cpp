@@ -41,7 +41,7 @@ std::size_t Runtime::nextSlot() {
 }
 
 void Runtime::throwMissing(const std::type_info& type) {
-  throw std::logic_error("No " + className(type) + " has been installed");
+  throw std::logic_error("No " + className(type) + " has been installed, and it has no default of its own");
 }
 
 void* Runtime::store(std::size_t slot, std::shared_ptr<void> service) {

@@ -1,13 +1,28 @@
 // The one application object. It owns everything that is process-wide, so that destroying it leaves nothing behind.
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "platform/core/Object.h"
 
 namespace velmora {
+
+/// A service that may be made at its first use, when nobody installed one, declares that default of its own:
+///
+///   class SoundManager {
+///    public:
+///     static constexpr bool MADE_ON_FIRST_USE = true;
+///
+/// Any other must be installed before it is asked for, so that a test that forgets its fake fails, naming the class.
+template <class T>
+concept MadeOnFirstUse = requires {
+  requires T::MADE_ON_FIRST_USE;
+  requires std::is_default_constructible_v<T>;
+};
 
 class Runtime {
  public:
@@ -28,7 +43,7 @@ class Runtime {
   template <class T>
   T& get() {
     if (void* found = find(slotOf<T>())) return *static_cast<T*>(found);
-    if constexpr (!std::is_default_constructible_v<T>) {
+    if constexpr (!MadeOnFirstUse<T>) {
       throwMissing(typeid(T));
     } else if constexpr (std::derived_from<T, Object>) {
       auto owner = std::make_shared<Ref<T>>(make<T>());
@@ -54,8 +69,8 @@ class Runtime {
   std::vector<std::size_t> creationOrder;
 };
 
-/// The application's one T: the installed one, or else one made at first use. Services end in reverse order of
-/// creation.
+/// The application's one T: the installed one, or else, for a service that declares it, one made at first use.
+/// Services end in reverse order of creation.
 template <class T>
 T& service() {
   return Runtime::current().get<T>();

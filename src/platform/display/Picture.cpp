@@ -22,6 +22,7 @@ using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr std::int64_t MAX_DECODED_PIXELS = 4096 * 4096;
 
 struct UnpackedPictures {
+  static constexpr bool MADE_ON_FIRST_USE = true;
   struct Ahead {
     Weak<Picture> picture;
     std::size_t pixels;
@@ -38,6 +39,7 @@ struct UnpackedPictures {
 /// A few threads that unpack pictures ahead of their first use. They touch nothing but what each task holds.
 class UnpackingThreads {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   UnpackingThreads() {
     // The decoders' libraries are set up once, here, rather than by whichever thread comes first.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -41,6 +41,7 @@ class RasterKey {
 
 class RasterCache {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// What a raster shows and at which scale. While something zooms, each scale is soon forgotten for the next.
   struct Subject {
     RasterKey content;

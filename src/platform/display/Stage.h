@@ -11,6 +11,7 @@ class TextField;
 
 class Stage : public Sprite {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static constexpr int FRAMES_PER_SECOND = 60;
 
   Stage();

@@ -23,6 +23,7 @@ Rect toRect(const PangoRectangle& rect) {
 /// The shaping context that all fields share.
 class Typesetter {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   Typesetter() : context(pango_font_map_create_context(pango_cairo_font_map_get_default()), &g_object_unref) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);

@@ -19,6 +19,7 @@ struct FacebookLogin {
 
 class Facebook {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   struct Identity {
     std::string id;
     std::string name;

@@ -10,6 +10,7 @@ namespace velmora {
 
 class LocalBilling final : public ExtensionContext {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// A stalled request does its work but is never answered, as when the game is killed in the store's dialog. Only a
   /// stalled consumption leaves the purchase as it was.
   enum class Behaviour { SUCCEED, FAIL, CANCEL, STALL };

@@ -8,6 +8,7 @@ namespace velmora {
 
 class LocalMailComposer final : public ExtensionContext {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   LocalMailComposer();
 
   bool available = true;

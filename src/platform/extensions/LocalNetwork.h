@@ -7,6 +7,7 @@ namespace velmora {
 
 class LocalNetwork final : public ExtensionContext {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   struct Connections {
     bool wifi = true;
     bool mobileData = true;

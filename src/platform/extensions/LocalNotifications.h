@@ -7,6 +7,7 @@ namespace velmora {
 
 class LocalNotifications final : public ExtensionContext {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   LocalNotifications();
 
   /// The notifications by their codes, each with the fields that it was posted with.

@@ -10,6 +10,7 @@ namespace velmora {
 
 class LocalToolkit final : public ExtensionContext {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// One JSON object a line: `time`, `call` and `arguments`.
   static constexpr std::string_view ANALYTICS_FILE = "analytics.log";
   static constexpr std::uintmax_t MAX_ANALYTICS_BYTES = 256 * 1024;

@@ -19,6 +19,7 @@ struct ClipData;
 
 class Assets {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   /// Opens a bundle below the content folder, such as "asset/ui.bundle"; false when it cannot be read. A name that is
   /// already defined keeps its first definition.
   bool addBundle(std::string_view relativePath);

@@ -9,6 +9,7 @@ namespace velmora {
 /// Only remembers what it was asked, which is all that a run without a desktop wants.
 class Desktop {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   virtual ~Desktop() = default;
 
   /// Opens an http or https address in the player's browser; any other address is ignored.

@@ -17,6 +17,7 @@ namespace velmora {
 /// Where the stores' files are written (`service<DataDisk>()`). A test puts one in its place that can fill up.
 class DataDisk {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   virtual ~DataDisk() = default;
   /// As `replaceFile`.
   virtual std::error_code replace(const std::filesystem::path& file, std::string_view bytes,
@@ -80,6 +81,7 @@ class Store final : public Object {
 
 class Stores {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   Stores();
   /// The stores write what they hold.
   ~Stores();

@@ -53,6 +53,7 @@ void applyBlend(DisplayObject& object, const TweenValues& start, const TweenValu
 /// Owns the running tweens and steps them on each frame.
 class TweenEngine : public Object {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   TweenEngine() { service<Stage>().addEventListener(Event::ENTER_FRAME, {this, &TweenEngine::step}); }
 
   std::vector<Ref<Tween>> tweens;

@@ -23,6 +23,7 @@ class GlobalErrorEvent final : public Event {
 
 class GlobalErrorReporter final : public EventDispatcher {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static GlobalErrorReporter& getInstance();
 
   void init();

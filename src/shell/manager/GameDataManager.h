@@ -20,6 +20,7 @@ class Store;
 
 class GameDataManager final : public Object, public Injectable {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static constexpr int SAVE_DELAY = 1000;
   /// How often a save that failed is tried again while nothing else writes.
   static constexpr int RETRY_DELAY = 10'000;

@@ -14,6 +14,7 @@ using SettingData = std::array<bool, 5>;
 
 class SettingDataManager final : public Object {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static SettingDataManager& getInstance();
 
   bool isOn(Setting setting) const;

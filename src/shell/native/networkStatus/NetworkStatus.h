@@ -17,6 +17,7 @@ class NetworkStatusEvent final : public Event {
 
 class NetworkStatus final : public ExtensionWrapper {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   static constexpr std::string_view STATUS_NO = "NO";
   static constexpr std::string_view STATUS_WIFI = "WIFI";
   static constexpr std::string_view STATUS_3G = "3G";

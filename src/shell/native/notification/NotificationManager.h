@@ -43,6 +43,7 @@ class NotificationEvent final : public Event {
 
 class NotificationManager final : public ExtensionWrapper {
  public:
+  static constexpr bool MADE_ON_FIRST_USE = true;
   NotificationManager();
 
   /// The code names the notification for `cancel`.
