@@ -50,8 +50,8 @@ std::vector<std::string> column(const Json& records, const char* key) {
   return values;
 }
 
-Json saveOf(int level) {
-  return {{"user", {{"level", level}, {"coin", 77}, {"version", "1.0.0"}}},
+Json saveOf(int level, const std::string& uid = "ann") {
+  return {{"user", {{"uid", uid}, {"level", level}, {"coin", 77}, {"version", "1.0.0"}}},
           {"houses", {{"beijing", {{"rooms", Json::object()}}}}},
           {"items", {{"1", {{"gid", "1010"}, {"note", std::string(100'000, '&')}}}}},
           {"missions", {1, 2}}};
@@ -105,7 +105,7 @@ struct StandInServerTest : testing::Test {
 TEST_F(StandInServerTest, TwoPlayersBefriendVisitAndExchangeGiftsAcrossRestarts) {
   join("ann");
   const Json bosCode = join("bo");
-  ok("bo", SAVE_DATA, saveOf(4));
+  ok("bo", SAVE_DATA, saveOf(4, "bo"));
   const Json visit = {{"fuid", "bo"}, {"first", 1}};
   EXPECT_EQ(code("ann", VISIT_FRIEND, visit), 403);
 
@@ -118,7 +118,7 @@ TEST_F(StandInServerTest, TwoPlayersBefriendVisitAndExchangeGiftsAcrossRestarts)
   EXPECT_THAT(friendsOf("ann"), ElementsAre(DEFAULT_FRIEND, "bo"));
 
   Json seen = ok("ann", VISIT_FRIEND, visit);
-  EXPECT_EQ(seen["friend"]["items"], saveOf(4)["items"]);
+  EXPECT_EQ(seen["friend"]["items"], saveOf(4, "bo")["items"]);
   EXPECT_FALSE(seen["friend"].contains("missions") || seen["friend"]["user"].contains("coin"));
   EXPECT_EQ(seen["isPrize"], true);
   EXPECT_GT(ok("bo", VISIT_FRIEND, {{"fuid", "ann"}})["friend"]["items"].size(), 0U) << "a house without a save";
@@ -157,7 +157,7 @@ TEST_F(StandInServerTest, MailsAndInviteCodesPayOnce) {
   server = start();
   EXPECT_EQ(code("ann", OPEN_MAIL, mail), 404);
   EXPECT_THAT(login("ann")["mails"], IsEmpty());
-  EXPECT_EQ(ok("bo", SAVE_DATA, saveOf(1))["mails"], ann["mails"]);
+  EXPECT_EQ(ok("bo", SAVE_DATA, saveOf(1, "bo"))["mails"], ann["mails"]);
   EXPECT_EQ(code("bo", VERIFY_INVITE_CODE, annsCode), 226);
   for (const int count : {3, 0, -1}) EXPECT_NE(code("ann", INVITE_PRIZE, {{"count", count}}), 0);
   EXPECT_EQ(login("ann")["invitePrize"], Json({2, 10}));
