@@ -8,12 +8,16 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "config/Config.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
+#include "server/Database.h"
 #include "server/Secret.h"
 #include "server/StandInServer.h"
 #include "support/GameDriver.h"
@@ -291,63 +295,134 @@ TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing) {
   EXPECT_TRUE(readFile(database) == before);
 }
 
-/// A connection that sends the start of a request, and then a header line now and then, so that it is never done.
-class SlowCaller {
+TEST_F(StandInServerTest, ASaveThatIsNotWholeIsRefusedAndTheWholeOneKept) {
+  join("ann");
+  Json whole = saveOf(5);
+  whole["forceSave"] = 1;
+  ok("ann", SAVE_DATA, whole);
+
+  const std::vector<std::pair<const char*, Json>> damage = {
+      {"items", nullptr}, {"houses", nullptr}, {"items", "x"}, {"houses", 7}, {"missions", Json::object()},
+  };
+  for (const auto& [section, value] : damage) {
+    Json save = saveOf(6);
+    if (value.is_null()) save.erase(section);
+    if (!value.is_null()) save[section] = value;
+    const Json answer = reply("ann", SAVE_DATA, save);
+    EXPECT_EQ(answer["code"], 400) << section << " " << value;
+    EXPECT_THAT(json::toText(answer["reason"]), testing::Not(IsEmpty())) << section << " " << value;
+  }
+
+  // A login carries the player record alone, and that is whole for it.
+  EXPECT_EQ(login("ann")["user"]["level"], 5);
+  Json kept = ok("ann", GET_USER_DATA, {{"uid", "ann"}});
+  for (const char* section : {"items", "houses", "missions"}) EXPECT_EQ(kept[section], whole[section]) << section;
+  EXPECT_FALSE(kept.contains("forceSave"));
+}
+
+/// A connection made by hand from a loopback address of its own, which sends what it is told and nothing more.
+class Caller {
  public:
-  explicit SlowCaller(const std::string& url) {
+  explicit Caller(const std::string& url, const std::string& from = "127.0.0.1") {
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
       throw std::runtime_error("the stand-in server takes no connection");
   }
-  SlowCaller(const SlowCaller&) = delete;
-  SlowCaller& operator=(const SlowCaller&) = delete;
-  ~SlowCaller() { close(descriptor); }
+  Caller(const Caller&) = delete;
+  Caller& operator=(const Caller&) = delete;
+  ~Caller() { close(descriptor); }
 
   void send(std::string_view bytes) const { ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+  /// What the server sends until it closes the connection, or until the time is up.
+  std::string answer(std::chrono::milliseconds patience) const {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    std::string received;
+    for (std::array<char, 4096> chunk{}; std::chrono::steady_clock::now() < end;) {
+      pollfd waiting{.fd = descriptor, .events = POLLIN};
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0) break;
+      const auto count = recv(descriptor, chunk.data(), chunk.size(), 0);
+      if (count <= 0) return received.append(CLOSED);
+      received.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return received;
+  }
+  bool isClosedWithin(std::chrono::milliseconds patience) const { return answer(patience).ends_with(CLOSED); }
+
  private:
+  static constexpr std::string_view CLOSED = "<closed>";
+
   int descriptor = socket(AF_INET, SOCK_STREAM, 0);
 };
 
-TEST_F(StandInServerTest, IdleAndSlowCallersDoNotHoldUpALogin) {
-  login("ann");
-  constexpr int HELD = 8;
-  std::vector<std::unique_ptr<SlowCaller>> callers;
-  callers.reserve(HELD);
-  for (int count = 0; count < HELD; ++count) callers.push_back(std::make_unique<SlowCaller>(server->url()));
-  for (std::size_t index = 0; index < callers.size(); index += 2)
-    callers[index]->send("POST /api/user/login HTTP/1.1\r\n");
-  std::atomic<bool> done = false;
-  const std::jthread dripping([&] {
-    while (!done) {
-      for (std::size_t index = 0; index < callers.size(); index += 2) callers[index]->send("X-Slow: 1\r\n");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-  });
+/// The start of a request whose headers are never done.
+constexpr std::string_view TRICKLE = "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaa";
 
-  // Far more than a login takes, and far less than the time the slow callers hold their connections.
-  httplib::Client client(server->url());
-  client.set_read_timeout(std::chrono::seconds(5));
-  const auto result = client.Post(std::string(LOGIN), signedForm("ann", LOGIN, {{"user", {{"level", 3}}}}), FORM);
-  done = true;
-  ASSERT_TRUE(result);
-  EXPECT_EQ(json::parse(result->body).value_or(Json())["code"], 0);
+TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeWithinTheCapsOfConnectionsAndMemory) {
+  using namespace std::chrono_literals;
+  const Caller trickling(server->url());
+  constexpr int PER_ADDRESS = 64;
+  std::vector<std::unique_ptr<Caller>> fromOneAddress;
+  for (int count = 0; count < PER_ADDRESS; ++count)
+    fromOneAddress.push_back(std::make_unique<Caller>(server->url(), "127.0.0.9"));
+  EXPECT_FALSE(fromOneAddress.back()->isClosedWithin(100ms));
+  EXPECT_TRUE(Caller(server->url(), "127.0.0.9").isClosedWithin(500ms)) << "one beyond the cap of an address";
+  fromOneAddress.clear();
+
+  // Each holds its whole length until its body is done, and together they hold what all bodies may.
+  const auto largest = fmt::format(
+      "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n", FORM,
+      StandInServer::MAX_BODY_BYTES);
+  constexpr int LARGEST_IN_FLIGHT = 8;
+  std::vector<std::unique_ptr<Caller>> uploading;
+  for (int count = 0; count < LARGEST_IN_FLIGHT; ++count)
+    uploading.emplace_back(std::make_unique<Caller>(server->url()))->send(largest);
+  EXPECT_FALSE(uploading.back()->isClosedWithin(200ms));
+  const Caller oneTooMany(server->url());
+  oneTooMany.send(largest);
+  EXPECT_THAT(oneTooMany.answer(1s), testing::StartsWith("HTTP/1.1 503"));
+  uploading.pop_back();
+  EXPECT_EQ(code("ann", LOGIN, {{"user", {{"level", 3}}}}), 0) << "a small body fits in what is left";
+
+  // A byte a second keeps a connection busy, but not beyond the time for its headers.
+  bool closed = false;
+  for (std::size_t sent = 0; sent < TRICKLE.size() && !closed; ++sent) {
+    trickling.send(TRICKLE.substr(sent, 1));
+    closed = trickling.isClosedWithin(1s);
+  }
+  EXPECT_TRUE(closed);
 }
 
-TEST_F(StandInServerTest, ADamagedDatabaseIsSetAsideAndANewOneServes) {
+TEST_F(StandInServerTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAsideAndANewOneServes) {
   join("ann");
   server.reset();
   const auto database = privateFolder(folder.path()) / "velmora.db";
-  replaceFile(database, std::string(5000, 'x'));
+  const auto setAside = fs::path(database).replace_extension(".unreadable");
+  const std::vector<std::pair<std::string, std::function<void()>>> files = {
+      {"damaged", [&] { replaceFile(database, std::string(5000, 'x')); }},
+      {"saves of other columns", [&] { Database(database).runScript("CREATE TABLE saves (uid TEXT, blob BLOB)"); }},
+      {"accounts of other columns",
+       [&] { Database(database).runScript("CREATE TABLE accounts (uid TEXT PRIMARY KEY, coins INTEGER)"); }},
+  };
+  for (const auto& [file, write] : files) {
+    fs::remove(database);
+    write();
+    const auto before = readFile(database);
 
-  testing::internal::CaptureStderr();
-  server = start();
-  EXPECT_EQ(login("ann")["user"], Json()) << "a new database knows no save";
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(said, testing::HasSubstr(database.string()));
-  EXPECT_EQ(readFile(fs::path(database).replace_extension(".unreadable")), std::string(5000, 'x'));
-  EXPECT_THAT(friendsOf("ann"), ElementsAre(DEFAULT_FRIEND));
+    testing::internal::CaptureStderr();
+    server = start();
+    EXPECT_EQ(login("ann")["user"], Json()) << file << ": a new database knows no save";
+    EXPECT_THAT(friendsOf("ann"), ElementsAre(DEFAULT_FRIEND)) << file;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(database.string())) << file;
+    EXPECT_TRUE(readFile(setAside) == before) << file;
+    server.reset();
+    fs::remove(setAside);
+  }
 }
 
 TEST_F(StandInServerTest, ServersOnOneFolderPayOnceBetweenThem) {
