@@ -342,7 +342,7 @@ class Caller {
   std::string answer(std::chrono::milliseconds patience) const {
     const auto end = std::chrono::steady_clock::now() + patience;
     std::string received;
-    for (std::array<char, 4096> chunk{}; std::chrono::steady_clock::now() < end;) {
+    for (std::array<char, 4096> chunk{};;) {
       pollfd waiting{.fd = descriptor, .events = POLLIN};
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
       if (poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0) break;
@@ -441,19 +441,96 @@ TEST_F(StandInServerTest, ServersOnOneFolderPayOnceBetweenThem) {
   EXPECT_THAT(codes, testing::UnorderedElementsAre(0, 404, 404, 404, 404, 404, 404, 404));
 }
 
+std::string standAloneCommand(const fs::path& dataDir) {
+  return fmt::format("echo $$; VELMORA_SECRET={} exec '{}' --data-dir '{}' --content '{}'", SECRET,
+                     (paths::programs() / "velmora-server").string(), dataDir.string(), paths::bakedData().string());
+}
+
+/// The server as a program of its own, serving a folder of the test's.
+class StandAlone {
+ public:
+  explicit StandAlone(const fs::path& dataDir) : output(popen(standAloneCommand(dataDir).c_str(), "r")) {
+    std::array<char, 64> address{};
+    if (std::fscanf(output, "%d Listening on %63s", &process, address.data()) != 2)
+      throw std::runtime_error("the stand-alone server does not start");
+    url = address.data();
+  }
+  StandAlone(const StandAlone&) = delete;
+  StandAlone& operator=(const StandAlone&) = delete;
+  ~StandAlone() {
+    if (output != nullptr) stop(SIGKILL);
+  }
+
+  /// Answers how it ended, as `waitpid` tells it.
+  int stop(int signal) {
+    kill(process, signal);
+    const int status = pclose(output);
+    output = nullptr;
+    return status;
+  }
+
+  std::string url;
+
+ private:
+  FILE* output;
+  int process = 0;
+};
+
 TEST(StandAloneServerTest, ServesWithTheSecretOfItsEnvironmentUntilTold) {
   const TemporaryFolder folder;
-  const auto command =
-      fmt::format("echo $$; VELMORA_SECRET={} exec '{}' --data-dir '{}' --content '{}'", SECRET,
-                  (paths::programs() / "velmora-server").string(), folder.path().string(), paths::bakedData().string());
-  FILE* output = popen(command.c_str(), "r");
-  int process = 0;
-  char url[64] = {};
-  ASSERT_EQ(std::fscanf(output, "%d Listening on %63s", &process, url), 2);
-  EXPECT_THAT(url, testing::StartsWith("http://127.0.0.1:"));
-  EXPECT_EQ(post(url, SAVE_DATA, signedForm("ann", SAVE_DATA, saveOf(1)))["code"], 0);
-  kill(process, SIGTERM);
-  EXPECT_EQ(pclose(output), 0);
+  for (const int signal : {SIGTERM, SIGINT}) {
+    StandAlone server(folder.path());
+    EXPECT_THAT(server.url, testing::StartsWith("http://127.0.0.1:"));
+    EXPECT_EQ(post(server.url, SAVE_DATA, signedForm("ann", SAVE_DATA, saveOf(1)))["code"], 0);
+    EXPECT_EQ(server.stop(signal), 0);
+  }
+}
+
+TEST(StandAloneServerTest, TricklingAndIdleCallersHoldUpNeitherALoginNorTheEnd) {
+  using namespace std::chrono_literals;
+  using Clock = std::chrono::steady_clock;
+  constexpr std::size_t TRICKLING = 300;
+  constexpr std::size_t IDLE = 200;
+  constexpr rlim_t DESCRIPTORS = 4 * (TRICKLING + IDLE);
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, DESCRIPTORS));
+  setrlimit(RLIMIT_NOFILE, &limit);
+
+  const TemporaryFolder folder;
+  StandAlone server(folder.path());
+  // Spread over loopback addresses other than the game's, so that no address is beyond its own cap.
+  constexpr std::size_t ADDRESSES = 10;
+  std::vector<std::unique_ptr<Caller>> callers;
+  for (std::size_t index = 0; index < TRICKLING + IDLE; ++index)
+    callers.push_back(std::make_unique<Caller>(server.url, fmt::format("127.0.0.{}", 2 + index % ADDRESSES)));
+  for (std::size_t sent = 0; sent < 2; ++sent) {
+    if (sent > 0) std::this_thread::sleep_for(1500ms);
+    for (std::size_t index = 0; index < TRICKLING; ++index) callers[index]->send(TRICKLE.substr(sent, 1));
+  }
+
+  const auto asked = Clock::now();
+  EXPECT_EQ(post(server.url, LOGIN, signedForm("ann", LOGIN, {{"user", {{"level", 3}}}}))["code"], 0);
+  EXPECT_LT(Clock::now() - asked, 1s);
+  EXPECT_EQ(std::ranges::count_if(callers, [](const auto& caller) { return caller->isClosedWithin(0ms); }), 0)
+      << "all of them are still held";
+
+  const auto told = Clock::now();
+  EXPECT_EQ(server.stop(SIGTERM), 0);
+  EXPECT_LT(Clock::now() - told, 1s);
+}
+
+TEST(StandAloneServerTest, AFolderWhereTheDatabaseBelongsEndsItWithTheNameOfThatPlace) {
+  const TemporaryFolder folder;
+  const auto database = privateFolder(folder.path()) / "velmora.db";
+  fs::create_directories(database);
+  FILE* output = popen((standAloneCommand(folder.path()) + " 2>&1").c_str(), "r");
+  std::string said;
+  for (std::array<char, 256> line{}; std::fgets(line.data(), line.size(), output) != nullptr;) said += line.data();
+  const int status = pclose(output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << said;
+  EXPECT_THAT(said, testing::HasSubstr(database.string()));
+  EXPECT_TRUE(fs::is_directory(database)) << "a folder is not set aside like a file";
 }
 
 struct EmbeddedServerTest : GameTest {};
