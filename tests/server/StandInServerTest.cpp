@@ -3,16 +3,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "config/Config.h"
 #include "platform/io/Encoding.h"
@@ -21,6 +15,7 @@
 #include "server/Secret.h"
 #include "server/StandInServer.h"
 #include "support/GameDriver.h"
+#include "support/LoopbackCaller.h"
 #include "support/Paths.h"
 
 namespace velmora::server {
@@ -320,58 +315,18 @@ TEST_F(StandInServerTest, ASaveThatIsNotWholeIsRefusedAndTheWholeOneKept) {
   EXPECT_FALSE(kept.contains("forceSave"));
 }
 
-/// A connection made by hand from a loopback address of its own, which sends what it is told and nothing more.
-class Caller {
- public:
-  explicit Caller(const std::string& url, const std::string& from = "127.0.0.1") {
-    sockaddr_in source{.sin_family = AF_INET};
-    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
-        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-      throw std::runtime_error("the stand-in server takes no connection");
-  }
-  Caller(const Caller&) = delete;
-  Caller& operator=(const Caller&) = delete;
-  ~Caller() { close(descriptor); }
-
-  void send(std::string_view bytes) const { ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-  /// What the server sends until it closes the connection, or until the time is up.
-  std::string answer(std::chrono::milliseconds patience) const {
-    const auto end = std::chrono::steady_clock::now() + patience;
-    std::string received;
-    for (std::array<char, 4096> chunk{};;) {
-      pollfd waiting{.fd = descriptor, .events = POLLIN};
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-      if (poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0) break;
-      const auto count = recv(descriptor, chunk.data(), chunk.size(), 0);
-      if (count <= 0) return received.append(CLOSED);
-      received.append(chunk.data(), static_cast<std::size_t>(count));
-    }
-    return received;
-  }
-  bool isClosedWithin(std::chrono::milliseconds patience) const { return answer(patience).ends_with(CLOSED); }
-
- private:
-  static constexpr std::string_view CLOSED = "<closed>";
-
-  int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-};
-
 /// The start of a request whose headers are never done.
 constexpr std::string_view TRICKLE = "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaa";
 
 TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeWithinTheCapsOfConnectionsAndMemory) {
   using namespace std::chrono_literals;
-  const Caller trickling(server->url());
+  const LoopbackCaller trickling(server->url());
   constexpr int PER_ADDRESS = 64;
-  std::vector<std::unique_ptr<Caller>> fromOneAddress;
+  std::vector<std::unique_ptr<LoopbackCaller>> fromOneAddress;
   for (int count = 0; count < PER_ADDRESS; ++count)
-    fromOneAddress.push_back(std::make_unique<Caller>(server->url(), "127.0.0.9"));
+    fromOneAddress.push_back(std::make_unique<LoopbackCaller>(server->url(), "127.0.0.9"));
   EXPECT_FALSE(fromOneAddress.back()->isClosedWithin(100ms));
-  EXPECT_TRUE(Caller(server->url(), "127.0.0.9").isClosedWithin(500ms)) << "one beyond the cap of an address";
+  EXPECT_TRUE(LoopbackCaller(server->url(), "127.0.0.9").isClosedWithin(500ms)) << "one beyond the cap of an address";
   fromOneAddress.clear();
 
   // Each holds its whole length until its body is done, and together they hold what all bodies may.
@@ -379,11 +334,11 @@ TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeWithinTheCapsOfConnection
       "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n", FORM,
       StandInServer::MAX_BODY_BYTES);
   constexpr int LARGEST_IN_FLIGHT = 8;
-  std::vector<std::unique_ptr<Caller>> uploading;
+  std::vector<std::unique_ptr<LoopbackCaller>> uploading;
   for (int count = 0; count < LARGEST_IN_FLIGHT; ++count)
-    uploading.emplace_back(std::make_unique<Caller>(server->url()))->send(largest);
+    uploading.emplace_back(std::make_unique<LoopbackCaller>(server->url()))->send(largest);
   EXPECT_FALSE(uploading.back()->isClosedWithin(200ms));
-  const Caller oneTooMany(server->url());
+  const LoopbackCaller oneTooMany(server->url());
   oneTooMany.send(largest);
   EXPECT_THAT(oneTooMany.answer(1s), testing::StartsWith("HTTP/1.1 503"));
   uploading.pop_back();
@@ -491,19 +446,14 @@ TEST(StandAloneServerTest, TricklingAndIdleCallersHoldUpNeitherALoginNorTheEnd) 
   using Clock = std::chrono::steady_clock;
   constexpr std::size_t TRICKLING = 300;
   constexpr std::size_t IDLE = 200;
-  constexpr rlim_t DESCRIPTORS = 4 * (TRICKLING + IDLE);
-  rlimit limit{};
-  getrlimit(RLIMIT_NOFILE, &limit);
-  limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, DESCRIPTORS));
-  setrlimit(RLIMIT_NOFILE, &limit);
+  // Both ends of each connection, with room to spare.
+  allowOpenFiles(4 * (TRICKLING + IDLE));
 
   const TemporaryFolder folder;
   StandAlone server(folder.path());
-  // Spread over loopback addresses other than the game's, so that no address is beyond its own cap.
-  constexpr std::size_t ADDRESSES = 10;
-  std::vector<std::unique_ptr<Caller>> callers;
+  std::vector<std::unique_ptr<LoopbackCaller>> callers;
   for (std::size_t index = 0; index < TRICKLING + IDLE; ++index)
-    callers.push_back(std::make_unique<Caller>(server.url, fmt::format("127.0.0.{}", 2 + index % ADDRESSES)));
+    callers.push_back(std::make_unique<LoopbackCaller>(server.url, LoopbackCaller::address(index)));
   for (std::size_t sent = 0; sent < 2; ++sent) {
     if (sent > 0) std::this_thread::sleep_for(1500ms);
     for (std::size_t index = 0; index < TRICKLING; ++index) callers[index]->send(TRICKLE.substr(sent, 1));
