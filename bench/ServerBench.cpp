@@ -42,7 +42,8 @@ std::vector<double> loginTimes(const std::string& url) {
   std::vector<double> times;
   for (std::size_t count = 0; count < LOGINS; ++count) {
     const auto start = std::chrono::steady_clock::now();
-    const auto result = httplib::Client(url).Post(std::string(CallName::LOGIN), form, "application/x-www-form-urlencoded");
+    const auto result =
+        httplib::Client(url).Post(std::string(CallName::LOGIN), form, "application/x-www-form-urlencoded");
     if (!result || result->status != HTTP_OK) throw std::runtime_error("a login failed");
     times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
@@ -57,10 +58,10 @@ double percentile(const std::vector<double>& sorted, double share) {
 void loginLatency(benchmark::State& state) {
   allowOpenFiles(4 * SLOW_CALLERS);
   const TemporaryFolder folder;
-  const server::StandInServer server({.dataDir = folder.path(),
-                                      .contentDir = paths::bakedData(),
-                                      .secret = SECRET,
-                                      .now = [] { return Driver::START_TIME; }});
+  const server::StandInServer server(
+      {.dataDir = folder.path(), .contentDir = paths::bakedData(), .secret = SECRET, .now = [] {
+         return Driver::START_TIME;
+       }});
   server.awaitReady();
   loginTimes(server.url());
 

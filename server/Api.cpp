@@ -72,7 +72,8 @@ using Layout = std::map<std::string, std::vector<std::string>, std::less<>>;
 /// The names and types of the columns of each table.
 Layout layoutOf(Database& db) {
   Layout layout;
-  for (const Json& table : db.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", {}))
+  for (const Json& table :
+       db.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", {}))
     for (const Json& column : db.rows("SELECT name, type FROM pragma_table_info(?1)", {table[0]}))
       layout[json::toText(table[0])].push_back(json::toText(column[0]) + " " + json::toText(column[1]));
   return layout;

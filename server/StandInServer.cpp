@@ -227,7 +227,8 @@ class StandInServer::Listener {
     boost::system::error_code error;
     stream.expires_after(timeFor(MAX_BODY_BYTES));
     std::array<char, DRAIN_CHUNK> discarded{};
-    while (!error) co_await stream.async_read_some(asio::buffer(discarded), asio::redirect_error(asio::use_awaitable, error));
+    while (!error)
+      co_await stream.async_read_some(asio::buffer(discarded), asio::redirect_error(asio::use_awaitable, error));
   }
 
   Response respond(const Request& request) const {

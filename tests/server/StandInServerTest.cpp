@@ -316,7 +316,8 @@ TEST_F(StandInServerTest, ASaveThatIsNotWholeIsRefusedAndTheWholeOneKept) {
 }
 
 /// The start of a request whose headers are never done.
-constexpr std::string_view TRICKLE = "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaa";
+constexpr std::string_view TRICKLE =
+    "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaa";
 
 TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeWithinTheCapsOfConnectionsAndMemory) {
   using namespace std::chrono_literals;
@@ -330,9 +331,9 @@ TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeWithinTheCapsOfConnection
   fromOneAddress.clear();
 
   // Each holds its whole length until its body is done, and together they hold what all bodies may.
-  const auto largest = fmt::format(
-      "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n", FORM,
-      StandInServer::MAX_BODY_BYTES);
+  const auto largest =
+      fmt::format("POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n",
+                  FORM, StandInServer::MAX_BODY_BYTES);
   constexpr int LARGEST_IN_FLIGHT = 8;
   std::vector<std::unique_ptr<LoopbackCaller>> uploading;
   for (int count = 0; count < LARGEST_IN_FLIGHT; ++count)

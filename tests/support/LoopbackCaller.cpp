@@ -62,7 +62,9 @@ bool LoopbackCaller::isClosedWithin(std::chrono::milliseconds patience) const {
   return answer(patience).ends_with(CLOSED);
 }
 
-std::string LoopbackCaller::address(std::size_t index) { return fmt::format("127.0.0.{}", 2 + index % OTHER_ADDRESSES); }
+std::string LoopbackCaller::address(std::size_t index) {
+  return fmt::format("127.0.0.{}", 2 + index % OTHER_ADDRESSES);
+}
 
 void allowOpenFiles(std::size_t count) {
   rlimit limit{};
