@@ -78,11 +78,13 @@ std::optional<std::string> percentDecode(std::string_view encoded) {
 
 /// The value of one field of a URL-encoded form; nothing when the form has no such field or it is not well encoded.
 std::optional<std::string> formField(std::string_view form, std::string_view name) {
-  for (const auto field : std::views::split(form, '&')) {
-    const std::string_view pair(field.begin(), field.end());
+  for (std::size_t start = 0; start <= form.size();) {
+    const auto end = std::min(form.find('&', start), form.size());
+    const auto pair = form.substr(start, end - start);
     const auto equals = pair.find('=');
-    if (pair.substr(0, equals) != name) continue;
-    return percentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+    if (pair.substr(0, equals) == name)
+      return percentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+    start = end + 1;
   }
   return std::nullopt;
 }

@@ -324,6 +324,7 @@ TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeWithinTheCapsOfConnection
   const LoopbackCaller trickling(server->url());
   constexpr int PER_ADDRESS = 64;
   std::vector<std::unique_ptr<LoopbackCaller>> fromOneAddress;
+  fromOneAddress.reserve(PER_ADDRESS);
   for (int count = 0; count < PER_ADDRESS; ++count)
     fromOneAddress.push_back(std::make_unique<LoopbackCaller>(server->url(), "127.0.0.9"));
   EXPECT_FALSE(fromOneAddress.back()->isClosedWithin(100ms));
