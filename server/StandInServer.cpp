@@ -271,7 +271,7 @@ class StandInServer::Listener {
       return {{"code", 0}, {"data", api().handle(call)}};
     } catch (const Refusal& refusal) {
       Json reply = {{"code", refusal.code}};
-      if (!refusal.reason.empty()) reply["reason"] = refusal.reason;
+      if (!refusal.reason.empty()) reply["msg"] = refusal.reason;
       return reply;
     } catch (const std::exception& error) {
       fmt::print(stderr, "velmora-server: {}\n", error.what());

@@ -305,7 +305,7 @@ TEST_F(StandInServerTest, ASaveThatIsNotWholeIsRefusedAndTheWholeOneKept) {
     if (!value.is_null()) save[section] = value;
     const Json answer = reply("ann", SAVE_DATA, save);
     EXPECT_EQ(answer["code"], 400) << section << " " << value;
-    EXPECT_THAT(json::toText(answer["reason"]), testing::Not(IsEmpty())) << section << " " << value;
+    EXPECT_THAT(json::toText(answer["msg"]), testing::Not(IsEmpty())) << section << " " << value;
   }
 
   // A login carries the player record alone, and that is whole for it.
