@@ -166,7 +166,8 @@ class StandInServer::Listener {
     }
   }
 
-  awaitable<void> serve(beast::tcp_stream stream, Admission::Grant) {
+  /// The grant is held for as long as the connection.
+  awaitable<void> serve(beast::tcp_stream stream, Admission::Grant /*held*/) {
     beast::flat_buffer buffer;
     for (bool again = true; again;) {
       http::request_parser<http::string_body> parser;
@@ -236,8 +237,7 @@ class StandInServer::Listener {
   Response respond(const Request& request) const {
     const std::string_view target = plain(request.target());
     if (request.method() == http::verb::get) return picture(request, target);
-    Response response = jsonReply(request, http::status::ok, replyTo(request, target));
-    return response;
+    return jsonReply(request, http::status::ok, replyTo(request, target));
   }
 
   Response picture(const Request& request, std::string_view target) const {
