@@ -158,7 +158,9 @@ class SdlSprites : SdlSoftware {
 /// Each bitmap's stored pixels, drawn through its whole transform, as a renderer without scaled copies would.
 class CairoScaling {
  public:
-  explicit CairoScaling(Stage& stage) : screen({0, 0, stage.stageWidth(), stage.stageHeight()}) {
+  CairoScaling(Stage& stage, bool smooth)
+      : screen({0, 0, stage.stageWidth(), stage.stageHeight()}),
+        filter(smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST) {
     const Rect whole{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
     forEachBitmap(stage, [&](const Bitmap& bitmap) {
       if (!bitmap.globalBounds().intersects(whole)) return;
@@ -176,7 +178,7 @@ class CairoScaling {
       cairo_transform(context.get(), &toScreen);
       cairo_scale(context.get(), 1.0 / density, 1.0 / density);
       cairo_set_source_surface(context.get(), surface.get(), 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+      cairo_pattern_set_filter(cairo_get_source(context.get()), filter);
       cairo_paint(context.get());
       cairo_restore(context.get());
     }
@@ -205,6 +207,7 @@ class CairoScaling {
   };
 
   Raster screen;
+  cairo_filter_t filter;
   std::vector<Sprite> sprites;
 };
 
@@ -276,8 +279,8 @@ Yardstick frameShift(Stage& stage) {
   return {"frame shift", [shift = std::make_shared<FrameShift>(stage)] { shift->draw(); }};
 }
 
-Yardstick cairoScaling(Stage& stage) {
-  return {"Cairo scaling", [sprites = std::make_shared<CairoScaling>(stage)] { sprites->draw(); }};
+Yardstick cairoScaling(Stage& stage, std::string name, bool smooth) {
+  return {std::move(name), [sprites = std::make_shared<CairoScaling>(stage, smooth)] { sprites->draw(); }};
 }
 
 }  // namespace velmora

@@ -22,8 +22,9 @@ Yardstick sdlPreScaled(Stage& stage);
 Yardstick sdlScaling(Stage& stage);
 /// Moving a whole frame of the stage's size by a few pixels: the least that a frame of panning can cost.
 Yardstick frameShift(Stage& stage);
-/// Cairo drawing the stage's bitmaps straight from their stored pixels, through a scaled matrix.
-Yardstick cairoScaling(Stage& stage);
+/// Cairo drawing the stage's bitmaps straight from their stored pixels, through a scaled matrix, sampled as the game
+/// samples a quick draft (`smooth` false) or a picture at rest.
+Yardstick cairoScaling(Stage& stage, std::string name, bool smooth);
 
 /// A window of SDL's, on the display if there is one and else on nothing, that is shown whole frames.
 class Presenter {

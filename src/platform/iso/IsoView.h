@@ -24,6 +24,7 @@ class IsoView : public Sprite {
   double zoom() const { return _zoom; }
   /// Until the zoom has rested for a moment, the view is drawn as a quick draft.
   void setZoom(double zoom);
+  bool drawnAsDraft() const { return zoomRest.running(); }
 
   // "Local" points are in the view's own coordinates, "screen" points in the stage's.
   Point projectedToLocal(Point projected) const { return centre + (projected - _currentPoint) * _zoom; }
