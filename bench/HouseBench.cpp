@@ -49,11 +49,11 @@ class FurnishedHouse : public HouseDriver {
     renderer->render();
   }
 
-  /// One frame of the pointer swinging about its point, on whole pixels as a mouse reports it.
-  void swing(Point centre) {
+  /// One frame of the pointer swinging about its point, on whole pixels as a mouse reports it. Answers what changed.
+  const std::vector<PixelRect>& swing(Point centre) {
     const Point point = centre + Point{std::sin(++step / 8.0), std::cos(step / 8.0)} * 90;
     movePointer({std::round(point.x), std::round(point.y)});
-    renderer->render();
+    return renderer->render();
   }
 
   std::unique_ptr<Renderer> renderer;
@@ -116,10 +116,21 @@ void measureSwinging(benchmark::State& state, FurnishedHouse& house, Point grip)
       state, [&] { house.swing(grip); }, yardsticks);
 }
 
+// Each frame is shown in a window. A pan changes the whole frame, so the least that it can cost takes in the window's
+// conversion of all of it.
 void panning(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
-  measureSwinging(state, house, MIDDLE);
+  Presenter presenter(house.options.width, house.options.height);
+  house.press(MIDDLE);
+  house.settle();
+  auto yardsticks = frameYardsticks(house);
+  yardsticks.push_back({"frame shift", [&, shift = frameShift(house.stage()).work] {
+                          shift();
+                          presenter.present(house.renderer->frame());
+                        }});
+  compare(
+      state, [&] { presenter.present(house.renderer->frame(), house.swing(MIDDLE)); }, yardsticks);
 }
 
 void dragging(benchmark::State& state) {

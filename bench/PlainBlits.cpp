@@ -8,6 +8,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DrawList.h"
+#include "platform/display/Picture.h"
 #include "platform/display/Stage.h"
 
 namespace velmora {
@@ -254,13 +255,22 @@ Presenter::~Presenter() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Presenter::present(const Picture& frame) {
+void Presenter::present(const Picture& frame) { present(frame, {frame.rect()}); }
+
+void Presenter::present(const Picture& frame, const std::vector<PixelRect>& areas) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;
-  SDL_ConvertPixels(std::min(surface->w, frame.width()), std::min(surface->h, frame.height()), SDL_PIXELFORMAT_RGB888,
-                    frame.storedPixels().data(), frame.width() * 4, surface->format->format, surface->pixels,
-                    surface->pitch);
-  SDL_UpdateWindowSurface(window);
+  std::vector<SDL_Rect> rects;
+  for (const PixelRect& area : areas) {
+    const PixelRect part = area.intersection({0, 0, surface->w, surface->h});
+    auto* target =
+        static_cast<std::byte*>(surface->pixels) + part.y * surface->pitch + part.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_RGB888,
+                      &frame.storedPixels()[std::size_t(part.y) * frame.width() + part.x], frame.width() * 4,
+                      surface->format->format, target, surface->pitch);
+    rects.push_back({part.x, part.y, part.width, part.height});
+  }
+  SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
 }
 
 Yardstick plainCairoBlits(Stage& stage) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/Comparison.h"
+#include "platform/display/Geometry.h"
 
 struct SDL_Window;
 
@@ -36,6 +37,8 @@ class Presenter {
 
   /// Converts the frame into the window's pixels and shows it, as the game's window does.
   void present(const Picture& frame);
+  /// The same for the areas of it that changed.
+  void present(const Picture& frame, const std::vector<PixelRect>& areas);
 
  private:
   SDL_Window* window;

@@ -193,8 +193,8 @@ void DrawList::addPicture(const Picture& picture, const DrawState& state) {
   }
   const Matrix matrix = state.matrix.isAxisAligned() ? fitToPixels(picture, state.matrix) : linearPart(state.matrix);
   addRaster({RasterKey().with(picture.revision()), keyOf(matrix, state.draft), state.draft},
-            coveringPixels(matrix.apply(bounds)),
-            state, [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix, state.draft); });
+            coveringPixels(matrix.apply(bounds)), state,
+            [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix, state.draft); });
 }
 
 void DrawList::addGraphics(const Graphics& graphics, const DrawState& state) {
