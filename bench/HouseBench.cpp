@@ -180,7 +180,7 @@ void wheelNotch(benchmark::State& state) {
     for (bool rested = false; !rested; ++frames) {
       atPace([&] {
         house.frames(1);
-        rested = !view.drawnAsDraft();
+        rested = view.zoomHasRested();
         house.renderer->render();
       });
     }

@@ -273,9 +273,10 @@ TEST_F(RendererTest, APictureUnpackedAheadOfItsShowingIsKeptWithinTheBudgetUntil
   EXPECT_EQ(reads, 1);
 }
 
-// A notch of the wheel draws the view as a draft at once and smoothly once the zoom has rested, while something else
-// changes in every frame. The pictures need more than the budget keeps between drawings, and less than a drawing may
-// take; they are read once for both, and let go of afterwards.
+// A zoom from rest, as by a notch of the wheel, is drawn smoothly at once, and needs nothing more once it rests. A zoom
+// that goes on is drawn as a draft and smoothly once it rests, while something else changes in every frame. The
+// pictures need more than the budget keeps between drawings, and less than a drawing may take; they are read once for
+// the draft and the smooth picture, and let go of afterwards.
 TEST_F(RendererTest, AZoomReadsItsPicturesOnceForTheDraftAndTheRestedPicture) {
   constexpr int SIDE = 1024;
   constexpr int COUNT = 10;
@@ -297,10 +298,19 @@ TEST_F(RendererTest, AZoomReadsItsPicturesOnceForTheDraftAndTheRestedPicture) {
   auto mover = stage().addNew<Bitmap>(plain(4, 4, RED).get());
   Renderer renderer(stage(), options.width, options.height);
   renderer.render();
+
+  act([&] { view->setZoom(1.2); });
+  EXPECT_FALSE(renderer.render().empty());
+  advanceMs(200);
+  ASSERT_TRUE(view->zoomHasRested());
+  EXPECT_TRUE(renderer.render().empty());
+
+  act([&] { view->setZoom(1.4); });
+  renderer.render();
   act([&] { view->setZoom(1.5); });
   renderer.render();
   const int drafted = reads;
-  for (int frame = 0; view->drawnAsDraft(); ++frame) {
+  for (int frame = 0; !view->zoomHasRested(); ++frame) {
     act([&] { mover->setX(frame); });
     frames(1);
     renderer.render();
