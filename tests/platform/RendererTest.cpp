@@ -289,7 +289,7 @@ TEST_F(RendererTest, AZoomReadsItsPicturesOnceForTheDraftAndTheRestedPicture) {
     const std::string png = plain(SIDE / Picture::SHARP, SIDE / Picture::SHARP, 0xFF000000 | anyColor())->encodePng();
     auto bitmap = view->backgroundLayer()->addNew<Bitmap>(Picture::packed(png, 1, [png, &reads] {
                                                             ++reads;
-                                                            return png;
+                                                            return std::string(png);
                                                           }).get());
     // Large enough that the smooth picture is sampled from the picture itself, not from a halved copy.
     bitmap->setScale(0.6);
