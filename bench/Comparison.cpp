@@ -1,6 +1,9 @@
 #include "bench/Comparison.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include <time.h>
 
 namespace velmora {
 
@@ -22,6 +25,45 @@ void compare(benchmark::State& state, const std::function<void()>& work, const s
   }
   for (std::size_t index = 0; index < yardsticks.size(); ++index) {
     state.counters["x " + yardsticks[index].name] = total / totals[index];
+  }
+}
+
+double cpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+namespace {
+
+double cpuSecondsFor(const std::function<void()>& work) {
+  const double start = cpuSeconds();
+  work();
+  return cpuSeconds() - start;
+}
+
+double median(std::vector<double> values) {
+  const auto middle = values.begin() + std::ssize(values) / 2;
+  std::ranges::nth_element(values, middle);
+  return *middle;
+}
+
+}  // namespace
+
+void compareCpu(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks) {
+  work();
+  std::vector<double> times;
+  std::vector<std::vector<double>> yardstickTimes(yardsticks.size());
+  for ([[maybe_unused]] const auto iteration : state) {
+    times.push_back(cpuSecondsFor(work));
+    state.SetIterationTime(times.back());
+    for (std::size_t index = 0; index < yardsticks.size(); ++index) {
+      yardstickTimes[index].push_back(cpuSecondsFor(yardsticks[index].work));
+    }
+  }
+  if (times.empty()) return;
+  for (std::size_t index = 0; index < yardsticks.size(); ++index) {
+    state.counters["x " + yardsticks[index].name] = median(times) / median(yardstickTimes[index]);
   }
 }
 

@@ -18,5 +18,10 @@ double secondsFor(const std::function<void()>& work);
 
 /// Reports the time of `work`, and its ratio to each yardstick.
 void compare(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks = {});
+/// The processor's time of all the process's threads.
+double cpuSeconds();
+/// The same as `compare` in the processor's time of the whole process, with ratios of the medians, which a busy machine
+/// or an odd frame moves far less than a total.
+void compareCpu(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks);
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "houseview/map/HouseModelBase.h"
 #include "platform/core/Random.h"
 #include "platform/display/Renderer.h"
+#include "platform/iso/IsoView.h"
 #include "shell/manager/GameDataManager.h"
 #include "support/HouseDriver.h"
 #include "support/Paths.h"
@@ -48,11 +49,11 @@ class FurnishedHouse : public HouseDriver {
     renderer->render();
   }
 
-  /// One frame of the pointer swinging about its point, on whole pixels as a mouse reports it.
-  void swing(Point centre) {
+  /// One frame of the pointer swinging about its point, on whole pixels as a mouse reports it. Answers what changed.
+  const std::vector<PixelRect>& swing(Point centre) {
     const Point point = centre + Point{std::sin(++step / 8.0), std::cos(step / 8.0)} * 90;
     movePointer({std::round(point.x), std::round(point.y)});
-    renderer->render();
+    return renderer->render();
   }
 
   std::unique_ptr<Renderer> renderer;
@@ -99,6 +100,7 @@ class FurnishedHouse : public HouseDriver {
 constexpr Point MIDDLE{640, 360};
 constexpr int MAX_SLIDE_FRAMES = 60;
 constexpr int LOOK_ON_FRAMES = 2 * Stage::FRAMES_PER_SECOND;
+constexpr std::chrono::microseconds FRAME{1'000'000 / Stage::FRAMES_PER_SECOND};
 
 std::vector<Yardstick> frameYardsticks(FurnishedHouse& house) {
   return {plainCairoBlits(house.stage()), sdlPreScaled(house.stage()), sdlScaling(house.stage())};
@@ -114,10 +116,21 @@ void measureSwinging(benchmark::State& state, FurnishedHouse& house, Point grip)
       state, [&] { house.swing(grip); }, yardsticks);
 }
 
+// Each frame is shown in a window. A pan changes the whole frame, so the least that it can cost takes in the window's
+// conversion of all of it.
 void panning(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
-  measureSwinging(state, house, MIDDLE);
+  Presenter presenter(house.options.width, house.options.height);
+  house.press(MIDDLE);
+  house.settle();
+  auto yardsticks = frameYardsticks(house);
+  yardsticks.push_back({"frame shift", [&, shift = frameShift(house.stage()).work] {
+                          shift();
+                          presenter.present(house.renderer->frame());
+                        }});
+  compare(
+      state, [&] { presenter.present(house.renderer->frame(), house.swing(MIDDLE)); }, yardsticks);
 }
 
 void dragging(benchmark::State& state) {
@@ -138,8 +151,44 @@ void zooming(benchmark::State& state) {
     house.renderer->render();
   };
   auto yardsticks = frameYardsticks(house);
-  yardsticks.push_back(cairoScaling(house.stage()));
+  // Until the zoom rests, its frames are drafts, whose pictures are sampled at the nearest pixel.
+  yardsticks.push_back(cairoScaling(house.stage(), "Cairo same filter", false));
+  yardsticks.push_back(cairoScaling(house.stage(), "Cairo bilinear", true));
   compare(state, zoom, yardsticks);
+}
+
+// A notch of the wheel, now in and now out, and the frames that follow it at the game's pace until the zoom has rested
+// and its smooth picture is on screen: the processor's time of all threads, against a frame of Cairo drawing the same
+// bitmaps as smoothly.
+void wheelNotch(benchmark::State& state) {
+  FurnishedHouse house(state);
+  house.enter();
+  const auto& view = dynamic_cast<const IsoView&>(house.map().mapContainer());
+  int turn = 1;
+  int frames = 0;
+  const auto atPace = [&](const std::function<void()>& frame) {
+    const auto due = std::chrono::steady_clock::now() + FRAME;
+    frame();
+    std::this_thread::sleep_until(due);
+  };
+  const auto notch = [&] {
+    frames = 1;
+    atPace([&] {
+      house.wheel(MIDDLE, turn = -turn);
+      house.renderer->render();
+    });
+    for (bool rested = false; !rested; ++frames) {
+      atPace([&] {
+        house.frames(1);
+        rested = view.zoomHasRested();
+        house.renderer->render();
+      });
+    }
+  };
+  // The residents' poses are unpacked and scaled once, as they are first seen.
+  for (int step = 0; step < LOOK_ON_FRAMES; ++step) atPace([&] { house.frames(1); });
+  compareCpu(state, notch, {cairoScaling(house.stage(), "Cairo frame", true)});
+  state.counters["frames"] = frames;
 }
 
 void residentsWalking(benchmark::State& state) {
@@ -207,7 +256,7 @@ void pointerMoves(benchmark::State& state) {
       house.renderer->render();
     };
   };
-  compare(state, frameWith(8), {{"one move", frameWith(1)}});
+  compareCpu(state, frameWith(8), {{"one move", frameWith(1)}});
 }
 
 // A whole frame, changed, shown in a window.
@@ -216,12 +265,6 @@ void presenting(benchmark::State& state) {
   house.enter();
   Presenter presenter(house.options.width, house.options.height);
   compare(state, [&] { presenter.present(house.renderer->frame()); }, {plainCairoBlits(house.stage())});
-}
-
-double cpuSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-  return time.tv_sec + time.tv_nsec / 1e9;
 }
 
 // The processor's time, of all threads, for the whole slide of the shop onto the screen, frame by frame, from the tap
@@ -417,6 +460,7 @@ BENCHMARK(memoryAfterLongPlay)->Name("random play/memory")->UseManualTime()->Uni
 BENCHMARK(panning)->Name("house/panning")->Apply(forEachHouse)->Iterations(150);
 BENCHMARK(dragging)->Name("house/dragging")->Apply(forEachHouse)->Iterations(150);
 BENCHMARK(zooming)->Name("house/zooming")->Apply(forEachHouse)->Iterations(60);
+BENCHMARK(wheelNotch)->Name("house/wheel notch")->Apply(forEachHouse)->Iterations(20);
 BENCHMARK(residentsWalking)->Name("house/residents walking")->Apply(forEachHouse)->Iterations(100);
 BENCHMARK(idle)->Name("house/idle, residents walking")->Apply(forEachHouse)->Iterations(200);
 BENCHMARK(depthSorting)->Name("house/depth sort")->Apply(forEachHouse)->Iterations(30);

@@ -8,6 +8,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DrawList.h"
+#include "platform/display/Picture.h"
 #include "platform/display/Stage.h"
 
 namespace velmora {
@@ -158,7 +159,9 @@ class SdlSprites : SdlSoftware {
 /// Each bitmap's stored pixels, drawn through its whole transform, as a renderer without scaled copies would.
 class CairoScaling {
  public:
-  explicit CairoScaling(Stage& stage) : screen({0, 0, stage.stageWidth(), stage.stageHeight()}) {
+  CairoScaling(Stage& stage, bool smooth)
+      : screen({0, 0, stage.stageWidth(), stage.stageHeight()}),
+        filter(smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST) {
     const Rect whole{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
     forEachBitmap(stage, [&](const Bitmap& bitmap) {
       if (!bitmap.globalBounds().intersects(whole)) return;
@@ -176,7 +179,7 @@ class CairoScaling {
       cairo_transform(context.get(), &toScreen);
       cairo_scale(context.get(), 1.0 / density, 1.0 / density);
       cairo_set_source_surface(context.get(), surface.get(), 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+      cairo_pattern_set_filter(cairo_get_source(context.get()), filter);
       cairo_paint(context.get());
       cairo_restore(context.get());
     }
@@ -205,6 +208,7 @@ class CairoScaling {
   };
 
   Raster screen;
+  cairo_filter_t filter;
   std::vector<Sprite> sprites;
 };
 
@@ -251,13 +255,22 @@ Presenter::~Presenter() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Presenter::present(const Picture& frame) {
+void Presenter::present(const Picture& frame) { present(frame, {frame.rect()}); }
+
+void Presenter::present(const Picture& frame, const std::vector<PixelRect>& areas) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;
-  SDL_ConvertPixels(std::min(surface->w, frame.width()), std::min(surface->h, frame.height()), SDL_PIXELFORMAT_RGB888,
-                    frame.storedPixels().data(), frame.width() * 4, surface->format->format, surface->pixels,
-                    surface->pitch);
-  SDL_UpdateWindowSurface(window);
+  std::vector<SDL_Rect> rects;
+  for (const PixelRect& area : areas) {
+    const PixelRect part = area.intersection({0, 0, surface->w, surface->h});
+    auto* target =
+        static_cast<std::byte*>(surface->pixels) + part.y * surface->pitch + part.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_RGB888,
+                      &frame.storedPixels()[std::size_t(part.y) * frame.width() + part.x], frame.width() * 4,
+                      surface->format->format, target, surface->pitch);
+    rects.push_back({part.x, part.y, part.width, part.height});
+  }
+  SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
 }
 
 Yardstick plainCairoBlits(Stage& stage) {
@@ -276,8 +289,8 @@ Yardstick frameShift(Stage& stage) {
   return {"frame shift", [shift = std::make_shared<FrameShift>(stage)] { shift->draw(); }};
 }
 
-Yardstick cairoScaling(Stage& stage) {
-  return {"Cairo scaling", [sprites = std::make_shared<CairoScaling>(stage)] { sprites->draw(); }};
+Yardstick cairoScaling(Stage& stage, std::string name, bool smooth) {
+  return {std::move(name), [sprites = std::make_shared<CairoScaling>(stage, smooth)] { sprites->draw(); }};
 }
 
 }  // namespace velmora

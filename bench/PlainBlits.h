@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/Comparison.h"
+#include "platform/display/Geometry.h"
 
 struct SDL_Window;
 
@@ -22,8 +23,9 @@ Yardstick sdlPreScaled(Stage& stage);
 Yardstick sdlScaling(Stage& stage);
 /// Moving a whole frame of the stage's size by a few pixels: the least that a frame of panning can cost.
 Yardstick frameShift(Stage& stage);
-/// Cairo drawing the stage's bitmaps straight from their stored pixels, through a scaled matrix.
-Yardstick cairoScaling(Stage& stage);
+/// Cairo drawing the stage's bitmaps straight from their stored pixels, through a scaled matrix, sampled as the game
+/// samples a quick draft (`smooth` false) or a picture at rest.
+Yardstick cairoScaling(Stage& stage, std::string name, bool smooth);
 
 /// A window of SDL's, on the display if there is one and else on nothing, that is shown whole frames.
 class Presenter {
@@ -35,6 +37,8 @@ class Presenter {
 
   /// Converts the frame into the window's pixels and shows it, as the game's window does.
   void present(const Picture& frame);
+  /// The same for the areas of it that changed.
+  void present(const Picture& frame, const std::vector<PixelRect>& areas);
 
  private:
   SDL_Window* window;

@@ -67,16 +67,59 @@ constexpr Route ROUTES[] = {
     {CallName::OPEN_MAIL, mails::open},
 };
 
-/// A damaged file is set aside, so that the server goes on with a new one and the players only lose their friends.
+using Layout = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+/// The names and types of the columns of each table.
+Layout layoutOf(Database& db) {
+  Layout layout;
+  for (const Json& table :
+       db.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", {}))
+    for (const Json& column : db.rows("SELECT name, type FROM pragma_table_info(?1)", {table[0]}))
+      layout[json::toText(table[0])].push_back(json::toText(column[0]) + " " + json::toText(column[1]));
+  return layout;
+}
+
+/// Each of the file's tables that this server uses must have exactly the columns of the schema; the tables that it
+/// lacks are made.
+bool hasOurLayout(Database& db) {
+  static const Layout expected = [] {
+    Database reference(":memory:");
+    reference.runScript(SCHEMA);
+    return layoutOf(reference);
+  }();
+  return std::ranges::all_of(layoutOf(db), [](const auto& table) {
+    const auto ours = expected.find(table.first);
+    return ours == expected.end() || ours->second == table.second;
+  });
+}
+
+std::string problemWith(Database& db) {
+  if (!db.isSound()) return "is damaged";
+  if (!hasOurLayout(db)) return "has tables of another layout";
+  return {};
+}
+
+/// A damaged file, or one of another layout, is set aside, so that the server goes on with a new one and the players
+/// only lose their friends. A path that cannot hold a file is named, since nothing here can mend it.
 Database openDatabase(const std::filesystem::path& file) {
   std::error_code missing;
-  if (std::filesystem::exists(file, missing)) {
-    if (Database existing(file); existing.isSound()) return existing;
-    setAside(file, "velmora-server", "is damaged and a new database is started");
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-      std::filesystem::remove(std::filesystem::path(file) += suffix, missing);
+  const auto status = std::filesystem::status(file, missing);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw std::runtime_error(fmt::format("{} cannot hold the database, since it is no file", file.string()));
+  try {
+    if (std::filesystem::exists(status)) {
+      Database existing(file);
+      const auto problem = problemWith(existing);
+      if (problem.empty()) return existing;
+      if (!setAside(file, "velmora-server", problem + " and a new database is started"))
+        throw std::runtime_error("it " + problem + " and cannot be set aside");
+      for (const char* suffix : {"-journal", "-wal", "-shm"})
+        std::filesystem::remove(std::filesystem::path(file) += suffix, missing);
+    }
+    return Database(file);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("cannot keep the database in {}: {}", file.string(), error.what()));
   }
-  return Database(file);
 }
 
 bool equalInConstantTime(std::string_view a, std::string_view b) {

@@ -1,6 +1,8 @@
 // How a call fails: a handler throws a `Refusal`, which undoes all it did and becomes the code of the reply.
 #pragma once
 
+#include <string>
+
 #include "platform/wire/ServerCode.h"
 
 namespace velmora::server {
@@ -9,6 +11,8 @@ using Code = ServerCode;
 
 struct Refusal {
   Code code;
+  /// For the caller's log, when the code alone does not say what was wrong.
+  std::string reason;
 };
 
 inline void require(bool condition, Code otherwise) {

@@ -2,48 +2,110 @@
 
 #include <future>
 #include <thread>
+// Asio's coroutines use std::exchange without including its header.
+#include <utility>
 
+#include <boost/asio.hpp>
+#include <boost/beast.hpp>
 #include <fmt/format.h>
-#include <httplib.h>
 
+#include "server/Admission.h"
 #include "server/Api.h"
 
 namespace velmora::server {
 namespace {
 
-// Each connection holds a worker until it is answered or times out: enough of them that a few slow or idle callers
-// leave room for the game.
-constexpr std::size_t WORKER_THREADS = 32;
-constexpr time_t READ_TIMEOUT_SECONDS = 2;
-constexpr int NOT_FOUND = 404;
-constexpr int METHOD_NOT_ALLOWED = 405;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::awaitable;
+using asio::ip::tcp;
+using namespace std::chrono_literals;
 
-/// By hand, since the library refuses to parse a form as long as a save, and puts no bound on a chunked body.
-std::string readEnvelope(const httplib::Request& request, const httplib::ContentReader& read) {
-  require(!request.is_multipart_form_data(), Code::MALFORMED);
-  std::string body;
-  const bool complete = read([&body](const char* bytes, std::size_t count) {
-    return body.append(bytes, count).size() <= StandInServer::MAX_BODY_BYTES;
-  });
-  require(complete, Code::TOO_LARGE);
+// One thread does all the reading and writing, and never waits for the database: the handlers run on a few workers of
+// their own, so that a slow transaction only holds up the calls behind it.
+constexpr std::size_t WORKER_THREADS = 4;
 
-  httplib::Params fields;
-  httplib::detail::parse_query_text(body, fields);
-  const auto found = fields.find("s");
-  require(found != fields.end(), Code::MALFORMED);
-  return std::move(found->second);
+// A request must arrive whole within its time, however slowly it trickles: the headers in a few seconds, the body in
+// a time that grows with its length.
+constexpr auto HEADER_TIME = 5s;
+constexpr auto BODY_BASE_TIME = 5s;
+constexpr std::size_t MIN_BYTES_PER_SECOND = 128 << 10;
+constexpr std::uint32_t HEADER_BYTES = 16 << 10;
+
+// The game itself opens a few dozen at a time when it shows a page of pictures. Beyond the caps a connection is closed
+// at once, before it can hold anything.
+constexpr std::size_t MAX_CONNECTIONS = 768;
+constexpr std::size_t MAX_CONNECTIONS_PER_ADDRESS = 64;
+/// What the bodies of all requests in flight may hold together, a few of the largest.
+constexpr std::size_t MAX_BODIES_IN_FLIGHT = 8 * StandInServer::MAX_BODY_BYTES;
+/// When the process has no descriptor left, accepting again at once would only spin.
+constexpr auto ACCEPT_PAUSE = 50ms;
+constexpr std::size_t DRAIN_CHUNK = 16 << 10;
+
+constexpr auto FORM = "application/x-www-form-urlencoded";
+
+std::chrono::steady_clock::duration timeFor(std::size_t bytes) {
+  return BODY_BASE_TIME + std::chrono::seconds(bytes / MIN_BYTES_PER_SECOND);
 }
 
-httplib::Server::HandlerResponse refuseOtherMethods(const httplib::Request& request, httplib::Response& response) {
-  if (request.method == "GET" || request.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
-  response.status = METHOD_NOT_ALLOWED;
-  return httplib::Server::HandlerResponse::Handled;
+int hexDigit(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return -1;
 }
 
-/// The library's own choice would let a second server share a port that is in use.
-void reuseAddressOnly(socket_t socket) {
-  const int on = 1;
-  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+/// Undoes the escapes of a URL or a form; nothing when one of them is broken.
+std::optional<std::string> percentDecode(std::string_view encoded) {
+  std::string value;
+  value.reserve(encoded.size());
+  for (std::size_t index = 0; index < encoded.size(); ++index) {
+    if (encoded[index] == '+') {
+      value += ' ';
+    } else if (encoded[index] != '%') {
+      value += encoded[index];
+    } else {
+      const int high = index + 2 < encoded.size() ? hexDigit(encoded[index + 1]) : -1;
+      const int low = high >= 0 ? hexDigit(encoded[index + 2]) : -1;
+      if (low < 0) return std::nullopt;
+      value += static_cast<char>(high * 16 + low);
+      index += 2;
+    }
+  }
+  return value;
+}
+
+/// The value of one field of a URL-encoded form; nothing when the form has no such field or it is not well encoded.
+std::optional<std::string> formField(std::string_view form, std::string_view name) {
+  for (std::size_t start = 0; start <= form.size();) {
+    const auto end = std::min(form.find('&', start), form.size());
+    const auto pair = form.substr(start, end - start);
+    const auto equals = pair.find('=');
+    if (pair.substr(0, equals) == name)
+      return percentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+std::string_view plain(beast::string_view text) { return {text.data(), text.size()}; }
+
+using Request = http::request<http::string_body>;
+using Response = http::response<http::string_body>;
+
+Response jsonReply(const Request& request, http::status status, const Json& body) {
+  Response response(status, request.version());
+  response.set(http::field::content_type, "application/json");
+  response.body() = json::dump(body);
+  return response;
+}
+
+/// Refused before the body is read, so the connection cannot serve another request.
+Response refusal(const Request& request, http::status status, Code code) {
+  Response response = jsonReply(request, status, {{"code", code}});
+  response.keep_alive(false);
+  return response;
 }
 
 }  // namespace
@@ -51,39 +113,32 @@ void reuseAddressOnly(socket_t socket) {
 class StandInServer::Listener {
  public:
   explicit Listener(Options given) : options(std::move(given)) {
-    bind();
-    thread = std::async(std::launch::async, [this] {
-      open();
-      route();
-      http.listen_after_bind();
-    });
+    const tcp::endpoint endpoint(asio::ip::make_address(options.address), static_cast<std::uint16_t>(options.port));
+    boost::system::error_code error;
+    acceptor.open(endpoint.protocol(), error);
+    // Reusing the address lets a restarted server take its port at once; no second server can share it.
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) throw std::runtime_error("cannot listen on that port of " + options.address);
+    options.port = acceptor.local_endpoint().port();
+
+    asio::post(workers, [this] { open(); });
+    asio::co_spawn(io, accept(), asio::detached);
+    loop = std::thread([this] { io.run(); });
   }
 
+  /// Calls that are being answered are finished, and the rest are dropped with their connections.
   ~Listener() {
-    using namespace std::chrono_literals;
-    // The library overhears a stop that comes before it listens.
-    while (!http.is_running() && thread.wait_for(1ms) == std::future_status::timeout) {
-    }
-    http.stop();
-    thread.wait();
+    io.stop();
+    loop.join();
+    workers.join();
   }
 
   std::string url() const { return fmt::format("http://{}:{}", options.address, options.port); }
   Api& api() const { return *opened.get(); }
 
  private:
-  void bind() {
-    http.set_tcp_nodelay(true).set_socket_options([this](socket_t socket) { reuseAddressOnly(listening = socket); });
-    if (options.port == 0) {
-      options.port = http.bind_to_any_port(options.address);
-    } else if (!http.bind_to_port(options.address, options.port)) {
-      options.port = -1;
-    }
-    if (options.port < 0) throw std::runtime_error("cannot listen on that port of " + options.address);
-    // The library's queue of five overflows when a page of avatars is fetched, and each dropped caller waits a second.
-    listen(listening, SOMAXCONN);
-  }
-
   void open() {
     try {
       opening.set_value(std::make_unique<Api>(options.dataDir, options.contentDir, options.secret));
@@ -92,31 +147,132 @@ class StandInServer::Listener {
     }
   }
 
-  void route() {
-    http.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
-    // An idle connection would hold a worker, and with it the end of the game.
-    http.set_keep_alive_max_count(1).set_payload_max_length(MAX_BODY_BYTES);
-    http.set_read_timeout(READ_TIMEOUT_SECONDS, 0).set_keep_alive_timeout(READ_TIMEOUT_SECONDS);
-    http.set_pre_routing_handler(refuseOtherMethods);
-    http.Post(".*", [this](const auto& request, auto& response, const httplib::ContentReader& read) {
-      response.set_content(json::dump(replyTo(request, read)), "application/json");
-    });
-    http.Get("/([^/]+)/picture", [this](const auto& request, auto& response) {
-      const auto png = api().picture(request.matches[1]);
-      if (png.empty()) response.status = NOT_FOUND;
-      response.set_content(png, "image/png");
-    });
+  awaitable<void> accept() {
+    asio::steady_timer pause(io);
+    for (;;) {
+      boost::system::error_code error;
+      tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(asio::use_awaitable, error));
+      if (error == asio::error::operation_aborted) co_return;
+      if (error) {
+        pause.expires_after(ACCEPT_PAUSE);
+        co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+        continue;
+      }
+      const auto peer = socket.remote_endpoint(error);
+      auto admitted = error ? std::nullopt : admission.connection(peer.address().to_string());
+      if (!admitted) continue;
+      socket.set_option(tcp::no_delay(true), error);
+      asio::co_spawn(io, serve(beast::tcp_stream(std::move(socket)), std::move(*admitted)), asio::detached);
+    }
   }
 
-  Json replyTo(const httplib::Request& request, const httplib::ContentReader& read) const {
+  /// The grant is held for as long as the connection.
+  awaitable<void> serve(beast::tcp_stream stream, Admission::Grant /*held*/) {
+    beast::flat_buffer buffer;
+    for (bool again = true; again;) {
+      http::request_parser<http::string_body> parser;
+      parser.header_limit(HEADER_BYTES);
+      parser.body_limit(MAX_BODY_BYTES);
+      stream.expires_after(HEADER_TIME);
+      boost::system::error_code error;
+      co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+      // The parser weighs a declared length against the limit as soon as it has the headers.
+      if (error && error != http::error::body_limit) co_return;
+
+      // Not a conditional expression: GCC 12 mishandles a co_await inside one.
+      Response response;
+      if (error)
+        response = refusal(parser.get(), http::status::payload_too_large, Code::TOO_LARGE);
+      else
+        response = co_await answer(stream, buffer, parser);
+      again = response.keep_alive() && parser.is_done();
+      response.prepare_payload();
+      stream.expires_after(timeFor(response.body().size()));
+      co_await http::async_write(stream, response, asio::use_awaitable);
+      if (!parser.is_done()) co_await drain(stream);
+    }
+    boost::system::error_code ignored;
+    stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  }
+
+  /// Reads the body unless it is refused, and leaves it unread when it is.
+  awaitable<Response> answer(beast::tcp_stream& stream, beast::flat_buffer& buffer,
+                             http::request_parser<http::string_body>& parser) {
+    const auto& head = parser.get();
+    const bool keepAlive = head.keep_alive();
+    const auto refused = [&head](http::status status, Code code) { return refusal(head, status, code); };
+    if (head.method() != http::verb::get && head.method() != http::verb::post)
+      co_return refused(http::status::method_not_allowed, Code::NOT_FOUND);
+
+    const auto length = parser.content_length();
+    // A chunked body tells its length only at its end, so it is granted the most that any body may hold.
+    const std::size_t expected = length ? *length : (parser.chunked() ? MAX_BODY_BYTES : 0);
+    const auto held = admission.body(expected);
+    if (!held) co_return refused(http::status::service_unavailable, Code::BUSY);
+    if (!parser.is_done()) {
+      stream.expires_after(timeFor(expected));
+      boost::system::error_code error;
+      co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+      if (error == http::error::body_limit) co_return refused(http::status::payload_too_large, Code::TOO_LARGE);
+      if (error) throw boost::system::system_error(error);
+    }
+
+    Request request = parser.release();
+    Response response = co_await asio::co_spawn(
+        workers, [this, &request]() -> awaitable<Response> { co_return respond(request); }, asio::use_awaitable);
+    response.keep_alive(keepAlive);
+    co_return response;
+  }
+
+  /// Reads what a refused caller still sends until it is done or out of time, so that it gets to read the answer.
+  /// Closing the sending side first would make some callers give up writing before they read.
+  static awaitable<void> drain(beast::tcp_stream& stream) {
+    boost::system::error_code error;
+    stream.expires_after(timeFor(MAX_BODY_BYTES));
+    std::array<char, DRAIN_CHUNK> discarded{};
+    while (!error)
+      co_await stream.async_read_some(asio::buffer(discarded), asio::redirect_error(asio::use_awaitable, error));
+  }
+
+  Response respond(const Request& request) const {
+    const std::string_view target = plain(request.target());
+    if (request.method() == http::verb::get) return picture(request, target);
+    return jsonReply(request, http::status::ok, replyTo(request, target));
+  }
+
+  Response picture(const Request& request, std::string_view target) const {
+    static constexpr std::string_view SUFFIX = "/picture";
+    const auto path = target.substr(0, target.find('?'));
+    const auto id = path.size() > 1 && path.ends_with(SUFFIX) ? path.substr(1, path.size() - 1 - SUFFIX.size()) : "";
+    Response response(http::status::not_found, request.version());
+    if (const auto socialId = percentDecode(id); socialId && !id.empty() && id.find('/') == std::string_view::npos) {
+      try {
+        response.body() = api().picture(*socialId);
+      } catch (const std::exception&) {
+        // A server whose opening failed has no pictures either.
+        response.body().clear();
+      }
+    }
+    if (!response.body().empty()) response.result(http::status::ok);
+    response.set(http::field::content_type, "image/png");
+    return response;
+  }
+
+  Json replyTo(const Request& request, std::string_view target) const {
     try {
-      const Api::Request call{.path = request.path,
-                              .envelope = readEnvelope(request, read),
-                              .origin = "http://" + request.get_header_value("Host"),
+      const auto type = plain(request[http::field::content_type]);
+      require(type.empty() || type.starts_with(FORM), Code::MALFORMED);
+      auto envelope = formField(request.body(), "s");
+      require(envelope.has_value(), Code::MALFORMED);
+      const Api::Request call{.path = std::string(target.substr(0, target.find('?'))),
+                              .envelope = std::move(*envelope),
+                              .origin = "http://" + std::string(plain(request[http::field::host])),
                               .now = options.now()};
       return {{"code", 0}, {"data", api().handle(call)}};
     } catch (const Refusal& refusal) {
-      return {{"code", refusal.code}};
+      Json reply = {{"code", refusal.code}};
+      if (!refusal.reason.empty()) reply["msg"] = refusal.reason;
+      return reply;
     } catch (const std::exception& error) {
       fmt::print(stderr, "velmora-server: {}\n", error.what());
       return {{"code", Code::INTERNAL}};
@@ -126,9 +282,14 @@ class StandInServer::Listener {
   Options options;
   std::promise<std::unique_ptr<Api>> opening;
   std::shared_future<std::unique_ptr<Api>> opened = opening.get_future();
-  httplib::Server http;
-  socket_t listening = INVALID_SOCKET;
-  std::future<void> thread;
+  // The connections that the loop drops when it goes give their grants back, so the admission outlives it.
+  Admission admission{{.connections = MAX_CONNECTIONS,
+                       .connectionsPerAddress = MAX_CONNECTIONS_PER_ADDRESS,
+                       .bodyBytes = MAX_BODIES_IN_FLIGHT}};
+  asio::io_context io{1};
+  tcp::acceptor acceptor{io};
+  asio::thread_pool workers{WORKER_THREADS};
+  std::thread loop;
 };
 
 StandInServer::StandInServer(Options options) : listener(std::make_unique<Listener>(std::move(options))) {}

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Clock.h"
+#include "platform/wire/SavedData.h"
 #include "server/InviteCodes.h"
 #include "server/Mails.h"
 #include "server/Messages.h"
@@ -88,10 +89,15 @@ Json login(Call& call) {
 }
 
 Json save(Call& call) {
+  // The game always sends all of its user data, and the copy kept is what the next login offers back as a home.
+  Json kept = call.data;
+  if (kept.is_object()) kept.erase("forceSave");
+  if (auto damage = saved::damageIn(kept, {.maxLevel = call.seed.maxLevel}); !damage.empty())
+    throw Refusal{Code::MALFORMED, "the save " + std::move(damage)};
   remember(call, json::at(call.data, "user"));
   // The next login offers the further advanced copy back; it goes only when the player has decided against it.
   require(call.flag("forceSave") || levelOf(call.data) >= levelOf(call.savedData(call.me)), Code::OUTDATED_SAVE);
-  call.db.change("REPLACE INTO saves (uid, data) VALUES (?1, ?2)", {call.me.uid, json::dump(call.data)});
+  call.db.change("REPLACE INTO saves (uid, data) VALUES (?1, ?2)", {call.me.uid, json::dump(kept)});
   return standing(call);
 }
 

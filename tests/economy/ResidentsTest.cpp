@@ -1,3 +1,4 @@
+#include "base/controls/Icon.h"
 #include "economy/EconomyTest.h"
 #include "economy/residents/NPCModel.h"
 #include "economy/residents/NPCSettingPopup.h"
@@ -32,7 +33,7 @@ struct ResidentsTest : EconomyTest {
 
   void tapTile(const std::string& id) {
     const auto tiles = findAll<NPCUnit>();
-    tap(*std::ranges::find(tiles, id, [](const NPCUnit* tile) { return tile->data()->id(); }));
+    tap(*std::ranges::find(tiles, id, [](const NPCUnit* tile) { return tile->data() ? tile->data()->id() : ""; }));
   }
 
   /// From left to right.
@@ -89,6 +90,30 @@ TEST_F(ResidentsTest, RoomsStandInTheOrderOfBuildingAndANameStaysWithItsRoom) {
   tapCross();
   EXPECT_EQ(saved()["residents"]["r2"]["images"]["mia"], "");
   EXPECT_EQ(saved()["residents"]["r1"]["images"]["theo"], "Ted");
+}
+
+TEST_F(ResidentsTest, ARoomWithOneResidentShowsItsSecondTileEmpty) {
+  begin(3, [](Json& save) {
+    save["houses"]["beijing"]["rooms"]["r3"].update({{"status", 0}, {"buildIndex", 2}});
+    save["residents"]["r3"] = {{"images", {{"bruno", "Bruno"}}}, {"imageOn", {"bruno"}}};
+  });
+  openResidents();
+  tap(roomUnits().back());
+  ASSERT_EQ(nameField().text(), "Bruno");
+  auto tiles = findAll<NPCUnit>();
+  std::ranges::sort(tiles, {}, &DisplayObject::x);
+  ASSERT_EQ(tiles.size(), 2U) << "Both tiles show";
+  EXPECT_EQ(tiles.front()->data()->id(), "bruno");
+  const NPCUnit& empty = *tiles.back();
+  EXPECT_EQ(empty.data(), nullptr);
+  EXPECT_FALSE(empty.selected());
+  EXPECT_EQ(find<Icon>(tiles.back()), nullptr) << "and the empty one is clear";
+
+  tap(empty);
+  EXPECT_EQ(nameField().text(), "Bruno");
+  EXPECT_TRUE(tiles.front()->selected());
+  tapCross();
+  EXPECT_EQ(saved()["residents"]["r3"]["imageOn"], Json({"bruno"}));
 }
 
 TEST_F(ResidentsTest, ADamagedRecordLeavesAnEmptyPopupThatStillCloses) {

@@ -1,5 +1,6 @@
 #include "economy/EconomyTest.h"
 #include "economy/vip/VIPNoticePopup.h"
+#include "economy/vip/VIPPopup.h"
 #include "house/items/ItemsModel.h"
 #include "platform/extensions/LocalNetwork.h"
 #include "ui/info/VIPArea.h"
@@ -119,6 +120,7 @@ TEST_F(VIPTest, NothingIsTakenUnlessTheServerGrantsTheMembership) {
   EXPECT_THAT(spendLog(), IsEmpty());
 }
 
+// The cash is taken at the reply, so a wait that let the player buy again would sell a second week for the same cash.
 TEST_F(VIPTest, TheGameWaitsForTheReplyAndCashNeverGoesBelowZero) {
   reply(CallName::VIP, GRANTED);
   http.hold(VIP_PATH);
@@ -126,12 +128,14 @@ TEST_F(VIPTest, TheGameWaitsForTheReplyAndCashNeverGoesBelowZero) {
   buyWeek();
   openVIP();
   EXPECT_TRUE(isOnTop<LoadingPopup>());
+  EXPECT_EQ(find<VIPPopup>(), nullptr) << "Nothing more can be bought meanwhile";
 
   act([&] { player().setCash(5); });
   http.release(VIP_PATH);
   settle();
   EXPECT_EQ(find<LoadingPopup>(), nullptr);
   EXPECT_EQ(player().cash(), 0);
+  EXPECT_EQ(calls(CallName::VIP).size(), 1U);
 }
 
 }  // namespace

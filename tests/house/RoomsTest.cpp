@@ -51,6 +51,7 @@ TEST_F(RoomsTest, ARoomIsBuiltForCoinsAndFinishedEarlyForCash) {
   play();
   const int homeValue = player().homeValue();
   offerRoom("r3");
+  EXPECT_EQ(findText("Build the Kitchen?", &get<BuildRoomPopup>())->width(), 260);
   tap(get<BuildRoomPopup>().button());
   settle();
   tapNamed("CloseButton", &get<CostErrorPopup>());

@@ -191,6 +191,22 @@ TEST_F(ShoppingTest, AHeldPurchaseShowsAndOutlastsATapOnOtherFurniture) {
   EXPECT_EQ(findNamed("HeldMark"), nullptr) << "Closing the shop lets go of what was held";
 }
 
+TEST_F(ShoppingTest, TheHeldNoteTellsWhereEachKindOfThingGoes) {
+  begin();
+  openShop();
+  const auto name = [](const std::string& gid) { return Config::ITEMS().getItemVO(gid)->name(); };
+  const std::pair<std::string, std::string> notes[] = {
+      {SOFA, "Tap free floor to put down the " + name(SOFA)},
+      {"5510", "Tap a wall to put up the Window"},
+      {PAPER, "Tap a wall to try the " + name(PAPER) + " on it"},
+      {FLOOR, "Tap a room to try the " + name(FLOOR) + " on its floor"},
+  };
+  for (const auto& [gid, note] : notes) {
+    pickFromShop(gid);
+    EXPECT_THAT(texts(findNamed("HeldMark")), Contains(note)) << gid;
+  }
+}
+
 TEST_F(ShoppingTest, QuickTapsOnAClosingSellQuestionReachNothingBeneath) {
   begin();
   openShop();
@@ -426,9 +442,18 @@ TEST_F(ShoppingTest, ColoursOfTheLastCardButOneCanAllBeReached) {
   EXPECT_EQ(stage().targetAt(row.cards().back()->globalBounds().center()), row.cards().back());
 
   const auto unfolded = row.cards().size();
+  const double scrolled = row.x();
   closeShop();
   openShop();
   EXPECT_EQ(get<StuffUnitLayout>().cards().size(), unfolded) << "Opening the panel again keeps the colours open";
+
+  // A login that changes neither the offer nor its prices leaves the list as it was.
+  closeShop();
+  reply(CallName::LOGIN, {{"ucode", "1234"}});
+  leaveAndReturn(5);
+  openShop();
+  EXPECT_EQ(get<StuffUnitLayout>().cards().size(), unfolded);
+  EXPECT_EQ(get<StuffUnitLayout>().x(), scrolled);
 }
 
 TEST_F(ShoppingTest, DiscountsAndLaterItemsComeWithTheLogin) {

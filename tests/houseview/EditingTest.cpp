@@ -1,6 +1,7 @@
 #include "economy/residents/NPCModel.h"
 #include "house/items/ItemsModel.h"
 #include "houseview/MapEvents.h"
+#include "houseview/item/CareTip.h"
 #include "houseview/item/Wall.h"
 #include "houseview/map/HouseModelBase.h"
 #include "houseview/map/RoomManager.h"
@@ -98,9 +99,11 @@ TEST_F(EditingTest, ATableMovesAndTurnsWithWhatStandsOnIt) {
   EXPECT_GT(item(TULIPS).depth(), item(TABLE).depth());
 }
 
-TEST_F(EditingTest, ATurnedItemDroppedWhereItMayNotStandComesBackTurned) {
+// A placed item is picked up anew after its turn, so it comes back facing the new way; a purchase waiting to be bought
+// goes back to where and how it was first put down.
+TEST_F(EditingTest, ATurnedItemDroppedWhereItMayNotStandComesBackAsItWasPickedUp) {
   design();
-  const auto turnAndDropAway = [&](Item& turned) {
+  const auto turnAndDropAway = [&](Item& turned, bool staysTurned) {
     const Direction before = turned.itemData().o;
     tapMenu("rotate");
     const CellPoint cell = turned.tilePos();
@@ -109,14 +112,14 @@ TEST_F(EditingTest, ATurnedItemDroppedWhereItMayNotStandComesBackTurned) {
     for (const CellPoint away : {CellPoint{0, 12}, {40, 40}}) {
       dragItem(turned, away);
       EXPECT_EQ(turned.tilePos(), cell);
-      EXPECT_EQ(turned.itemData().o, facing);
+      EXPECT_EQ(turned.itemData().o, staysTurned ? facing : before);
     }
   };
   tapItem(item(ARMCHAIR));
-  turnAndDropAway(item(ARMCHAIR));
+  turnAndDropAway(item(ARMCHAIR), true);
   pickFromShop("1110");
   tap(pointOf({6, 8}));
-  turnAndDropAway(dynamic_cast<Item&>(*control().stuffPanelItem()));
+  turnAndDropAway(dynamic_cast<Item&>(*control().stuffPanelItem()), false);
 }
 
 TEST_F(EditingTest, ATurnIntoAWallIsRefused) {
@@ -217,6 +220,30 @@ TEST_F(EditingTest, APanelWhoseTimeIsUpDoesNotStay) {
   EXPECT_EQ(find<DeliverStatusPopup>(), nullptr);
 }
 
+// Only a thing still to be built gives way to the care mark over it: one on its way or waiting to be signed for is
+// what the tap is about.
+TEST_F(EditingTest, ACareMarkWinsOnlyOverAThingStillToBeBuilt) {
+  editConfig([](Json& data) { data["items"]["1530"]["deliverTime"] = 600; });
+  for (const DeliveryStatus status :
+       {DeliveryStatus::IS_DELIVERING, DeliveryStatus::WAIT_FOR_SIGN, DeliveryStatus::WAIT_FOR_BUILD}) {
+    givenSave([&](Json& save) {
+      addItem(save, 50, "1530", {14, 1}).update({{"deliveryStatus", status}, {"createTime", START_TIME}});
+      addItem(save, 51, "1140", {24, 11})["careStatus"] = 1;
+    });
+    play();
+    ASSERT_EQ(item(50).itemData().deliveryStatus, status);
+    const Point mark = item(51).tip()->globalBounds().center();
+    ASSERT_TRUE(item(50).hitTest(mark));
+    tap(mark);
+    const bool cared = advanceUntil([&] { return item(51).tip() == nullptr; }, 5000);
+    EXPECT_EQ(cared, status == DeliveryStatus::WAIT_FOR_BUILD) << static_cast<int>(status);
+    EXPECT_EQ(find<DeliverStatusPopup>() != nullptr, status == DeliveryStatus::IS_DELIVERING);
+    EXPECT_EQ(savedItem(50)["deliveryStatus"],
+              status == DeliveryStatus::WAIT_FOR_SIGN ? DeliveryStatus::NORMAL : status);
+    quit();
+  }
+}
+
 TEST_F(EditingTest, WildRecordsAreKeptOffTheMapWithoutHarm) {
   givenSave([](Json& save) {
     addItem(save, 50, "1010", {2'000'000'000, 5});
@@ -238,6 +265,14 @@ TEST_F(EditingTest, WildRecordsAreKeptOffTheMapWithoutHarm) {
   EXPECT_EQ(model<ItemsModel>().itemsInStorageList().size(), 2U);
   EXPECT_EQ(item(52).parent(), nullptr);
   EXPECT_EQ(savedItem(52)["status"], "1");
+  // What went to the storage is written there at once, and a later start finds it there as it was.
+  std::map<int, Json> stored;
+  for (const auto& thing : model<ItemsModel>().itemsInStorageList()) {
+    stored[thing->id] = savedItem(thing->id);
+    EXPECT_EQ(stored[thing->id]["status"], "0") << thing->id;
+  }
+  restart(60);
+  for (const auto& [id, record] : stored) EXPECT_EQ(savedItem(id), record);
   EXPECT_NE(item(70).parent(), nullptr);
   EXPECT_EQ(map().roomManager().wallList().size(), 8U);
 }
@@ -309,6 +344,20 @@ TEST_F(EditingTest, ResidentsWalkAmongTheFurnitureAndTellTheirNames) {
   EXPECT_EQ(get<NPCNameBar>().width(), get<TextField>(&get<NPCNameBar>()).width() + 10);
   tap(Point{30, 400});
   EXPECT_EQ(find<NPCNameBar>(), nullptr);
+}
+
+// However short the name, it starts where a longer one would, just inside the plate's left edge.
+TEST_F(EditingTest, AShortNameStandsAtTheLeftOfItsPlate) {
+  givenSave([](Json& save) { save["residents"]["r2"]["images"].front() = "Jo"; });
+  play();
+  tap(get<NPCAvatar>());
+  auto& bar = get<NPCNameBar>();
+  const DisplayObject& plate = *bar.children().front();
+  const auto& label = get<TextField>(&bar);
+  ASSERT_GT(plate.width(), label.width() + 10) << "The plate is no narrower than its picture allows";
+  EXPECT_EQ(label.x() - plate.x(), 5);
+  EXPECT_EQ(label.y() - plate.y(), 5);
+  EXPECT_EQ(plate.x(), -plate.width() / 2);
 }
 
 }  // namespace

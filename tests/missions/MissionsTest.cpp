@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -12,6 +15,7 @@
 #include "missions/activation/ActivateRules.h"
 #include "missions/popups/MissionNote.h"
 #include "missions/popups/MissionsPopup.h"
+#include "platform/core/Text.h"
 #include "platform/io/Desktop.h"
 #include "shell/account/AccountEvents.h"
 #include "shell/manager/FlagDataName.h"
@@ -81,6 +85,35 @@ TEST(MissionRules, Intervals) {
                                                       {"7", 7, true},      {"7", 8, false},    {"1-2-3", 2, false}};
   for (const auto& [interval, value, holds] : cases)
     EXPECT_EQ(MissionRulesUtil::isInterval(value, interval), holds) << value << " in " << interval;
+}
+
+// A room's missions count only what arrives in that room, so each of their deliveries says which room it is.
+TEST_F(MissionsTest, EveryDeliveryToOneRoomNamesIt) {
+  Json data;
+  editConfig([&](const Json& config) { data = config; });
+  const auto lower = [](std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+  };
+  for (const std::string locale : {"en_US", "zh_TW"}) {
+    const auto word = [&](const char* group, const std::string& key) {
+      return lower(json::toText(json::at(json::at(json::at(json::at(data, "languages"), group), key), locale)));
+    };
+    for (const Json& mission : json::elements(json::at(data, "missions"))) {
+      const std::string room = json::toText(json::at(json::at(mission, "attributes"), "room"));
+      if (room.empty()) continue;
+      const std::string mid = std::to_string(json::toInt(json::at(mission, "mid")));
+      const auto texts = split(word("mission_desc", mid), "#");
+      const auto& conditions = json::elements(json::at(mission, "conditions"));
+      ASSERT_EQ(texts.size(), conditions.size() + 1) << mid;
+      std::size_t index = 0;
+      for (const Json& condition : conditions) {
+        ++index;
+        if (json::toText(json::at(condition, "action")) != "deliver") continue;
+        EXPECT_THAT(texts[index], testing::HasSubstr(word("roomName", room))) << mid << " " << locale;
+      }
+    }
+  }
 }
 
 TEST_F(MissionsTest, EachRuleActivatesItsMission) {
@@ -255,7 +288,7 @@ TEST_F(MissionsTest, TheListLeadsToTheRoomAndTheShop) {
   givenSave([](Json& save) { save["missions"].erase(13); });
   play();
   openList();
-  EXPECT_NE(findText("Buy a plant  0/1"), nullptr);
+  EXPECT_NE(findText("Buy a plant for the living room  0/1"), nullptr);
   EXPECT_NE(findNamed("NewIcon"), nullptr);
   useNamed("SearchIcon");
   EXPECT_TRUE(map().roomManager().isBlink());
@@ -278,13 +311,17 @@ TEST_F(MissionsTest, ANoteStepsItsConditionsAndKeepsRoomForThePrizesUnderThem) {
   openList();
   MissionNote& note = get<MissionNote>();
   EXPECT_EQ(note.width(), 641) << "As wide as the list's window, so that its right edge shows";
-  std::vector<double> tops;
+  std::vector<const TextField*> lines;
   for (const auto& line : note.children()) {
-    if (line->name() == "condition") tops.push_back(line->y());
+    if (line->name() == "condition") lines.push_back(dynamic_cast<const TextField*>(line.get()));
   }
-  ASSERT_EQ(tops.size(), 2U);
-  EXPECT_EQ(tops[1] - tops[0], 26);
-  EXPECT_EQ(DisplayUtil::bottom(findNamed("prizes", &note)), tops[1] + 26 + 80);
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_EQ(lines[1]->y() - lines[0]->y(), 26);
+  // The last condition is narrowed to stand beside the prizes, and wraps; the prizes keep their room under its end.
+  const TextField& last = *lines[1];
+  ASSERT_EQ(last.numLines(), 2);
+  const double lastHeight = last.lineMetrics(1).box.bottom() - last.lineMetrics(0).box.y;
+  EXPECT_EQ(DisplayUtil::bottom(findNamed("prizes", &note)), last.y() + lastHeight + 80);
 }
 
 TEST_F(MissionsTest, ReplacedDataBringsItsOwnMissions) {

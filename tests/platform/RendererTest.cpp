@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Renderer.h"
+#include "platform/iso/IsoView.h"
 #include "support/Driver.h"
 
 namespace velmora {
@@ -270,6 +271,59 @@ TEST_F(RendererTest, APictureUnpackedAheadOfItsShowingIsKeptWithinTheBudgetUntil
   EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
   EXPECT_EQ(soon->pixel(SIDE / 2, SIDE / 2), BLUE);
   EXPECT_EQ(reads, 1);
+}
+
+// A zoom from rest, as by a notch of the wheel, is drawn smoothly at once, and needs nothing more once it rests. A zoom
+// that goes on is drawn as a draft and smoothly once it rests, while something else changes in every frame. The
+// pictures need more than the budget keeps between drawings, and less than a drawing may take; they are read once for
+// the draft and the smooth picture, and let go of afterwards.
+TEST_F(RendererTest, AZoomReadsItsPicturesOnceForTheDraftAndTheRestedPicture) {
+  constexpr int SIDE = 1024;
+  constexpr int COUNT = 10;
+  static_assert(COUNT * SIDE * SIDE > Picture::UNPACKED_BUDGET);
+  static_assert(COUNT * SIDE * SIDE < Picture::UNPACKED_BUDGET * 3 / 2);
+  auto view = stage().addNew<IsoView>(options.width, options.height);
+  view->setBackdrop(true);
+  int reads = 0;
+  for (int index = 0; index < COUNT; ++index) {
+    const std::string png = plain(SIDE / Picture::SHARP, SIDE / Picture::SHARP, 0xFF000000 | anyColor())->encodePng();
+    auto bitmap = view->backgroundLayer()->addNew<Bitmap>(Picture::packed(png, 1, [png, &reads] {
+                                                            ++reads;
+                                                            return std::string(png);
+                                                          }).get());
+    // Large enough that the smooth picture is sampled from the picture itself, not from a halved copy.
+    bitmap->setScale(0.6);
+    bitmap->moveTo(-150 + 8 * index, -100);
+  }
+  auto mover = stage().addNew<Bitmap>(plain(4, 4, RED).get());
+  Renderer renderer(stage(), options.width, options.height);
+  renderer.render();
+
+  act([&] { view->setZoom(1.2); });
+  EXPECT_FALSE(renderer.render().empty());
+  advanceMs(200);
+  ASSERT_TRUE(view->zoomHasRested());
+  EXPECT_TRUE(renderer.render().empty());
+
+  act([&] { view->setZoom(1.4); });
+  renderer.render();
+  act([&] { view->setZoom(1.5); });
+  renderer.render();
+  const int drafted = reads;
+  for (int frame = 0; !view->zoomHasRested(); ++frame) {
+    act([&] { mover->setX(frame); });
+    frames(1);
+    renderer.render();
+  }
+  EXPECT_EQ(reads, drafted);
+  EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
+  act([&] { mover->setX(0); });
+  renderer.render();
+  EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET);
+  view->setBackdrop(false);
+  Renderer fresh(stage(), options.width, options.height);
+  fresh.render();
+  EXPECT_TRUE(std::ranges::equal(renderer.frame().storedPixels(), fresh.frame().storedPixels()));
 }
 
 TEST_F(RendererTest, PicturesUnpackedAheadAreTheSameAsOnFirstUseAndOnlyAsManyAsTheBudgetHolds) {

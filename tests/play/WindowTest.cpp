@@ -41,6 +41,15 @@ TEST_F(WindowTest, TheGameStartsAnswersAClickRefusesASecondStartAndClosesCleanly
   std::vector<std::string> withoutDisplay = Process::withoutDevices();
   withoutDisplay.emplace_back("DISPLAY=");
   EXPECT_NE(Process(Process::game(options.profile.dataDir), withoutDisplay).wait(), 0);
+  // With a display the refusal waits in its box, and either signal still ends it, as it ends a game.
+  const std::vector<std::string> countWindows{"sh", "-c",
+                                              R"sh([ "$(xwininfo -root -tree | grep -c '"Velmora":')" -ge 2 ])sh"};
+  for (const int signal : {SIGTERM, SIGINT}) {
+    Process refused(Process::game(options.profile.dataDir), environment);
+    refused.await("the refusal", [&] { return Process(countWindows, environment).wait() == 0; });
+    refused.signal(signal);
+    EXPECT_TRUE(refused.endsWithin(std::chrono::seconds{10})) << "signal " << signal;
+  }
 
   game.signal(SIGINT);
   EXPECT_EQ(game.wait(), 0);

@@ -123,8 +123,13 @@ TEST_P(HouseScreensAtBothSizes, Shop) {
   shoot("shop-no-place");
   release();
   pickFromShop("5110");
+  shoot("shop-held-paper");
   tap(pointOf({18, 0}, 4));
   shoot("shop-wallpaper");
+  pickFromShop("5510");
+  shoot("shop-held-window");
+  pickFromShop("5210");
+  shoot("shop-held-floor");
   closeShop();
   openShop();
   tapItem(item(TULIPS));

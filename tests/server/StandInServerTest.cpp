@@ -3,20 +3,19 @@
 #include <stdexcept>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <sys/wait.h>
 
 #include "config/Config.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
+#include "server/Database.h"
 #include "server/Secret.h"
 #include "server/StandInServer.h"
 #include "support/GameDriver.h"
+#include "support/LoopbackCaller.h"
 #include "support/Paths.h"
 
 namespace velmora::server {
@@ -50,8 +49,8 @@ std::vector<std::string> column(const Json& records, const char* key) {
   return values;
 }
 
-Json saveOf(int level) {
-  return {{"user", {{"level", level}, {"coin", 77}, {"version", "1.0.0"}}},
+Json saveOf(int level, const std::string& uid = "ann") {
+  return {{"user", {{"uid", uid}, {"level", level}, {"coin", 77}, {"version", "1.0.0"}}},
           {"houses", {{"beijing", {{"rooms", Json::object()}}}}},
           {"items", {{"1", {{"gid", "1010"}, {"note", std::string(100'000, '&')}}}}},
           {"missions", {1, 2}}};
@@ -105,7 +104,7 @@ struct StandInServerTest : testing::Test {
 TEST_F(StandInServerTest, TwoPlayersBefriendVisitAndExchangeGiftsAcrossRestarts) {
   join("ann");
   const Json bosCode = join("bo");
-  ok("bo", SAVE_DATA, saveOf(4));
+  ok("bo", SAVE_DATA, saveOf(4, "bo"));
   const Json visit = {{"fuid", "bo"}, {"first", 1}};
   EXPECT_EQ(code("ann", VISIT_FRIEND, visit), 403);
 
@@ -118,7 +117,7 @@ TEST_F(StandInServerTest, TwoPlayersBefriendVisitAndExchangeGiftsAcrossRestarts)
   EXPECT_THAT(friendsOf("ann"), ElementsAre(DEFAULT_FRIEND, "bo"));
 
   Json seen = ok("ann", VISIT_FRIEND, visit);
-  EXPECT_EQ(seen["friend"]["items"], saveOf(4)["items"]);
+  EXPECT_EQ(seen["friend"]["items"], saveOf(4, "bo")["items"]);
   EXPECT_FALSE(seen["friend"].contains("missions") || seen["friend"]["user"].contains("coin"));
   EXPECT_EQ(seen["isPrize"], true);
   EXPECT_GT(ok("bo", VISIT_FRIEND, {{"fuid", "ann"}})["friend"]["items"].size(), 0U) << "a house without a save";
@@ -157,7 +156,7 @@ TEST_F(StandInServerTest, MailsAndInviteCodesPayOnce) {
   server = start();
   EXPECT_EQ(code("ann", OPEN_MAIL, mail), 404);
   EXPECT_THAT(login("ann")["mails"], IsEmpty());
-  EXPECT_EQ(ok("bo", SAVE_DATA, saveOf(1))["mails"], ann["mails"]);
+  EXPECT_EQ(ok("bo", SAVE_DATA, saveOf(1, "bo"))["mails"], ann["mails"]);
   EXPECT_EQ(code("bo", VERIFY_INVITE_CODE, annsCode), 226);
   for (const int count : {3, 0, -1}) EXPECT_NE(code("ann", INVITE_PRIZE, {{"count", count}}), 0);
   EXPECT_EQ(login("ann")["invitePrize"], Json({2, 10}));
@@ -291,63 +290,96 @@ TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing) {
   EXPECT_TRUE(readFile(database) == before);
 }
 
-/// A connection that sends the start of a request, and then a header line now and then, so that it is never done.
-class SlowCaller {
- public:
-  explicit SlowCaller(const std::string& url) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-      throw std::runtime_error("the stand-in server takes no connection");
+TEST_F(StandInServerTest, ASaveThatIsNotWholeIsRefusedAndTheWholeOneKept) {
+  join("ann");
+  Json whole = saveOf(5);
+  whole["forceSave"] = 1;
+  ok("ann", SAVE_DATA, whole);
+
+  const std::vector<std::pair<const char*, Json>> damage = {
+      {"items", nullptr}, {"houses", nullptr}, {"items", "x"}, {"houses", 7}, {"missions", Json::object()},
+  };
+  for (const auto& [section, value] : damage) {
+    Json save = saveOf(6);
+    if (value.is_null()) save.erase(section);
+    if (!value.is_null()) save[section] = value;
+    const Json answer = reply("ann", SAVE_DATA, save);
+    EXPECT_EQ(answer["code"], 400) << section << " " << value;
+    EXPECT_THAT(json::toText(answer["msg"]), testing::Not(IsEmpty())) << section << " " << value;
   }
-  SlowCaller(const SlowCaller&) = delete;
-  SlowCaller& operator=(const SlowCaller&) = delete;
-  ~SlowCaller() { close(descriptor); }
 
-  void send(std::string_view bytes) const { ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
- private:
-  int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-};
-
-TEST_F(StandInServerTest, IdleAndSlowCallersDoNotHoldUpALogin) {
-  login("ann");
-  constexpr int HELD = 8;
-  std::vector<std::unique_ptr<SlowCaller>> callers;
-  callers.reserve(HELD);
-  for (int count = 0; count < HELD; ++count) callers.push_back(std::make_unique<SlowCaller>(server->url()));
-  for (std::size_t index = 0; index < callers.size(); index += 2)
-    callers[index]->send("POST /api/user/login HTTP/1.1\r\n");
-  std::atomic<bool> done = false;
-  const std::jthread dripping([&] {
-    while (!done) {
-      for (std::size_t index = 0; index < callers.size(); index += 2) callers[index]->send("X-Slow: 1\r\n");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-  });
-
-  // Far more than a login takes, and far less than the time the slow callers hold their connections.
-  httplib::Client client(server->url());
-  client.set_read_timeout(std::chrono::seconds(5));
-  const auto result = client.Post(std::string(LOGIN), signedForm("ann", LOGIN, {{"user", {{"level", 3}}}}), FORM);
-  done = true;
-  ASSERT_TRUE(result);
-  EXPECT_EQ(json::parse(result->body).value_or(Json())["code"], 0);
+  // A login carries the player record alone, and that is whole for it.
+  EXPECT_EQ(login("ann")["user"]["level"], 5);
+  Json kept = ok("ann", GET_USER_DATA, {{"uid", "ann"}});
+  for (const char* section : {"items", "houses", "missions"}) EXPECT_EQ(kept[section], whole[section]) << section;
+  EXPECT_FALSE(kept.contains("forceSave"));
 }
 
-TEST_F(StandInServerTest, ADamagedDatabaseIsSetAsideAndANewOneServes) {
+/// The start of a request whose headers are never done.
+constexpr std::string_view TRICKLE =
+    "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaa";
+
+TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeWithinTheCapsOfConnectionsAndMemory) {
+  using namespace std::chrono_literals;
+  const LoopbackCaller trickling(server->url());
+  constexpr int PER_ADDRESS = 64;
+  std::vector<std::unique_ptr<LoopbackCaller>> fromOneAddress;
+  fromOneAddress.reserve(PER_ADDRESS);
+  for (int count = 0; count < PER_ADDRESS; ++count)
+    fromOneAddress.push_back(std::make_unique<LoopbackCaller>(server->url(), "127.0.0.9"));
+  EXPECT_FALSE(fromOneAddress.back()->isClosedWithin(100ms));
+  EXPECT_TRUE(LoopbackCaller(server->url(), "127.0.0.9").isClosedWithin(500ms)) << "one beyond the cap of an address";
+  fromOneAddress.clear();
+
+  // Each holds its whole length until its body is done, and together they hold what all bodies may.
+  const auto largest =
+      fmt::format("POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n",
+                  FORM, StandInServer::MAX_BODY_BYTES);
+  constexpr int LARGEST_IN_FLIGHT = 8;
+  std::vector<std::unique_ptr<LoopbackCaller>> uploading;
+  for (int count = 0; count < LARGEST_IN_FLIGHT; ++count)
+    uploading.emplace_back(std::make_unique<LoopbackCaller>(server->url()))->send(largest);
+  EXPECT_FALSE(uploading.back()->isClosedWithin(200ms));
+  const LoopbackCaller oneTooMany(server->url());
+  oneTooMany.send(largest);
+  EXPECT_THAT(oneTooMany.answer(1s), testing::StartsWith("HTTP/1.1 503"));
+  uploading.pop_back();
+  EXPECT_EQ(code("ann", LOGIN, {{"user", {{"level", 3}}}}), 0) << "a small body fits in what is left";
+
+  // A byte a second keeps a connection busy, but not beyond the time for its headers.
+  bool closed = false;
+  for (std::size_t sent = 0; sent < TRICKLE.size() && !closed; ++sent) {
+    trickling.send(TRICKLE.substr(sent, 1));
+    closed = trickling.isClosedWithin(1s);
+  }
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(StandInServerTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAsideAndANewOneServes) {
   join("ann");
   server.reset();
   const auto database = privateFolder(folder.path()) / "velmora.db";
-  replaceFile(database, std::string(5000, 'x'));
+  const auto setAside = fs::path(database).replace_extension(".unreadable");
+  const std::vector<std::pair<std::string, std::function<void()>>> files = {
+      {"damaged", [&] { replaceFile(database, std::string(5000, 'x')); }},
+      {"saves of other columns", [&] { Database(database).runScript("CREATE TABLE saves (uid TEXT, blob BLOB)"); }},
+      {"accounts of other columns",
+       [&] { Database(database).runScript("CREATE TABLE accounts (uid TEXT PRIMARY KEY, coins INTEGER)"); }},
+  };
+  for (const auto& [file, write] : files) {
+    fs::remove(database);
+    write();
+    const auto before = readFile(database);
 
-  testing::internal::CaptureStderr();
-  server = start();
-  EXPECT_EQ(login("ann")["user"], Json()) << "a new database knows no save";
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(said, testing::HasSubstr(database.string()));
-  EXPECT_EQ(readFile(fs::path(database).replace_extension(".unreadable")), std::string(5000, 'x'));
-  EXPECT_THAT(friendsOf("ann"), ElementsAre(DEFAULT_FRIEND));
+    testing::internal::CaptureStderr();
+    server = start();
+    EXPECT_EQ(login("ann")["user"], Json()) << file << ": a new database knows no save";
+    EXPECT_THAT(friendsOf("ann"), ElementsAre(DEFAULT_FRIEND)) << file;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(database.string())) << file;
+    EXPECT_TRUE(readFile(setAside) == before) << file;
+    server.reset();
+    fs::remove(setAside);
+  }
 }
 
 TEST_F(StandInServerTest, ServersOnOneFolderPayOnceBetweenThem) {
@@ -366,19 +398,91 @@ TEST_F(StandInServerTest, ServersOnOneFolderPayOnceBetweenThem) {
   EXPECT_THAT(codes, testing::UnorderedElementsAre(0, 404, 404, 404, 404, 404, 404, 404));
 }
 
+std::string standAloneCommand(const fs::path& dataDir) {
+  return fmt::format("echo $$; VELMORA_SECRET={} exec '{}' --data-dir '{}' --content '{}'", SECRET,
+                     (paths::programs() / "velmora-server").string(), dataDir.string(), paths::bakedData().string());
+}
+
+/// The server as a program of its own, serving a folder of the test's.
+class StandAlone {
+ public:
+  explicit StandAlone(const fs::path& dataDir) : output(popen(standAloneCommand(dataDir).c_str(), "r")) {
+    std::array<char, 64> address{};
+    if (std::fscanf(output, "%d Listening on %63s", &process, address.data()) != 2)
+      throw std::runtime_error("the stand-alone server does not start");
+    url = address.data();
+  }
+  StandAlone(const StandAlone&) = delete;
+  StandAlone& operator=(const StandAlone&) = delete;
+  ~StandAlone() {
+    if (output != nullptr) stop(SIGKILL);
+  }
+
+  /// Answers how it ended, as `waitpid` tells it.
+  int stop(int signal) {
+    kill(process, signal);
+    const int status = pclose(output);
+    output = nullptr;
+    return status;
+  }
+
+  std::string url;
+
+ private:
+  FILE* output;
+  int process = 0;
+};
+
 TEST(StandAloneServerTest, ServesWithTheSecretOfItsEnvironmentUntilTold) {
   const TemporaryFolder folder;
-  const auto command =
-      fmt::format("echo $$; VELMORA_SECRET={} exec '{}' --data-dir '{}' --content '{}'", SECRET,
-                  (paths::programs() / "velmora-server").string(), folder.path().string(), paths::bakedData().string());
-  FILE* output = popen(command.c_str(), "r");
-  int process = 0;
-  char url[64] = {};
-  ASSERT_EQ(std::fscanf(output, "%d Listening on %63s", &process, url), 2);
-  EXPECT_THAT(url, testing::StartsWith("http://127.0.0.1:"));
-  EXPECT_EQ(post(url, SAVE_DATA, signedForm("ann", SAVE_DATA, saveOf(1)))["code"], 0);
-  kill(process, SIGTERM);
-  EXPECT_EQ(pclose(output), 0);
+  for (const int signal : {SIGTERM, SIGINT}) {
+    StandAlone server(folder.path());
+    EXPECT_THAT(server.url, testing::StartsWith("http://127.0.0.1:"));
+    EXPECT_EQ(post(server.url, SAVE_DATA, signedForm("ann", SAVE_DATA, saveOf(1)))["code"], 0);
+    EXPECT_EQ(server.stop(signal), 0);
+  }
+}
+
+TEST(StandAloneServerTest, TricklingAndIdleCallersHoldUpNeitherALoginNorTheEnd) {
+  using namespace std::chrono_literals;
+  using Clock = std::chrono::steady_clock;
+  constexpr std::size_t TRICKLING = 300;
+  constexpr std::size_t IDLE = 200;
+  // Both ends of each connection, with room to spare.
+  allowOpenFiles(4 * (TRICKLING + IDLE));
+
+  const TemporaryFolder folder;
+  StandAlone server(folder.path());
+  std::vector<std::unique_ptr<LoopbackCaller>> callers;
+  for (std::size_t index = 0; index < TRICKLING + IDLE; ++index)
+    callers.push_back(std::make_unique<LoopbackCaller>(server.url, LoopbackCaller::address(index)));
+  for (std::size_t sent = 0; sent < 2; ++sent) {
+    if (sent > 0) std::this_thread::sleep_for(1500ms);
+    for (std::size_t index = 0; index < TRICKLING; ++index) callers[index]->send(TRICKLE.substr(sent, 1));
+  }
+
+  const auto asked = Clock::now();
+  EXPECT_EQ(post(server.url, LOGIN, signedForm("ann", LOGIN, {{"user", {{"level", 3}}}}))["code"], 0);
+  EXPECT_LT(Clock::now() - asked, 1s);
+  EXPECT_EQ(std::ranges::count_if(callers, [](const auto& caller) { return caller->isClosedWithin(0ms); }), 0)
+      << "all of them are still held";
+
+  const auto told = Clock::now();
+  EXPECT_EQ(server.stop(SIGTERM), 0);
+  EXPECT_LT(Clock::now() - told, 1s);
+}
+
+TEST(StandAloneServerTest, AFolderWhereTheDatabaseBelongsEndsItWithTheNameOfThatPlace) {
+  const TemporaryFolder folder;
+  const auto database = privateFolder(folder.path()) / "velmora.db";
+  fs::create_directories(database);
+  FILE* output = popen((standAloneCommand(folder.path()) + " 2>&1").c_str(), "r");
+  std::string said;
+  for (std::array<char, 256> line{}; std::fgets(line.data(), line.size(), output) != nullptr;) said += line.data();
+  const int status = pclose(output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << said;
+  EXPECT_THAT(said, testing::HasSubstr(database.string()));
+  EXPECT_TRUE(fs::is_directory(database)) << "a folder is not set aside like a file";
 }
 
 struct EmbeddedServerTest : GameTest {};

@@ -198,6 +198,15 @@ TEST_F(StartUpTest, AnUncaughtErrorReachesAnalyticsAndTheGameGoesOn) {
   act([] { throw std::runtime_error("boom"); });
   EXPECT_THAT(analytics(), Contains("error 1234 boom"));
   EXPECT_TRUE(isUp());
+
+  // What is thrown need not be an error object; it is reported all the same, and the game still saves.
+  expectProblem("error");
+  act([] { throw 42; });
+  EXPECT_THAT(analytics(), Contains("error 1234 error"));
+  EXPECT_TRUE(isUp());
+  act([&] { player().setCoin(77); });
+  quit();
+  EXPECT_EQ(saved()["user"]["coin"], 77);
 }
 
 }  // namespace

@@ -57,6 +57,19 @@ int Process::wait() {
   return status;
 }
 
+bool Process::endsWithin(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!hasEnded(WNOHANG)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(id, SIGKILL);
+      wait();
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds{5});
+  }
+  return true;
+}
+
 void Process::await(const std::string& what, const std::function<bool()>& condition) {
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 3min;

@@ -1,6 +1,7 @@
 // Another program, running for as long as this object exists.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,6 +28,8 @@ class Process {
   void signal(int number) const;
   /// Answers the status as `waitpid` gives it: 0 for a clean exit.
   int wait();
+  /// Waits in real time for the program to end; when it has not, ends it by force and answers false.
+  bool endsWithin(std::chrono::milliseconds limit);
   /// Waits in real time for something that the program brings about. Throws when it ends first, or takes minutes.
   void await(const std::string& what, const std::function<bool()>& condition);
 

@@ -136,8 +136,10 @@ void NPCSettingPopup::onNameEdited() {
 }
 
 void NPCSettingPopup::onTilePressed(const PointerEvent& press) {
+  NPCData* resident = press.targetAs<NPCUnit>()->data();
+  if (resident == nullptr) return;
   sendPendingName();
-  showResident(*press.targetAs<NPCUnit>()->data());
+  showResident(*resident);
   markCurrentTile();
   emit(NPCSettingEvent::CHANGE_ACTIVED_NPC, _currentRoomId, _currentNPC, _nameLabel->text());
   GAUtil::logEvent("npc", {"npcid:" + _currentNPC});

@@ -47,7 +47,6 @@ NPCUnit::NPCUnit() : NPCSpotlight({0, 0, SIZE, SIZE}) { fill(nullptr); }
 
 void NPCUnit::fill(NPCData* resident) {
   _data = share(resident);
-  setVisible(resident != nullptr);
   removeChild(picture.get());
   if (resident == nullptr) return;
   picture = make<Icon>(resident->standResourceName(), PORTRAIT_SIZE);

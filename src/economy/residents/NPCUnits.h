@@ -29,7 +29,7 @@ class NPCSpotlight : public ButtonBase {
   bool _selected = false;
 };
 
-/// The tile of one resident. It is hidden while it has none.
+/// The tile of one resident. While it has none it stays, cleared, so that the room still shows its two places.
 class NPCUnit final : public NPCSpotlight {
  public:
   static constexpr double SIZE = 76;

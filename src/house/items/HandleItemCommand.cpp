@@ -215,7 +215,6 @@ void HandleItemCommand::moveItemToStorage(ItemData& stored) {
   addHomeValue(-stored.countedHomeValue());
   stored.careStatus = CareStatus::DO_NOT_NEED_CARE;
   itemsModel->addItemToStorage(&stored);
-  ItemsModel::write(stored);
 }
 
 void HandleItemCommand::takeOwnership() {

@@ -68,6 +68,7 @@ void ItemsModel::addItemToStorage(ItemData* item) {
   storage.emplace(storage.begin(), share(item));
   itemsInStorageChanged.dispatch();
   removeViewOf(item);
+  write(*item);
 }
 
 void ItemsModel::removeItemFromStorage(ItemData* item) {
@@ -79,7 +80,6 @@ void ItemsModel::removeItemFromStorage(ItemData* item) {
 void ItemsModel::addNewItemToStorage(ItemData* item) {
   item->calculateId();
   addItemToStorage(item);
-  write(*item);
 }
 
 void ItemsModel::sellItem(ItemData* item) {

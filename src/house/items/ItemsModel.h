@@ -38,7 +38,7 @@ class ItemsModel final : public BaseMonitorModel, public IMapItemsModel {
   /// The most recently stored first.
   const std::vector<Ref<ItemData>>& itemsInStorageList() const { return storage; }
   bool isStorageFull() const { return storage.size() >= STUFF_BOX_MAX_COUNT; }
-  /// A view of the item leaves the house.
+  /// A view of the item leaves the house, and the record is written at once.
   void addItemToStorage(ItemData* item) override;
   void removeItemFromStorage(ItemData* item);
   /// Gives the player a new item in the storage, with its id and its record.

@@ -4,6 +4,7 @@
 #include "base/utils/DisplayUtil.h"
 #include "base/utils/DrawUtil.h"
 #include "config/Config.h"
+#include "config/ItemVO.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "houseview/item/ItemData.h"
 #include "platform/tween/Tween.h"
@@ -33,6 +34,13 @@ constexpr double HELD_HEIGHT = HELD_ICON_SIZE + 2 * HELD_PADDING;
 /// Between the held mark and the tabs beneath it.
 constexpr double HELD_GAP = 8;
 constexpr double HELD_TEXT_WIDTH = 560;
+
+/// Each kind of thing is put down on its own part of the house, and the note says which.
+std::string_view heldNoteKey(const ItemVO& held) {
+  if (held.subCate() == "floor") return "held_floor";
+  if (held.subCate() == "wall") return "held_paper";
+  return held.canPutOnWall() ? "held_hang" : "held";
+}
 
 }  // namespace
 
@@ -115,8 +123,8 @@ void StuffPanel::showHeld(const ItemVO* held) {
   heldMark->removeChildren();
   heldMark->setVisible(held != nullptr);
   if (held == nullptr) return;
-  const auto note =
-      make<GameTextField>(Lang::getWord("stuffPanel", "held", held->name()), Config::STYLE().unitItemName());
+  const auto note = make<GameTextField>(Lang::getWord("stuffPanel", heldNoteKey(*held), held->name()),
+                                        Config::STYLE().unitItemName());
   // One line, as wide as it needs; a long name shrinks the text to fit.
   note->setShrinkToFit(true);
   note->setSize(HELD_TEXT_WIDTH, HELD_ICON_SIZE);

@@ -44,14 +44,17 @@ ShopModel::Entries ShopModel::getItemsByLevel(int level, std::size_t most) const
 
 void ShopModel::fillItemTime(const Json& gids) {
   const std::size_t known = firstSeen.size();
+  bool changed = false;
   for (const Json& gid : json::elements(gids)) {
     ItemVO* vo = Config::ITEMS().getItemVO(json::toText(gid));
     if (vo == nullptr) continue;
+    const auto seen = firstSeen.try_emplace(vo->gid(), truncateToInt(static_cast<double>(Game::now()))).first->second;
+    changed = changed || vo->status() != ItemVOStatus::ACTIVE_LATER || vo->updateTime() != seen;
     vo->setStatus(ItemVOStatus::ACTIVE_LATER);
-    vo->setUpdateTime(firstSeen.try_emplace(vo->gid(), truncateToInt(static_cast<double>(Game::now()))).first->second);
+    vo->setUpdateTime(seen);
   }
   if (firstSeen.size() > known) GameDataManager::getInstance().setFlag(ITEM_TIME_MAP, json::write(firstSeen));
-  ++_offerRevision;
+  if (changed) ++_offerRevision;
 }
 
 int ShopModel::getItemTime(const std::string& gid) const {
@@ -72,15 +75,18 @@ void ShopModel::fillDiscount(const Json& discounts) {
 }
 
 void ShopModel::applyDiscount() {
+  bool changed = false;
   for (ItemVO* vo : Config::ITEMS().itemList()) {
     const auto factor = [&](double Discount::*ratio) {
       return all.*ratio * (isDiscountCate(vo->cate(), vo->subCate()) ? cate.*ratio : 1) *
              (isDiscountGood(vo->gid()) ? good.*ratio : 1);
     };
-    vo->setCoinDiscount(factor(&Discount::ratioCoin));
-    vo->setCashDiscount(factor(&Discount::ratioCash));
+    const double coin = factor(&Discount::ratioCoin), cash = factor(&Discount::ratioCash);
+    changed = changed || vo->coinDiscount() != coin || vo->cashDiscount() != cash;
+    vo->setCoinDiscount(coin);
+    vo->setCashDiscount(cash);
   }
-  ++_offerRevision;
+  if (changed) ++_offerRevision;
 }
 
 bool ShopModel::isDiscountCate(const std::string& category, const std::string& subCate) const {

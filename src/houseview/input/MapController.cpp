@@ -140,8 +140,9 @@ void MapController::refileFocus() {
 
 void MapController::rotateItem(Item& item) {
   RotateItemProxy::rotate(*map, item, moveTogetherItems());
-  // A turn is made in place, so a drop that fails later brings the item back facing the new way.
-  item.restoreState();
+  // A placed item is turned where it stands, so a drop that fails later brings it back facing the new way. A purchase
+  // still waiting to be bought goes back to where and how it was first put down.
+  if (_status != BUY_MODE || &item != _stuffPanelItem.get()) item.restoreState();
   showMenu(item);
 }
 
@@ -155,9 +156,11 @@ void MapController::showMenu(Item& item) { map->addItemMenu(&item, getItemMenuMo
 void MapController::onPress(Point point) {
   pressedItem = map->getMapItemAtPoint(point);
   grabOffset = pressedItem ? point - map->isoToLocal(pressedItem->mapPosition()) : Point();
-  // A care tip wins over a thing that is still to be built: the care lessons lock the screen until it is tapped.
   CareTip* tip = _status == SELECT_MODE ? map->getCareItem(point) : nullptr;
-  pressHandled = tip == nullptr && pressedItem && pressedItem->itemData().deliveryStatus != DeliveryStatus::NORMAL;
+  const DeliveryStatus delivery = pressedItem ? pressedItem->itemData().deliveryStatus : DeliveryStatus::NORMAL;
+  // A care tip wins over a thing that is still to be built, since the care lessons lock the screen until it is tapped;
+  // a thing on its way or waiting to be signed for keeps its tap.
+  pressHandled = delivery != DeliveryStatus::NORMAL && (tip == nullptr || delivery != DeliveryStatus::WAIT_FOR_BUILD);
   if (pressHandled) return pressUndelivered(*pressedItem);
 
   map->hideDeliveryPanel();

@@ -40,7 +40,10 @@ NPCNameBar::NPCNameBar(const std::string& name) {
   auto label = addNew<GameTextField>(escapeMarkup(name), Config::STYLE().npcName());
   label->setAutoSize(TextField::AutoSize::LEFT);
   plate->setSize(label->width() + 2 * NAME_PADDING, label->height() + 2 * NAME_PADDING);
-  for (const auto& part : children()) part->moveTo(-part->width() / 2, -part->height() / 2);
+  // A short name leaves the plate wider than asked, since its picture has a least width; the name still starts inside
+  // its left edge, where a longer one would.
+  plate->moveTo(-plate->width() / 2, -plate->height() / 2);
+  label->moveTo(plate->x() + NAME_PADDING, plate->y() + NAME_PADDING);
 }
 
 NPCManager::NPCManager(Map* map, NPCModelBase* model) : map(map), model(share(model)) {}

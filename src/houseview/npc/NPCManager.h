@@ -16,7 +16,7 @@ class NPCAvatar;
 class NPCData;
 class NPCModelBase;
 
-/// A name on a small plate, centred on the origin.
+/// A name on a small plate, the plate centred on the origin.
 class NPCNameBar final : public Sprite {
  public:
   explicit NPCNameBar(const std::string& name);

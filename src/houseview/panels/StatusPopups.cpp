@@ -26,6 +26,7 @@ constexpr double LINE_HEIGHT = 30;
 constexpr double FOOT_MIDDLE = 37;
 constexpr int CURRENCY_ICON_WIDTH = 34;
 constexpr int BUTTON_PADDING = 16;
+constexpr double NOTICE_WIDTH = 260;
 
 Ref<GameTextField> addLine(Sprite& parent, TextStyle style, TextAlign align, const Rect& box) {
   style.align = align;
@@ -109,7 +110,7 @@ int BuildRoomStatusPopup::getCost(double secondsLeft) const {
 BuildRoomPopup::BuildRoomPopup()
     : AbstractMiniPopup({WIDTH, HEIGHT, "--", Lang::getWord("buildRoom", "button_text2"), "CoinBigIcon"}),
       notice(addLine(*this, Config::STYLE().normalField(), TextAlign::CENTER,
-                     {MARGIN, BODY_TOP + 4, WIDTH - 2 * MARGIN, LINE_HEIGHT})) {}
+                     {(WIDTH - NOTICE_WIDTH) / 2, BODY_TOP + 4, NOTICE_WIDTH, LINE_HEIGHT})) {}
 
 void BuildRoomPopup::reset(const RoomData& room, int roomIndex) {
   _roomId = room.id();

@@ -1,6 +1,7 @@
 #include "platform/core/EventLoop.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Diagnostics.h"
@@ -9,11 +10,18 @@
 namespace velmora {
 namespace {
 
+/// What is thrown that is no error object, reported by the same road with the plain word that such a throw gets.
+struct ThrownValue final : std::exception {
+  const char* what() const noexcept override { return "error"; }
+};
+
 void runGuarded(const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
     service<Diagnostics>().uncaught(error);
+  } catch (...) {
+    service<Diagnostics>().uncaught(ThrownValue());
   }
 }
 

@@ -192,8 +192,9 @@ void DrawList::addPicture(const Picture& picture, const DrawState& state) {
     return;
   }
   const Matrix matrix = state.matrix.isAxisAligned() ? fitToPixels(picture, state.matrix) : linearPart(state.matrix);
-  addRaster({RasterKey().with(picture.revision()), keyOf(matrix, state.draft)}, coveringPixels(matrix.apply(bounds)),
-            state, [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix, state.draft); });
+  addRaster({RasterKey().with(picture.revision()), keyOf(matrix, state.draft), state.draft},
+            coveringPixels(matrix.apply(bounds)), state,
+            [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix, state.draft); });
 }
 
 void DrawList::addGraphics(const Graphics& graphics, const DrawState& state) {
@@ -208,7 +209,8 @@ void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& s
                           state.matrix.isAxisAligned() && state.tint == nullptr;
   if (!isPlainBox) {
     if (figure.fill && figure.fill->pattern) key = key.with(figure.fill->pattern->revision());
-    addPainting(key, figure.bounds(), state,
+    const bool samples = figure.fill && figure.fill->pattern;
+    addPainting(key, figure.bounds(), state, state.draft && samples,
                 [&](cairo_t* context, Raster& raster) { paintFigure(context, raster, figure, state); });
     return;
   }
@@ -225,7 +227,7 @@ void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& s
 void DrawList::addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state) {
   if (pattern.rect().empty() || !area.intersects(state.clip)) return;
   const Matrix matrix = fitToPixels(pattern, state.matrix);
-  const RasterCache::Subject subject{RasterKey().with(pattern.revision()), keyOf(matrix, state.draft)};
+  const RasterCache::Subject subject{RasterKey().with(pattern.revision()), keyOf(matrix, state.draft), state.draft};
   const RasterKey key = subject.content.with(subject.scale);
   const Raster& tile = cache.fetch(key, subject, [&] {
     Raster raster(coveringPixels(matrix.apply(toRect(pattern.rect()))));
@@ -241,7 +243,13 @@ void DrawList::addTiles(const Picture& pattern, const PixelRect& area, const Dra
           state);
 }
 
+// Free drawing samples no pictures, and so looks the same in a draft: the rested view can take the draft's rasters.
 void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& state, const Painter& painter) {
+  addPainting(key, bounds, state, false, painter);
+}
+
+void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& state, bool draft,
+                           const Painter& painter) {
   const Matrix matrix = linearPart(state.matrix);
   if (scaleOf(matrix) == 0) return;
   const auto paint = [&](Raster& raster) {
@@ -253,7 +261,7 @@ void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& s
   const PixelRect seen =
       extent.intersection(shifted(state.clip, -nearestPixel(state.matrix.tx), -nearestPixel(state.matrix.ty)));
   if (seen.empty()) return;
-  const RasterCache::Subject subject{key, keyOf(matrix, state.draft)};
+  const RasterCache::Subject subject{key, keyOf(matrix, draft), draft};
   if (matrix.isAxisAligned()) return addRaster(subject, extent, state, paint);
 
   // A floor is painted in chunks: only those that are on screen, and none for the empty corners of its box.

@@ -73,6 +73,8 @@ class DrawList {
   void addStyledChild(const DisplayObject& object, const DrawState& parent, DrawState state);
   void addGroup(const DisplayObject& object, const DrawState& state, const std::optional<Mask>& roundMask);
   void addFigure(RasterKey key, const Figure& figure, const DrawState& state);
+  /// `draft` tells whether the painting samples pictures, and so differs in a draft.
+  void addPainting(RasterKey key, const Rect& bounds, const DrawState& state, bool draft, const Painter& painter);
   void addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state);
   template <class Paint>
   void addRaster(const RasterCache::Subject& subject, PixelRect extent, const DrawState& state,

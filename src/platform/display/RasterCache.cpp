@@ -4,13 +4,15 @@
 
 namespace velmora {
 
-// While something zooms, every drawing makes new scales from the unpacked pictures; they are let go once it rests.
+// While something zooms, every drawing makes new scales from the unpacked pictures; they are let go once it rests and
+// its drafts have been drawn smoothly, so that no picture is unpacked twice for one gesture.
 void RasterCache::trim() {
   if (!newScales.empty()) {
     dropOldScales();
     dropBeyondBudget();
     unpackedToTrim = true;
-  } else if (std::exchange(unpackedToTrim, false)) {
+    awaitingSmooth = std::exchange(draftsMade, false);
+  } else if (!awaitingSmooth && std::exchange(unpackedToTrim, false)) {
     Picture::trimUnpacked();
   }
   Picture::endDrawing();

@@ -46,6 +46,8 @@ class RasterCache {
   struct Subject {
     RasterKey content;
     RasterKey scale;
+    /// Sampled the quick way while a zoom goes on, and made again smoothly from the same pictures once it rests.
+    bool draft = false;
   };
 
   /// The result stays valid until the next `trim`.
@@ -55,6 +57,7 @@ class RasterCache {
     if (found == entries.end()) {
       found = entries.emplace(key.value(), Entry{makeRaster(), subject}).first;
       newScales[subject.content.value()] = subject.scale;
+      draftsMade = draftsMade || subject.draft;
       bytes += found->second.raster.byteCount();
     }
     found->second.lastUsed = drawing;
@@ -79,6 +82,9 @@ class RasterCache {
   std::size_t bytes = 0;
   std::uint64_t drawing = 0;
   bool unpackedToTrim = false;
+  bool draftsMade = false;
+  /// The pictures of the last drafts stay unpacked until their smooth rasters have been made.
+  bool awaitingSmooth = false;
 };
 
 }  // namespace velmora

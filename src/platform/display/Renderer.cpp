@@ -114,8 +114,8 @@ const std::vector<PixelRect>& Renderer::render() {
   if (std::exchange(first, false)) {
     backdropDamage.assign(1, stageArea);
     damage.push_back(_frame->rect());
-  } else if (updateBackdrop(below)) {
-    damage.push_back(stageArea);
+  } else if (const auto shift = updateBackdrop(below)) {
+    shiftFrame(*shift, above);
   } else {
     damage = backdropDamage;
     findDamage(above, previousAbove, {}, shiftedDamage);
@@ -123,7 +123,7 @@ const std::vector<PixelRect>& Renderer::render() {
   }
   if (!backdropDamage.empty()) paintBackdrop(below);
   paintFrame(above);
-  changed = damage;
+  if (changed.empty()) changed = damage;
 
   remember(below, previousBackdrop);
   remember(above, previousAbove);
@@ -139,19 +139,43 @@ void Renderer::remember(Blits blits, std::vector<Painted>& painted) {
   }
 }
 
-bool Renderer::updateBackdrop(Blits blits) {
+std::optional<Renderer::Shift> Renderer::updateBackdrop(Blits blits) {
   findDamage(blits, previousBackdrop, {}, backdropDamage);
-  if (backdropDamage.empty()) return false;
+  if (backdropDamage.empty()) return std::nullopt;
   const auto shift = likelyShift(blits, previousBackdrop);
-  if (!shift) return false;
+  if (!shift) return std::nullopt;
   findDamage(blits, previousBackdrop, *shift, shiftedDamage);
-  if (totalArea(shiftedDamage) >= totalArea(backdropDamage)) return false;
+  if (totalArea(shiftedDamage) >= totalArea(backdropDamage)) return std::nullopt;
   std::swap(backdropDamage, shiftedDamage);
   // The pixels stay where they are; only the place where the stage's first one is kept moves.
   const auto wrap = [](int value, int size) { return ((value % size) + size) % size; };
   backdropOrigin = {wrap(backdropOrigin.dx - shift->dx, backdrop->width()),
                     wrap(backdropOrigin.dy - shift->dy, backdrop->height())};
-  return true;
+  return shift;
+}
+
+// What was drawn above the backdrop moved with it, and is painted again where it was and where it is. The whole stage
+// has changed for whoever shows the frame.
+void Renderer::shiftFrame(Shift shift, Blits above) {
+  const PixelRect kept = stageArea.intersection(moved(stageArea, shift));
+  const std::span<std::uint32_t> pixels = _frame->editStoredPixels();
+  const auto at = [width = std::size_t(_frame->width())](int x, int y) { return std::size_t(y) * width + x; };
+  const auto moveRow = [&](int y) {
+    std::memmove(&pixels[at(kept.x, y)], &pixels[at(kept.x - shift.dx, y - shift.dy)],
+                 std::size_t(kept.width) * sizeof(std::uint32_t));
+  };
+  // Rows are moved so that none is overwritten before it has been read.
+  if (shift.dy > 0) {
+    for (int y = kept.bottom() - 1; y >= kept.y; --y) moveRow(y);
+  } else {
+    for (int y = kept.y; y < kept.bottom(); ++y) moveRow(y);
+  }
+  damage = backdropDamage;
+  for (const Painted& painted : previousAbove) {
+    addDamage(damage, moved(painted.area, shift).intersection(stageArea), Overlap::MERGE);
+  }
+  for (const Blit& blit : above) addDamage(damage, blit.area.intersection(stageArea), Overlap::MERGE);
+  changed.push_back(stageArea);
 }
 
 // Walks both lists in step. Blits that are paired keep their order, so only the others can have changed a pixel. After

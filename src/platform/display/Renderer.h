@@ -1,7 +1,7 @@
 // Keeps a picture of the stage up to date, painting only what differs from the frame before. A backdrop, such as the
 // house, is kept as a picture of its own below the rest: what changes above it is painted over a copy of it, and when
-// most of it has only moved, as while the house is panned, it is shifted and only what came into view or changed is
-// painted.
+// most of it has only moved, as while the house is panned, it and the frame are shifted and only what came into view,
+// changed or lies above is painted.
 #pragma once
 
 #include <optional>
@@ -57,8 +57,11 @@ class Renderer {
   template <class Visit>
   void visitKeptParts(const PixelRect& area, const Visit& visit) const;
   void paintBackdrop(Blits blits);
-  /// Brings the backdrop up to date, and answers whether it was shifted.
-  bool updateBackdrop(Blits blits);
+  /// Brings the backdrop up to date, and answers the step by which it was shifted, if it was.
+  std::optional<Shift> updateBackdrop(Blits blits);
+  /// Moves the frame's picture of the stage as the backdrop moved, so that only what came into view, what changed and
+  /// what lies above need painting.
+  void shiftFrame(Shift shift, Blits above);
   void paintFrame(Blits blits);
 
   Stage& stage;

@@ -35,8 +35,13 @@ void IsoView::setZoom(double zoom) {
   if (!std::isfinite(zoom) || zoom <= 0 || zoom == _zoom) return;
   constexpr std::chrono::milliseconds REST_MS{120};
   _zoom = zoom;
-  zoomRest.once(REST_MS, {this, &IsoView::invalidate});
+  drafted = zoomRest.running();
+  zoomRest.once(REST_MS, {this, &IsoView::rest});
   placePlane();
+}
+
+void IsoView::rest() {
+  if (std::exchange(drafted, false)) invalidate();
 }
 
 IsoPoint IsoView::localToIso(Point local) const {
@@ -48,7 +53,7 @@ IsoPoint IsoView::localToIso(Point local) const {
 
 void IsoView::draw(DrawList& list, const DrawState& state) const {
   DrawState own = state;
-  own.draft = zoomRest.running();
+  own.draft = drafted;
   Sprite::draw(list, own);
 }
 

@@ -22,8 +22,10 @@ class IsoView : public Sprite {
   /// Taken to whole projected pixels.
   void centerOn(IsoPoint point);
   double zoom() const { return _zoom; }
-  /// Until the zoom has rested for a moment, the view is drawn as a quick draft.
+  /// A zoom from rest, such as a notch of the wheel, is drawn smoothly at once. Any further zoom before it has rested
+  /// for a moment is drawn as a quick draft, and smoothly again once it rests.
   void setZoom(double zoom);
+  bool zoomHasRested() const { return !zoomRest.running(); }
 
   // "Local" points are in the view's own coordinates, "screen" points in the stage's.
   Point projectedToLocal(Point projected) const { return centre + (projected - _currentPoint) * _zoom; }
@@ -37,11 +39,13 @@ class IsoView : public Sprite {
 
  private:
   void placePlane();
+  void rest();
 
   Point centre;
   Point _currentPoint;
   double _zoom = 1;
   Timer zoomRest;
+  bool drafted = false;
   Ref<Sprite> plane;
   Ref<Sprite> _backgroundLayer;
   Ref<IsoScene> _scene;

@@ -34,6 +34,8 @@ enum class ServerCode {
   NOT_FOUND = 404,
   OUTDATED_SAVE = 409,
   TOO_LARGE = 413,
+  /// Too many callers at once: the server holds as much as it may.
+  BUSY = 503,
   INTERNAL = 500,
 };
 
