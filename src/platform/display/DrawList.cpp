@@ -1,7 +1,6 @@
 #include "platform/display/DrawList.h"
 
 #include <cmath>
-#include <numbers>
 
 #include <cairo.h>
 
@@ -61,20 +60,6 @@ Matrix fitToPixels(const Picture& picture, const Matrix& matrix) {
     return std::copysign(std::max(std::ceil(std::abs(scale) * size - 0.01), 1.0) / size, scale);
   };
   return Matrix::scaling(fit(matrix.a, picture.width()), fit(matrix.d, picture.height()));
-}
-
-void addPath(cairo_t* context, const Figure& figure) {
-  if (figure.kind == Figure::Kind::RECTANGLE) {
-    addRoundRect(context, figure.box, figure.cornerRadius);
-  } else if (figure.kind == Figure::Kind::ELLIPSE && !figure.box.empty()) {
-    cairo_save(context);
-    transform(context,
-              {figure.box.width / 2, 0, 0, figure.box.height / 2, figure.box.center().x, figure.box.center().y});
-    cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_restore(context);
-  }
-  for (const Point point : figure.points) cairo_line_to(context, point.x, point.y);
-  if (figure.kind != Figure::Kind::LINE) cairo_close_path(context);
 }
 
 /// A source that does not repeat is padded, so that the edges are those of the path.
