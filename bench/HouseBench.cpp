@@ -159,7 +159,6 @@ void zooming(benchmark::State& state) {
   compare(state, zoom, yardsticks);
 }
 
-
 // A notch of the wheel, now in and now out, and the frames that follow it at the game's pace until the zoom has rested
 // and its smooth picture is on screen: the processor's time of all threads, against a frame of Cairo drawing the same
 // pictures as smoothly.

@@ -287,6 +287,46 @@ TEST_F(RendererTest, APictureUnpackedAheadOfItsShowingIsKeptWithinTheBudgetUntil
   EXPECT_EQ(reads, 1);
 }
 
+// A draft samples a turned floor at its nearest pixels, straight into the frame; where the rested picture shows a
+// block of the pattern in its own colour, the draft shows the same block.
+TEST_F(RendererTest, ADraftShowsATurnedPatternWhereTheRestedPictureShowsIt) {
+  constexpr int BLOCK = 32;
+  constexpr std::array<Argb, 4> COLORS{RED, BLUE, 0xFF00C000, 0xFFF0E000};
+  auto pattern = make<Picture>(2 * BLOCK, 2 * BLOCK, 1);
+  for (int y = 0; y < 2 * BLOCK; ++y) {
+    for (int x = 0; x < 2 * BLOCK; ++x) {
+      pattern->editStoredPixels()[y * 2 * BLOCK + x] = premultiply(COLORS[y / BLOCK * 2 + x / BLOCK]);
+    }
+  }
+  auto view = stage().addNew<IsoView>(options.width, options.height);
+  auto floor = view->backgroundLayer()->addNew<Sprite>();
+  floor->graphics().drawRect({-100, -20, 230, 150}, Fill{.pattern = pattern});
+  floor->setRotation(30);
+  Renderer renderer(stage(), options.width, options.height);
+  renderer.render();
+  act([&] { view->setZoom(1.1); });
+  renderer.render();
+  act([&] { view->setZoom(1.3); });
+  renderer.render();
+  ASSERT_FALSE(view->zoomHasRested());
+  const auto draft = renderer.frame().copy();
+  advanceMs(200);
+  renderer.render();
+
+  int inBlocks = 0;
+  int same = 0;
+  for (int y = 0; y < options.height; ++y) {
+    for (int x = 0; x < options.width; ++x) {
+      const Argb rested = renderer.frame().pixel(x, y);
+      if (std::ranges::find(COLORS, rested) == COLORS.end()) continue;
+      ++inBlocks;
+      same += draft->pixel(x, y) == rested;
+    }
+  }
+  EXPECT_GT(inBlocks, options.width * options.height / 4);
+  EXPECT_GT(same, inBlocks * 97 / 100);
+}
+
 // A zoom from rest, as by a notch of the wheel, is drawn smoothly at once, and needs nothing more once it rests. A zoom
 // that goes on is drawn as a draft and smoothly once it rests, while something else changes in every frame. The
 // pictures need more than the budget keeps between drawings, and less than a drawing may take; they are read once for
