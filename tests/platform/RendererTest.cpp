@@ -107,6 +107,8 @@ TEST_F(RendererTest, RepaintingOnlyTheDamageGivesTheSamePixelsAsAFullRepaint) {
 // goes on, so that its pictures and turned patterns are drawn as drafts.
 TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixelsAsAFullRepaint) {
   for (const auto& [width, height, drafts] : {std::tuple{320, 240, false}, {400, 240, false}, {320, 240, true}}) {
+    // A lambda may not take in a name that a structured binding gives.
+    const bool drafting = drafts;
     stage().removeChildren();
     Renderer watched(stage(), width, height);
     Ref<IsoView> view = drafts ? stage().addNew<IsoView>(options.width, options.height) : nullptr;
@@ -127,9 +129,9 @@ TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixe
           world->moveBy(random.below(61) - 30, random.below(41) - 20);
         } else if (way < 8) {
           world->moveBy(random.next() * 9 - 4.5, random.next() * 9 - 4.5);
-        } else if (way < 9 || (drafts && way < 10)) {
+        } else if (way < 9 || (drafting && way < 10)) {
           const double factor = 0.9 + random.next() * 0.2;
-          drafts ? view->setZoom(view->zoom() * factor) : world->setScale(world->scaleX() * factor);
+          drafting ? view->setZoom(view->zoom() * factor) : world->setScale(world->scaleX() * factor);
         } else if (way < 11) {
           layer->childAt(random.below(layer->numChildren()))->moveBy(random.below(41) - 20, random.below(31) - 15);
         } else {
