@@ -189,7 +189,9 @@ void wheelNotch(benchmark::State& state) {
   };
   // The residents' poses are unpacked and scaled once, as they are first seen.
   for (int step = 0; step < LOOK_ON_FRAMES; ++step) atPace([&] { house.frames(1); });
-  compareCpu(state, notch, {cairoScene(house.stage(), "Cairo frame", {.smooth = true})});
+  compareCpu(state, notch,
+             {cairoScene(house.stage(), "Cairo frame", {.smooth = true}),
+              cairoScene(house.stage(), "Cairo frame, bitmaps only", {.smooth = true, .figures = false})});
   state.counters["frames"] = frames;
 }
 
