@@ -22,7 +22,7 @@ Ref<Picture> plain(int width, int height, Argb color) {
 }
 
 /// Every pixel different, some of them see-through, so that a sample taken from the wrong pixel shows.
-Ref<Picture> speckled(int width, int height, Random& random) {
+Ref<Picture> dappled(int width, int height, Random& random) {
   auto picture = make<Picture>(width, height, 1);
   for (std::uint32_t& pixel : picture->editStoredPixels()) {
     pixel = premultiply((random.below(3) == 0 ? 0x80000000 : 0xFF000000) | random.below(0x1000000));
@@ -49,7 +49,7 @@ struct RendererTest : testing::Test, Driver {
       case 2:
         return parent.addNew<Sprite>()->graphics().drawRect(box, Fill{.color = anyColor(), .alpha = 0.7});
       case 3:
-        return parent.addNew<Sprite>()->graphics().drawRect(box, Fill{.pattern = speckled(7, 5, random)});
+        return parent.addNew<Sprite>()->graphics().drawRect(box, Fill{.pattern = dappled(7, 5, random)});
       default:
         return parent.addNew<Sprite>()->graphics().drawEllipse(box, Fill{anyColor()}, Stroke{.width = 3});
     }
