@@ -6,6 +6,14 @@
 #include <time.h>
 
 namespace velmora {
+namespace {
+
+double turnOf(const Yardstick& yardstick, double (*timeOf)(const std::function<void()>&)) {
+  if (yardstick.prepare) yardstick.prepare();
+  return timeOf(yardstick.work);
+}
+
+}  // namespace
 
 double secondsFor(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -21,7 +29,9 @@ void compare(benchmark::State& state, const std::function<void()>& work, const s
     const double seconds = secondsFor(work);
     state.SetIterationTime(seconds);
     total += seconds;
-    for (std::size_t index = 0; index < yardsticks.size(); ++index) totals[index] += secondsFor(yardsticks[index].work);
+    for (std::size_t index = 0; index < yardsticks.size(); ++index) {
+      totals[index] += turnOf(yardsticks[index], secondsFor);
+    }
   }
   for (std::size_t index = 0; index < yardsticks.size(); ++index) {
     state.counters["x " + yardsticks[index].name] = total / totals[index];
@@ -58,7 +68,7 @@ void compareCpu(benchmark::State& state, const std::function<void()>& work, cons
     times.push_back(cpuSecondsFor(work));
     state.SetIterationTime(times.back());
     for (std::size_t index = 0; index < yardsticks.size(); ++index) {
-      yardstickTimes[index].push_back(cpuSecondsFor(yardsticks[index].work));
+      yardstickTimes[index].push_back(turnOf(yardsticks[index], cpuSecondsFor));
     }
   }
   if (times.empty()) return;

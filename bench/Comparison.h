@@ -12,6 +12,8 @@ struct Yardstick {
   /// Heads the column that shows how many times as long the work takes.
   std::string name;
   std::function<void()> work;
+  /// Runs, untimed, before each turn of the work: a yardstick that follows the stage takes in its present state.
+  std::function<void()> prepare = {};
 };
 
 double secondsFor(const std::function<void()>& work);

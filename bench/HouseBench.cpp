@@ -150,16 +150,18 @@ void zooming(benchmark::State& state) {
     house.pinch(MIDDLE, 0.995);
     house.renderer->render();
   };
+  // The blits show the pictures as they were before the first frame; Cairo draws them at each frame's zoom. Until the
+  // zoom rests, its frames are drafts, whose pictures and floors are sampled at the nearest pixel.
   auto yardsticks = frameYardsticks(house);
-  // Until the zoom rests, its frames are drafts, whose pictures are sampled at the nearest pixel.
-  yardsticks.push_back(cairoScaling(house.stage(), "Cairo same filter", false));
-  yardsticks.push_back(cairoScaling(house.stage(), "Cairo bilinear", true));
+  yardsticks.push_back(cairoScene(house.stage(), "Cairo same filter", {}));
+  yardsticks.push_back(cairoScene(house.stage(), "Cairo same filter, bitmaps only", {.figures = false}));
+  yardsticks.push_back(cairoScene(house.stage(), "Cairo bilinear", {.smooth = true}));
   compare(state, zoom, yardsticks);
 }
 
 // A notch of the wheel, now in and now out, and the frames that follow it at the game's pace until the zoom has rested
 // and its smooth picture is on screen: the processor's time of all threads, against a frame of Cairo drawing the same
-// bitmaps as smoothly.
+// pictures as smoothly.
 void wheelNotch(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
@@ -187,7 +189,9 @@ void wheelNotch(benchmark::State& state) {
   };
   // The residents' poses are unpacked and scaled once, as they are first seen.
   for (int step = 0; step < LOOK_ON_FRAMES; ++step) atPace([&] { house.frames(1); });
-  compareCpu(state, notch, {cairoScaling(house.stage(), "Cairo frame", true)});
+  compareCpu(state, notch,
+             {cairoScene(house.stage(), "Cairo frame", {.smooth = true}),
+              cairoScene(house.stage(), "Cairo frame, bitmaps only", {.smooth = true, .figures = false})});
   state.counters["frames"] = frames;
 }
 

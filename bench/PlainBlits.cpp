@@ -2,12 +2,14 @@
 
 #include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include <SDL.h>
 #include <cairo.h>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DrawList.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Stage.h"
 
@@ -156,60 +158,135 @@ class SdlSprites : SdlSoftware {
   std::vector<std::pair<SDL_Texture*, SDL_Rect>> sprites;
 };
 
-/// Each bitmap's stored pixels, drawn through its whole transform, as a renderer without scaled copies would.
-class CairoScaling {
+/// The pictures of the frame drawn straight from their stored pixels through their whole transform, as a renderer
+/// without scaled copies would: each bitmap, and each figure with its pattern or colour, in the stage's order. It
+/// follows the stage: `collect` takes in what is on screen now.
+class CairoScene {
  public:
-  CairoScaling(Stage& stage, bool smooth)
-      : screen({0, 0, stage.stageWidth(), stage.stageHeight()}),
-        filter(smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST) {
-    const Rect whole{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
-    forEachBitmap(stage, [&](const Bitmap& bitmap) {
-      if (!bitmap.globalBounds().intersects(whole)) return;
-      sprites.push_back({copyOf(*bitmap.picture()), bitmap.globalMatrix(), bitmap.picture()->density()});
-    });
+  CairoScene(Stage& stage, SceneDrawing drawing)
+      : stage(stage),
+        screen({0, 0, stage.stageWidth(), stage.stageHeight()}),
+        filter(drawing.smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST),
+        // A draft's patterned floors have the hard edges of their nearest pixels.
+        patternEdges(drawing.smooth ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE),
+        figures(drawing.figures) {
+    collect();
+  }
+
+  void collect() {
+    parts.clear();
+    collect(stage, 1);
   }
 
   void draw() const {
     const Context context = screen.context();
     cairo_paint(context.get());
-    for (const auto& [surface, matrix, density] : sprites) {
-      if (!surface) continue;
+    for (const Part& part : parts) {
       cairo_save(context.get());
-      const cairo_matrix_t toScreen{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
-      cairo_transform(context.get(), &toScreen);
-      cairo_scale(context.get(), 1.0 / density, 1.0 / density);
-      cairo_set_source_surface(context.get(), surface.get(), 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(context.get()), filter);
-      cairo_paint(context.get());
+      transform(context.get(), part.matrix);
+      if (part.figure != nullptr) {
+        drawFigure(context.get(), *part.figure, part.alpha);
+      } else if (part.surface != nullptr) {
+        cairo_scale(context.get(), 1.0 / part.density, 1.0 / part.density);
+        cairo_set_source_surface(context.get(), part.surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context.get()), filter);
+        cairo_paint_with_alpha(context.get(), part.alpha);
+      }
       cairo_restore(context.get());
     }
   }
 
  private:
+  struct Part {
+    Matrix matrix;
+    double alpha;
+    /// Null for a bitmap.
+    const Figure* figure = nullptr;
+    cairo_surface_t* surface = nullptr;
+    int density = 1;
+  };
+
+  void collect(const DisplayObject& object, double alpha) {
+    alpha *= object.alpha();
+    if (!object.visible() || alpha <= 0) return;
+    const bool onScreen = object.globalBounds().intersects(toRect(screen.extent()));
+    if (const auto* shape = dynamic_cast<const Shape*>(&object); shape != nullptr && onScreen && figures) {
+      if (const Graphics* drawing = shape->drawing()) {
+        for (const Figure& figure : drawing->figures()) {
+          if (figure.stroke || (figure.fill && figure.fill->alpha > 0)) {
+            if (figure.fill && figure.fill->pattern) copyOf(*figure.fill->pattern);
+            parts.push_back({.matrix = object.globalMatrix(), .alpha = alpha, .figure = &figure});
+          }
+        }
+      }
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+      for (const auto& child : sprite->children()) collect(*child, alpha);
+    }
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    if (bitmap != nullptr && bitmap->picture() != nullptr && onScreen) {
+      const Picture& picture = *bitmap->picture();
+      parts.push_back(
+          {.matrix = object.globalMatrix(), .alpha = alpha, .surface = copyOf(picture), .density = picture.density()});
+    }
+  }
+
+  void drawFigure(cairo_t* context, const Figure& figure, double alpha) const {
+    addPath(context, figure);
+    if (figure.fill && figure.fill->pattern) {
+      const Picture& pattern = *figure.fill->pattern;
+      cairo_set_source_surface(context, copies.at(pattern.revision()).get(), 0, 0);
+      const cairo_matrix_t toStored{1.0 * pattern.density(), 0, 0, 1.0 * pattern.density(), 0, 0};
+      cairo_pattern_set_matrix(cairo_get_source(context), &toStored);
+      cairo_pattern_set_filter(cairo_get_source(context), filter);
+      cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_REPEAT);
+      cairo_set_antialias(context, patternEdges);
+      if (alpha >= 1) {
+        cairo_fill_preserve(context);
+      } else {
+        cairo_save(context);
+        cairo_clip_preserve(context);
+        cairo_paint_with_alpha(context, alpha);
+        cairo_restore(context);
+      }
+    } else if (figure.fill) {
+      setSourceColor(context, figure.fill->color, figure.fill->alpha * alpha);
+      cairo_fill_preserve(context);
+    }
+    if (figure.stroke) {
+      setSourceColor(context, figure.stroke->color, figure.stroke->alpha * alpha);
+      cairo_set_line_width(context, figure.stroke->width);
+      cairo_stroke(context);
+    }
+  }
+
   /// The game may let go of a picture's pixels at any frame; the yardstick keeps its own.
-  static Surface copyOf(const Picture& picture) {
+  cairo_surface_t* copyOf(const Picture& picture) {
+    Surface& copy = copies[picture.revision()];
+    if (copy) return copy.get();
     const auto pixels = picture.storedPixels();
     const int width = picture.width() * picture.density();
     const int height = picture.height() * picture.density();
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    if (cairo_image_surface_get_stride(surface.get()) != width * 4 || pixels.size() != std::size_t(width) * height) {
-      return nullptr;
+    copy.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_image_surface_get_stride(copy.get()) == width * 4 && pixels.size() == std::size_t(width) * height) {
+      cairo_surface_flush(copy.get());
+      std::memcpy(cairo_image_surface_get_data(copy.get()), pixels.data(), pixels.size_bytes());
+      cairo_surface_mark_dirty(copy.get());
     }
-    cairo_surface_flush(surface.get());
-    std::memcpy(cairo_image_surface_get_data(surface.get()), pixels.data(), pixels.size_bytes());
-    cairo_surface_mark_dirty(surface.get());
-    return surface;
+    return copy.get();
   }
 
-  struct Sprite {
-    Surface surface;
-    Matrix matrix;
-    int density;
-  };
+  static Rect toRect(const PixelRect& rect) {
+    return {1.0 * rect.x, 1.0 * rect.y, 1.0 * rect.width, 1.0 * rect.height};
+  }
 
+  Stage& stage;
   Raster screen;
   cairo_filter_t filter;
-  std::vector<Sprite> sprites;
+  cairo_antialias_t patternEdges;
+  bool figures;
+  std::vector<Part> parts;
+  std::unordered_map<std::uint64_t, Surface> copies;
 };
 
 class FrameShift {
@@ -289,8 +366,9 @@ Yardstick frameShift(Stage& stage) {
   return {"frame shift", [shift = std::make_shared<FrameShift>(stage)] { shift->draw(); }};
 }
 
-Yardstick cairoScaling(Stage& stage, std::string name, bool smooth) {
-  return {std::move(name), [sprites = std::make_shared<CairoScaling>(stage, smooth)] { sprites->draw(); }};
+Yardstick cairoScene(Stage& stage, std::string name, SceneDrawing drawing) {
+  const auto scene = std::make_shared<CairoScene>(stage, drawing);
+  return {std::move(name), [scene] { scene->draw(); }, [scene] { scene->collect(); }};
 }
 
 }  // namespace velmora

@@ -23,9 +23,15 @@ Yardstick sdlPreScaled(Stage& stage);
 Yardstick sdlScaling(Stage& stage);
 /// Moving a whole frame of the stage's size by a few pixels: the least that a frame of panning can cost.
 Yardstick frameShift(Stage& stage);
-/// Cairo drawing the stage's bitmaps straight from their stored pixels, through a scaled matrix, sampled as the game
-/// samples a quick draft (`smooth` false) or a picture at rest.
-Yardstick cairoScaling(Stage& stage, std::string name, bool smooth);
+struct SceneDrawing {
+  /// Sampled as the game samples a picture at rest, or else as it samples a quick draft.
+  bool smooth = false;
+  /// With the figures, and so the patterned floors, or only the bitmaps.
+  bool figures = true;
+};
+/// Cairo drawing the pictures on the stage as it is at each turn, straight from their stored pixels through a scaled
+/// matrix.
+Yardstick cairoScene(Stage& stage, std::string name, SceneDrawing drawing);
 
 /// A window of SDL's, on the display if there is one and else on nothing, that is shown whole frames.
 class Presenter {

@@ -92,7 +92,11 @@ void loginLatency(benchmark::State& state) {
   state.counters["x median"] = percentile(busy, 0.5) / percentile(quiet, 0.5);
   state.counters["x p99"] = percentile(busy, PERCENTILE) / percentile(quiet, PERCENTILE);
 }
-BENCHMARK(loginLatency)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(loginLatency)
+    ->Name("server/login latency, 500 slow connections")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

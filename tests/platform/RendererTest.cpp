@@ -21,6 +21,15 @@ Ref<Picture> plain(int width, int height, Argb color) {
   return picture;
 }
 
+/// Every pixel different, some of them see-through, so that a sample taken from the wrong pixel shows.
+Ref<Picture> dappled(int width, int height, Random& random) {
+  auto picture = make<Picture>(width, height, 1);
+  for (std::uint32_t& pixel : picture->editStoredPixels()) {
+    pixel = premultiply((random.below(3) == 0 ? 0x80000000 : 0xFF000000) | random.below(0x1000000));
+  }
+  return picture;
+}
+
 struct RendererTest : testing::Test, Driver {
   RendererTest() {
     options.width = 320;
@@ -40,7 +49,7 @@ struct RendererTest : testing::Test, Driver {
       case 2:
         return parent.addNew<Sprite>()->graphics().drawRect(box, Fill{.color = anyColor(), .alpha = 0.7});
       case 3:
-        return parent.addNew<Sprite>()->graphics().drawRect(box, Fill{.pattern = plain(7, 7, BLUE)});
+        return parent.addNew<Sprite>()->graphics().drawRect(box, Fill{.pattern = dappled(7, 5, random)});
       default:
         return parent.addNew<Sprite>()->graphics().drawEllipse(box, Fill{anyColor()}, Stroke{.width = 3});
     }
@@ -94,16 +103,22 @@ TEST_F(RendererTest, RepaintingOnlyTheDamageGivesTheSamePixelsAsAFullRepaint) {
 
 // A world kept as a backdrop is panned and zoomed under a layer whose panels slide, while now and then something in
 // either changes or the world is hidden. A full repaint here draws everything in one pass, without a backdrop. It is
-// played in a window of the stage's size, and in a wider one that shows the stage between bars.
+// played in a window of the stage's size, in a wider one that shows the stage between bars, and in a view whose zoom
+// goes on, so that its pictures and turned patterns are drawn as drafts.
 TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixelsAsAFullRepaint) {
-  for (const auto& [width, height] : {std::pair{320, 240}, std::pair{400, 240}}) {
+  for (const auto& [width, height, drafts] : {std::tuple{320, 240, false}, {400, 240, false}, {320, 240, true}}) {
+    // A lambda may not take in a name that a structured binding gives.
+    const bool drafting = drafts;
     stage().removeChildren();
     Renderer watched(stage(), width, height);
-    auto world = stage().addNew<Sprite>();
-    world->setBackdrop(true);
+    Ref<IsoView> view = drafts ? stage().addNew<IsoView>(options.width, options.height) : nullptr;
+    auto world = drafts ? view->backgroundLayer()->addNew<Sprite>() : stage().addNew<Sprite>();
+    DisplayObject& kept = drafts ? static_cast<DisplayObject&>(*view) : *world;
+    kept.setBackdrop(true);
     for (int count = 0; count < 60; ++count) addAnything(*world);
     for (const auto& child : world->children()) {
       child->moveTo(random.next() * 600 - 150, random.next() * 450 - 100);
+      if (drafts && random.below(2) == 0) child->setRotation(45);
     }
     auto layer = stage().addNew<Sprite>();
     for (int count = 0; count < 4; ++count) addAnything(*layer);
@@ -114,8 +129,9 @@ TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixe
           world->moveBy(random.below(61) - 30, random.below(41) - 20);
         } else if (way < 8) {
           world->moveBy(random.next() * 9 - 4.5, random.next() * 9 - 4.5);
-        } else if (way < 9) {
-          world->setScale(world->scaleX() * (0.9 + random.next() * 0.2));
+        } else if (way < 9 || (drafting && way < 10)) {
+          const double factor = 0.9 + random.next() * 0.2;
+          drafting ? view->setZoom(view->zoom() * factor) : world->setScale(world->scaleX() * factor);
         } else if (way < 11) {
           layer->childAt(random.below(layer->numChildren()))->moveBy(random.below(41) - 20, random.below(31) - 15);
         } else {
@@ -124,12 +140,12 @@ TEST_F(RendererTest, PanningAndZoomingABackdropUnderSlidingPanelsGiveTheSamePixe
         if (random.below(3) == 0) changeAnything(*world->childAt(random.below(world->numChildren())));
       });
       watched.render();
-      world->setBackdrop(false);
+      kept.setBackdrop(false);
       Renderer fresh(stage(), width, height);
       fresh.render();
-      world->setBackdrop(true);
+      kept.setBackdrop(true);
       ASSERT_TRUE(std::ranges::equal(watched.frame().storedPixels(), fresh.frame().storedPixels()))
-          << width << " x " << height << ", round " << round;
+          << width << " x " << height << (drafts ? ", drafts" : "") << ", round " << round;
     }
   }
 }
@@ -271,6 +287,46 @@ TEST_F(RendererTest, APictureUnpackedAheadOfItsShowingIsKeptWithinTheBudgetUntil
   EXPECT_LE(Picture::unpackedPixels(), Picture::UNPACKED_BUDGET * 3 / 2);
   EXPECT_EQ(soon->pixel(SIDE / 2, SIDE / 2), BLUE);
   EXPECT_EQ(reads, 1);
+}
+
+// A draft samples a turned floor at its nearest pixels, straight into the frame; where the rested picture shows a
+// block of the pattern in its own colour, the draft shows the same block.
+TEST_F(RendererTest, ADraftShowsATurnedPatternWhereTheRestedPictureShowsIt) {
+  constexpr int BLOCK = 32;
+  constexpr std::array<Argb, 4> COLORS{RED, BLUE, 0xFF00C000, 0xFFF0E000};
+  auto pattern = make<Picture>(2 * BLOCK, 2 * BLOCK, 1);
+  for (int y = 0; y < 2 * BLOCK; ++y) {
+    for (int x = 0; x < 2 * BLOCK; ++x) {
+      pattern->editStoredPixels()[y * 2 * BLOCK + x] = premultiply(COLORS[y / BLOCK * 2 + x / BLOCK]);
+    }
+  }
+  auto view = stage().addNew<IsoView>(options.width, options.height);
+  auto floor = view->backgroundLayer()->addNew<Sprite>();
+  floor->graphics().drawRect({-100, -20, 230, 150}, Fill{.pattern = pattern});
+  floor->setRotation(30);
+  Renderer renderer(stage(), options.width, options.height);
+  renderer.render();
+  act([&] { view->setZoom(1.1); });
+  renderer.render();
+  act([&] { view->setZoom(1.3); });
+  renderer.render();
+  ASSERT_FALSE(view->zoomHasRested());
+  const auto draft = renderer.frame().copy();
+  advanceMs(200);
+  renderer.render();
+
+  int inBlocks = 0;
+  int same = 0;
+  for (int y = 0; y < options.height; ++y) {
+    for (int x = 0; x < options.width; ++x) {
+      const Argb rested = renderer.frame().pixel(x, y);
+      if (std::ranges::find(COLORS, rested) == COLORS.end()) continue;
+      ++inBlocks;
+      same += draft->pixel(x, y) == rested;
+    }
+  }
+  EXPECT_GT(inBlocks, options.width * options.height / 4);
+  EXPECT_GT(same, inBlocks * 97 / 100);
 }
 
 // A zoom from rest, as by a notch of the wheel, is drawn smoothly at once, and needs nothing more once it rests. A zoom

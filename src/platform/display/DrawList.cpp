@@ -1,7 +1,6 @@
 #include "platform/display/DrawList.h"
 
 #include <cmath>
-#include <numbers>
 
 #include <cairo.h>
 
@@ -63,20 +62,6 @@ Matrix fitToPixels(const Picture& picture, const Matrix& matrix) {
   return Matrix::scaling(fit(matrix.a, picture.width()), fit(matrix.d, picture.height()));
 }
 
-void addPath(cairo_t* context, const Figure& figure) {
-  if (figure.kind == Figure::Kind::RECTANGLE) {
-    addRoundRect(context, figure.box, figure.cornerRadius);
-  } else if (figure.kind == Figure::Kind::ELLIPSE && !figure.box.empty()) {
-    cairo_save(context);
-    transform(context,
-              {figure.box.width / 2, 0, 0, figure.box.height / 2, figure.box.center().x, figure.box.center().y});
-    cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
-    cairo_restore(context);
-  }
-  for (const Point point : figure.points) cairo_line_to(context, point.x, point.y);
-  if (figure.kind != Figure::Kind::LINE) cairo_close_path(context);
-}
-
 /// A source that does not repeat is padded, so that the edges are those of the path.
 void setSampling(cairo_t* context, bool repeats, bool draft) {
   cairo_pattern_set_filter(cairo_get_source(context), draft ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
@@ -95,6 +80,45 @@ void paintDraftPattern(cairo_t* context, Raster& raster, const Figure& figure, c
   cairo_fill(context);
 }
 
+/// The part of a position past its whole pictures, in 32 bits, so that overflow does the repeating.
+std::uint32_t wrappedFraction(double value) {
+  return static_cast<std::uint32_t>(static_cast<std::int64_t>((value - std::floor(value)) * 0x1p32));
+}
+
+/// Narrows the columns `first` to `end` to those whose coordinate, `start + column * step`, lies in [`low`, `high`).
+void narrowToSpan(int& first, int& end, double start, double step, double low, double high) {
+  if (step == 0) {
+    if (start < low || start >= high) end = first;
+    return;
+  }
+  const double from = (step > 0 ? low : high) - start;
+  const double to = (step > 0 ? high : low) - start;
+  const auto column = [&](double offset) {
+    const double exact = offset / step;
+    const double whole = step > 0 ? std::ceil(exact) : std::floor(exact) + 1;
+    return static_cast<int>(std::clamp(whole, -1e9, 1e9));
+  };
+  first = std::max(first, column(from));
+  end = std::min(end, column(to));
+}
+
+/// Premultiplied `source`, weighed by `alpha` of 255, over `target`.
+std::uint32_t over(std::uint32_t source, std::uint32_t target, std::uint32_t alpha) {
+  constexpr std::uint32_t OPAQUE = 0xFF;
+  const auto scaled = [](std::uint32_t pixel, std::uint32_t weight) {
+    // Two channels at a time, each divided by 255 with rounding.
+    std::uint32_t even = (pixel & 0x00FF00FF) * weight + 0x00800080;
+    even = (even + (even >> 8 & 0x00FF00FF)) >> 8 & 0x00FF00FF;
+    std::uint32_t odd = (pixel >> 8 & 0x00FF00FF) * weight + 0x00800080;
+    odd = (odd + (odd >> 8 & 0x00FF00FF)) & 0xFF00FF00;
+    return even | odd;
+  };
+  if (alpha < OPAQUE) source = scaled(source, alpha);
+  const std::uint32_t sourceAlpha = source >> 24;
+  if (sourceAlpha == OPAQUE) return source;
+  return source + scaled(target, OPAQUE - sourceAlpha);
+}
+
 Raster halved(cairo_surface_t* source, int width, int height) {
   Raster half({0, 0, (width + 1) / 2, (height + 1) / 2});
   const Context context = half.context();
@@ -108,8 +132,7 @@ Raster halved(cairo_surface_t* source, int width, int height) {
 }  // namespace
 
 RasterKey Blit::placementAt(int dx, int dy) const {
-  // A plain colour looks the same wherever it lies.
-  return raster != nullptr ? content.with(RasterKey::packed(x + dx, y + dy)) : content;
+  return isPlaced() ? content.with(RasterKey::packed(x + dx, y + dy)) : content;
 }
 
 void DrawList::addChild(const DisplayObject& object, const DrawState& parent) {
@@ -205,8 +228,12 @@ void DrawList::addGraphics(const Graphics& graphics, const DrawState& state) {
 
 void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& state) {
   if (!figure.stroke && (!figure.fill || figure.fill->alpha <= 0)) return;
-  const bool isPlainBox = figure.kind == Figure::Kind::RECTANGLE && figure.cornerRadius <= 0 && !figure.stroke &&
-                          state.matrix.isAxisAligned() && state.tint == nullptr;
+  const bool isBox =
+      figure.kind == Figure::Kind::RECTANGLE && figure.cornerRadius <= 0 && !figure.stroke && state.tint == nullptr;
+  const bool isPlainBox = isBox && state.matrix.isAxisAligned();
+  if (isBox && !isPlainBox && state.draft && figure.fill && figure.fill->pattern) {
+    return addPatternFill(figure, state);
+  }
   if (!isPlainBox) {
     if (figure.fill && figure.fill->pattern) key = key.with(figure.fill->pattern->revision());
     const bool samples = figure.fill && figure.fill->pattern;
@@ -241,6 +268,23 @@ void DrawList::addTiles(const Picture& pattern, const PixelRect& area, const Dra
            .y = nearestPixel(state.matrix.ty),
            .repeats = true},
           state);
+}
+
+void DrawList::addPatternFill(const Figure& figure, const DrawState& state) {
+  const Picture& pattern = *figure.fill->pattern;
+  if (pattern.rect().empty()) return;
+  const int x = nearestPixel(state.matrix.tx);
+  const int y = nearestPixel(state.matrix.ty);
+  Matrix placed = state.matrix;
+  placed.tx -= x;
+  placed.ty -= y;
+  const PixelRect area = shifted(coveringPixels(placed.apply(figure.box)), x, y).intersection(state.clip);
+  if (area.empty()) return;
+  const PatternFill& fill = fills.emplace_back(PatternFill{&pattern, placed.inverted(), figure.box});
+  const RasterKey key = RasterKey()
+                            .with(pattern.revision(), placed.a, placed.b, placed.c, placed.d, placed.tx, placed.ty)
+                            .with(figure.box.x, figure.box.y, figure.box.width, figure.box.height);
+  addBlit({.fill = &fill, .identity = key, .area = area, .x = x, .y = y}, state);
 }
 
 // Free drawing samples no pictures, and so looks the same in a draft: the rested view can take the draft's rasters.
@@ -365,6 +409,10 @@ void DrawList::paint(cairo_t* context, std::span<const Blit> blits, const PixelR
   for (const Blit& blit : blits) {
     const PixelRect part = blit.area.intersection(area);
     if (part.empty()) continue;
+    if (blit.fill != nullptr) {
+      paintFill(context, blit, part);
+      continue;
+    }
     cairo_rectangle(context, part.x, part.y, part.width, part.height);
     if (blit.raster == nullptr) {
       setSourceColor(context, blit.color, blit.alpha);
@@ -381,6 +429,55 @@ void DrawList::paint(cairo_t* context, std::span<const Blit> blits, const PixelR
       cairo_reset_clip(context);
     }
   }
+}
+
+// Every pixel whose centre lies in the figure takes the pattern's nearest pixel. Each row's span and its first sample
+// are found from the blit alone, so that any part of it comes out as it would within the whole.
+void DrawList::paintFill(cairo_t* context, const Blit& blit, const PixelRect& area) {
+  cairo_surface_t* target = cairo_get_target(context);
+  double originX = 0;
+  double originY = 0;
+  cairo_user_to_device(context, &originX, &originY);
+  const int toTargetX = nearestPixel(originX);
+  const int toTargetY = nearestPixel(originY);
+  const PixelRect targetArea{-toTargetX, -toTargetY, cairo_image_surface_get_width(target),
+                             cairo_image_surface_get_height(target)};
+  const PixelRect painted = area.intersection(targetArea);
+  if (painted.empty()) return;
+  cairo_surface_flush(target);
+  auto* const pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+  const std::size_t rowLength = cairo_image_surface_get_stride(target) / sizeof(std::uint32_t);
+
+  const PatternFill& fill = *blit.fill;
+  const Picture& pattern = *fill.pattern;
+  const auto source = pattern.storedPixels();
+  const std::uint64_t width = pattern.width() * pattern.density();
+  const std::uint64_t height = pattern.height() * pattern.density();
+  const Matrix toSource = fill.toFigure.then(Matrix::scaling(1.0 / pattern.width(), 1.0 / pattern.height()));
+  const std::uint32_t stepU = wrappedFraction(toSource.a);
+  const std::uint32_t stepV = wrappedFraction(toSource.b);
+  const auto alpha = static_cast<std::uint32_t>(std::lround(std::clamp(blit.alpha, 0.0, 1.0) * 255));
+  const int firstColumn = blit.area.x - blit.x;
+  const int endColumn = blit.area.right() - blit.x;
+  for (int y = painted.y; y < painted.bottom(); ++y) {
+    const double row = y - blit.y + 0.5;
+    const Point start = fill.toFigure.apply(Point{0.5, row});
+    auto [first, end] = std::pair{firstColumn, endColumn};
+    narrowToSpan(first, end, start.x, fill.toFigure.a, fill.box.x, fill.box.right());
+    narrowToSpan(first, end, start.y, fill.toFigure.b, fill.box.y, fill.box.bottom());
+    const int from = std::max(first, painted.x - blit.x);
+    const int to = std::min(end, painted.right() - blit.x);
+    if (from >= to) continue;
+    const Point sample = toSource.apply(Point{first + 0.5, row});
+    auto u = static_cast<std::uint32_t>(wrappedFraction(sample.x) + std::uint32_t(from - first) * stepU);
+    auto v = static_cast<std::uint32_t>(wrappedFraction(sample.y) + std::uint32_t(from - first) * stepV);
+    std::uint32_t* out = &pixels[std::size_t(y + toTargetY) * rowLength + blit.x + from + toTargetX];
+    for (int column = from; column < to; ++column, u += stepU, v += stepV, ++out) {
+      *out = over(source[(v * height >> 32) * width + (u * width >> 32)], *out, alpha);
+    }
+  }
+  cairo_surface_mark_dirty_rectangle(target, painted.x + toTargetX, painted.y + toTargetY, painted.width,
+                                     painted.height);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // into the raster cache, so painting a frame only copies, and comparing two lists tells what has to be painted again.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -25,18 +26,31 @@ struct DrawState {
   bool draft = false;
 };
 
+/// A figure filled with the nearest pixels of a repeating picture, drawn straight into the target: while a zoom goes
+/// on, each frame has a scale of its own, and a raster of it would be drawn once and copied once.
+struct PatternFill {
+  const Picture* pattern;
+  /// From the target's pixels, counted from the blit's `x` and `y`, to the figure's coordinates.
+  Matrix toFigure;
+  Rect box;
+};
+
 struct Blit {
   /// Stands for what the blit shows and where, whatever part of it is clipped away, as if it lay `dx`, `dy` further.
   RasterKey placementAt(int dx, int dy) const;
+  /// Whether its pixels move with its place; a plain colour looks the same wherever it lies.
+  bool isPlaced() const { return raster != nullptr || fill != nullptr; }
 
   /// Null for a plain colour.
   const Raster* raster = nullptr;
+  /// Set, in place of a raster, for a pattern drawn straight into the target.
+  const PatternFill* fill = nullptr;
   /// Stands for all the other fields.
   RasterKey identity;
   /// Stands for all the fields but the place: equal for two blits that show the same pixels in different places.
   RasterKey content;
   PixelRect area;
-  /// Where the raster's first pixel goes.
+  /// Where the raster's first pixel, or the fill's origin, goes.
   int x = 0;
   int y = 0;
   double alpha = 1;
@@ -64,6 +78,7 @@ class DrawList {
   std::size_t backdropEnd() const { return _backdropEnd; }
   void clear() {
     _blits.clear();
+    fills.clear();
     _backdropEnd = 0;
   }
   void paint(_cairo* context, const PixelRect& area) const { paint(context, _blits, area); }
@@ -76,6 +91,8 @@ class DrawList {
   /// `draft` tells whether the painting samples pictures, and so differs in a draft.
   void addPainting(RasterKey key, const Rect& bounds, const DrawState& state, bool draft, const Painter& painter);
   void addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state);
+  void addPatternFill(const Figure& figure, const DrawState& state);
+  static void paintFill(_cairo* context, const Blit& blit, const PixelRect& area);
   template <class Paint>
   void addRaster(const RasterCache::Subject& subject, PixelRect extent, const DrawState& state,
                  const Paint& paintRaster);
@@ -87,6 +104,8 @@ class DrawList {
 
   RasterCache& cache;
   std::vector<Blit> _blits;
+  /// The blits point into it.
+  std::deque<PatternFill> fills;
   std::size_t _backdropEnd = 0;
 };
 

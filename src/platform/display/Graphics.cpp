@@ -1,5 +1,9 @@
 #include "platform/display/Graphics.h"
 
+#include <numbers>
+
+#include <cairo.h>
+
 #include "platform/display/Raster.h"
 
 namespace velmora {
@@ -33,6 +37,20 @@ bool Figure::contains(Point point) const {
   if (kind == Kind::POLYGON) return polygonContains(points, point);
   const Point offset = point - box.center();
   return kind == Kind::RECTANGLE || Point{offset.x / box.width, offset.y / box.height}.length() <= 0.5;
+}
+
+void addPath(cairo_t* context, const Figure& figure) {
+  if (figure.kind == Figure::Kind::RECTANGLE) {
+    addRoundRect(context, figure.box, figure.cornerRadius);
+  } else if (figure.kind == Figure::Kind::ELLIPSE && !figure.box.empty()) {
+    cairo_save(context);
+    transform(context,
+              {figure.box.width / 2, 0, 0, figure.box.height / 2, figure.box.center().x, figure.box.center().y});
+    cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(context);
+  }
+  for (const Point point : figure.points) cairo_line_to(context, point.x, point.y);
+  if (figure.kind != Figure::Kind::LINE) cairo_close_path(context);
 }
 
 void Graphics::drawRect(const Rect& rect, const std::optional<Fill>& fill, const std::optional<Stroke>& stroke) {

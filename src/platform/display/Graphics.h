@@ -8,6 +8,8 @@
 #include "platform/display/Effects.h"
 #include "platform/display/Picture.h"
 
+struct _cairo;
+
 namespace velmora {
 
 struct Fill {
@@ -37,6 +39,9 @@ struct Figure {
   Rect bounds() const { return stroke ? box.grown(stroke->width / 2) : box; }
   bool contains(Point point) const;
 };
+
+/// Adds the figure's outline to the context's path, in the figure's coordinates.
+void addPath(_cairo* context, const Figure& figure);
 
 class Graphics {
  public:

@@ -218,7 +218,7 @@ std::optional<Renderer::Shift> Renderer::likelyShift(Blits blits, const std::vec
   std::array<std::pair<Shift, int>, MAX_SHIFTS> votes{};
   std::size_t next = 0;
   for (const Blit& blit : blits) {
-    if (blit.raster == nullptr) continue;
+    if (!blit.isPlaced()) continue;
     const std::size_t end = std::min(next + LOOK_AHEAD, before.size());
     std::size_t match = next;
     while (match < end && before[match].content != blit.content.value()) ++match;

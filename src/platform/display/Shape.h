@@ -9,6 +9,8 @@ namespace velmora {
 class Shape : public DisplayObject {
  public:
   Graphics& graphics();
+  /// Null while nothing has been drawn.
+  const Graphics* drawing() const { return _graphics.get(); }
 
   Rect localBounds() const override;
   bool covers(Point local, Precision precision) const override;
