@@ -55,6 +55,8 @@ void GameDataManager::onWriteRecovered() {
   savingChanged.dispatch();
 }
 
+StoreRecovery GameDataManager::recovery() const { return store->recovery(); }
+
 const Json& GameDataManager::getLocalUserData() const { return json::at(store->data(), USER_DATA); }
 
 Json& GameDataManager::userData() { return store->data()[USER_DATA]; }

@@ -10,13 +10,13 @@
 #include "platform/core/Json.h"
 #include "platform/core/Timer.h"
 #include "platform/io/Http.h"
+#include "platform/io/Stores.h"
 #include "shell/manager/FlagDataName.h"
 
 namespace velmora {
 
 class BaseMonitorModel;
 class ServerEncryptor;
-class Store;
 
 class GameDataManager final : public Object, public Injectable {
  public:
@@ -53,6 +53,10 @@ class GameDataManager final : public Object, public Injectable {
   std::error_code savingProblem() const { return _savingProblem; }
   /// Saving has stopped working, or works again.
   Signal savingChanged{this};
+  /// Whether the save was damaged as it was read, and what was loaded in its place.
+  StoreRecovery recovery() const;
+  /// For the notice of a recovery, which is told once.
+  Signal recoveryFound{this};
 
  private:
   bool hasUserData() const { return getLocalUserData().is_object(); }
