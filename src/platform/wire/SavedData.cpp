@@ -95,7 +95,8 @@ std::string housesProblem(const Json& houses, const Rules& rules) {
   const Json& rooms = json::at(houses[HOME], "rooms");
   if (!rooms.is_object() || rooms.empty()) return "has a house without rooms";
   for (const auto& [id, room] : json::members(rooms)) {
-    if (!room.is_object() || !fits<RoomRecord>(room) || !inStatuses(json::at(room, "status"), RoomRecord::LAST_STATUS))
+    if (!room.is_object() || !fits<RoomRecord>(room) ||
+        !inStatuses(json::at(room, "status"), RoomRecord::LAST_STATUS) || !fits<std::string>(json::at(room, "tile")))
       return fmt::format("has a room \"{}\" that cannot be read", id);
     if (!rules.roomIds.empty() && std::ranges::find(rules.roomIds, id) == rules.roomIds.end())
       return fmt::format("has a room \"{}\" that the house does not have", id);
