@@ -9,11 +9,14 @@
 #include "platform/io/Files.h"
 #include "shell/account/AccountEvents.h"
 #include "shell/account/AccountPopups.h"
+#include "shell/manager/GameDataManager.h"
 #include "shell/manager/UserDataCheck.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/Amounts.h"
 #include "support/GameDriver.h"
 #include "support/RefusingDisk.h"
+#include "support/TutorialDriver.h"
+#include "ui/popup/MessagePopup.h"
 
 namespace velmora {
 namespace {
@@ -237,14 +240,49 @@ TEST_F(SavedDataTest, UserDataFromTheServerIsBroughtIntoRangeToo) {
   EXPECT_EQ(saved()["user"]["coin"], 0);
 }
 
-TEST_F(SavedDataTest, ANewPlayerInAFolderThatMayNotBeWrittenIsToldWhy) {
-  const auto disk = std::make_shared<RefusingDisk>();
-  beforeLaunch = [disk] { disk->install(); };
+struct SavingNoticeTest : TutorialTest {
+  SavingNoticeTest() {
+    beforeLaunch = [disk = disk] { disk->install(); };
+  }
+
+  MessagePopup* notice(const char* word) const {
+    for (MessagePopup* shown : findAll<MessagePopup>()) {
+      if (std::ranges::count(texts(shown), Lang::getWord("popup", word)) > 0) return shown;
+    }
+    return nullptr;
+  }
+
+  std::shared_ptr<RefusingDisk> disk = std::make_shared<RefusingDisk>();
+};
+
+// The notice comes before the guide's first words, which follow as soon as it is read.
+TEST_F(SavingNoticeTest, ANewPlayerInAFolderThatMayNotBeWrittenIsToldAtOnceAndTheGuideGoesOn) {
   disk->refuse(std::errc::read_only_file_system);
   play();
   settle();
-  EXPECT_NE(findText(Lang::getWord("popup", "save_error_locked")), nullptr);
-  EXPECT_FALSE(fs::exists(file("UserData.json")));
+  ASSERT_NE(notice("save_error_locked"), nullptr);
+  tapText(Lang::getWord("button", "confirm"), notice("save_error_locked"));
+  settle();
+  EXPECT_EQ(notice("save_error_locked"), nullptr);
+  EXPECT_EQ(shownText(), "1-1");
+  finishGuide(WELCOME);
+  EXPECT_FALSE(fs::exists(options.profile.folder() / "UserData.json"));
+}
+
+TEST_F(SavingNoticeTest, ADiskThatFillsDuringAGuideIsToldAtOnce) {
+  givenGuide(BUILD_ROOM, 0, 3);
+  play();
+  followUntil([&] { return !shownText().empty(); });
+  const std::string guideText = shownText();
+  disk->refuse(std::errc::no_space_on_device);
+  act([&] { player().setCoin(player().coin() + 1); });
+  advanceMs(GameDataManager::SAVE_DELAY + 1);
+  settle();
+  ASSERT_NE(notice("save_error_full"), nullptr);
+  EXPECT_EQ(shownText(), guideText);
+  tapText(Lang::getWord("button", "confirm"), notice("save_error_full"));
+  disk->accept();
+  finishGuide(BUILD_ROOM);
 }
 
 }  // namespace
