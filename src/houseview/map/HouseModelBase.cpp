@@ -9,7 +9,7 @@ namespace velmora {
 void HouseModelBase::fill(const Json& record) {
   const auto house = json::read<saved::HouseRecord>(record);
   if (!house.rooms.is_structured()) throw std::runtime_error("The house has no rooms");
-  _id = house.id;
+  _id = house.id.value_or("");
   const auto savedRooms = json::read<std::map<std::string, Json>>(house.rooms);
   rooms.clear();
   for (const RoomVO& vo : Config::ROOM().getRooms(RoomsConfig::DEFAULT_HOUSE)) {

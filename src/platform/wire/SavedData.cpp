@@ -67,11 +67,14 @@ bool isWholeNumber(const Json& value, double least, double most) {
 std::string itemProblem(const std::string& key, const Json& record) {
   if (!isWholeNumber(Json(key), 0, LARGEST_ITEM_ID) || std::to_string(json::toInt(Json(key))) != key)
     return fmt::format("has an item under \"{}\", which is no id", key);
-  if (!record.is_object() || !fits<ItemRecord>(record)) return fmt::format("has an item {} that cannot be read", key);
+  if (!readsWhole<ItemRecord>(record)) return fmt::format("has an item {} that cannot be read", key);
   const auto item = json::read<ItemRecord>(record);
   if (item.gid.empty()) return fmt::format("has an item {} of no kind", key);
   if (!fits<std::string>(item.houseID) || !fits<std::string>(item.roomId))
     return fmt::format("has an item {} in a place that cannot be read", key);
+  // A placed thing shows only in the house that it names.
+  if (json::toInt(item.status) == 1 && json::toText(item.houseID) != HOME)
+    return fmt::format("has an item {} placed nowhere", key);
   if (!inStatuses(item.o, ItemRecord::LAST_DIRECTION) || !inStatuses(item.status, ItemRecord::LAST_STATUS) ||
       !inStatuses(item.careStatus, ItemRecord::LAST_CARE_STATUS) ||
       !inStatuses(item.deliveryStatus, ItemRecord::LAST_DELIVERY_STATUS))
@@ -91,12 +94,12 @@ std::string itemsProblem(const Json& items) {
 
 std::string housesProblem(const Json& houses, const Rules& rules) {
   if (houses.size() != 1 || !json::at(houses, HOME).is_object()) return fmt::format("has no house but \"{}\"", HOME);
-  if (!fits<HousesSection>(houses)) return "has a house that cannot be read";
+  if (!readsWhole<HouseRecord>(houses[HOME])) return "has a house that cannot be read";
   const Json& rooms = json::at(houses[HOME], "rooms");
   if (!rooms.is_object() || rooms.empty()) return "has a house without rooms";
   for (const auto& [id, room] : json::members(rooms)) {
-    if (!room.is_object() || !fits<RoomRecord>(room) ||
-        !inStatuses(json::at(room, "status"), RoomRecord::LAST_STATUS) || !fits<std::string>(json::at(room, "tile")))
+    if (!readsWhole<RoomRecord>(room) || !inStatuses(json::at(room, "status"), RoomRecord::LAST_STATUS) ||
+        !fits<std::string>(json::at(room, "tile")))
       return fmt::format("has a room \"{}\" that cannot be read", id);
     if (!rules.roomIds.empty() && std::ranges::find(rules.roomIds, id) == rules.roomIds.end())
       return fmt::format("has a room \"{}\" that the house does not have", id);
@@ -109,19 +112,19 @@ std::string housesProblem(const Json& houses, const Rules& rules) {
 
 std::string missionsProblem(const Json& missions) {
   for (const auto& mission : json::elements(missions)) {
-    if (!mission.is_object() || !fits<MissionState>(mission) ||
-        !isWholeNumber(json::at(mission, "mid"), 1, MAX_AMOUNT) ||
+    if (!readsWhole<MissionState>(mission) || !isWholeNumber(json::at(mission, "mid"), 1, MAX_AMOUNT) ||
         !inStatuses(json::at(mission, "status"), MissionState::LAST_STATUS))
       return fmt::format("has a mission that cannot be read: {}", json::dump(mission));
   }
   return {};
 }
 
-std::string residentsProblem(const Json& residents) {
+std::string residentsProblem(const Json& residents, const Rules& rules) {
   for (const auto& [roomId, record] : json::members(residents)) {
-    const Json& names = json::at(record, "images");
-    if (!fits<ResidentsRecord>(record) || !(names.is_null() || names.is_object()))
+    if (!readsWhole<ResidentsRecord>(record) || !json::at(record, "images").is_object())
       return fmt::format("has residents of the room \"{}\" that cannot be read", roomId);
+    if (!rules.roomIds.empty() && std::ranges::find(rules.roomIds, roomId) == rules.roomIds.end())
+      return fmt::format("has residents of a room \"{}\" that the house does not have", roomId);
   }
   return {};
 }
@@ -131,7 +134,7 @@ std::string recordProblem(const Json& userData, const Rules& rules) {
   auto problem = itemsProblem(userData["items"]);
   if (problem.empty()) problem = housesProblem(userData["houses"], rules);
   if (problem.empty()) problem = missionsProblem(json::at(userData, "missions"));
-  if (problem.empty()) problem = residentsProblem(json::at(userData, "residents"));
+  if (problem.empty()) problem = residentsProblem(json::at(userData, "residents"), rules);
   if (problem.empty() && !fits<FriendsSection>(json::at(userData, "friends"))) return "has friends that cannot be read";
   return problem;
 }

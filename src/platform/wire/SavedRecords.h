@@ -103,7 +103,8 @@ struct RoomRecord {
 
 /// A house in a save: its rooms by id.
 struct HouseRecord {
-  std::string id;
+  /// The game's own house is saved under its key, without it.
+  std::optional<std::string> id;
   Json rooms;
 
   void fields(auto&& field) {
@@ -170,6 +171,8 @@ struct FriendsSection {
 /// nowhere.
 template <class T>
 bool fits(const Json& value);
+template <json::Record T>
+bool readsWhole(const Json& record);
 
 namespace detail {
 
@@ -182,6 +185,23 @@ bool fitsElement(const Json& value) {
 
 }  // namespace detail
 
+/// Whether the record is an object that fits `T`, holds every field that is not optional, which the game always
+/// writes, and no other: a field that is missing would be read as the record's own value, and one that the table does
+/// not know would not be written back.
+template <json::Record T>
+bool readsWhole(const Json& record) {
+  if (!record.is_object() || !fits<T>(record)) return false;
+  bool all = true;
+  std::size_t known = 0;
+  T fields{};
+  fields.fields([&](std::string_view key, auto& field) {
+    const bool present = record.contains(key);
+    known += present ? 1 : 0;
+    all = all && (json::IS_A<std::remove_cvref_t<decltype(field)>, std::optional> || present);
+  });
+  return all && known == record.size();
+}
+
 template <class T>
 bool fits(const Json& value) {
   if (value.is_null()) return true;
@@ -191,7 +211,7 @@ bool fits(const Json& value) {
                        std::same_as<T, double> || std::is_enum_v<T>) {
     return detail::isNumber(value);
   } else if constexpr (std::same_as<T, std::string>) {
-    return value.is_string() || value.is_number();
+    return value.is_string();
   } else if constexpr (json::IS_A<T, std::optional>) {
     return fits<typename T::value_type>(value);
   } else if constexpr (json::IS_A<T, std::vector>) {
