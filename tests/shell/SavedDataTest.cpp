@@ -216,6 +216,25 @@ TEST_F(SavedDataTest, AKillAfterAnyStepOfASaveLeavesAWholeSaveAndAWholeBackup) {
   EXPECT_TRUE(setAside().empty()) << step;
 }
 
+TEST_F(SavedDataTest, TheServerIsSentOnlyAWholeSave) {
+  givenSave();
+  reply(CallName::SAVE_DATA);
+  play();
+  leaveAndReturn();
+  const auto sent = calls(CallName::SAVE_DATA);
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(saved::damageIn(sent.front(), savedDataRules()), "");
+
+  const Json items = saved()["items"];
+  act([&] {
+    for (const auto& [id, record] : json::members(items))
+      GameDataManager::getInstance().deleteItem(json::toInt(Json(id)));
+  });
+  leaveAndReturn();
+  EXPECT_EQ(calls(CallName::SAVE_DATA).size(), 1U);
+  EXPECT_THAT(analytics(), Contains(HasSubstr("[GameDataManager/saveToRemote] the user data has no items")));
+}
+
 TEST_F(SavedDataTest, AmountsOutOfRangeAreBroughtIntoItWhenNoEarlierSaveIsSound) {
   givenSave([](Json& save) {
     save["user"].update({{"level", 3}, {"coin", -5000}, {"cash", 1e300}, {"homeValue", "-1"}, {"experience", 20}});

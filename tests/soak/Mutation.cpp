@@ -67,15 +67,18 @@ void damageEntry(Json& userData, StructuralDamage kind, Random& random) {
   const char* field = fields[static_cast<std::size_t>(random.below(static_cast<int>(fields.size())))];
   switch (kind) {
     case StructuralDamage::ENTRY_REMOVED:
-      if (random.below(2) == 0 && entries != &userData["items"] && entries->is_object()) {
+      // A thing may have been sold and a room's residents may move out, but a room of the house is never gone.
+      if (random.below(2) == 0 && entries == &userData["houses"]["beijing"]["rooms"]) {
         entries->erase(anyMember(*entries, random)->first);
       } else {
         entry.erase(field);
       }
       break;
     case StructuralDamage::ENTRY_EMPTIED:
-      if (random.below(8) == 0) {
-        *entries = entries->is_array() ? Json::array() : Json::object();
+      // Missions and residents may well be none; things and rooms never are.
+      if (random.below(8) == 0 &&
+          (entries == &userData["items"] || entries == &userData["houses"]["beijing"]["rooms"])) {
+        *entries = Json::object();
       } else {
         entry = random.below(2) == 0 ? Json::object() : Json::array();
       }
@@ -84,7 +87,12 @@ void damageEntry(Json& userData, StructuralDamage kind, Random& random) {
       const std::array<Json, 5> others = {"file:///etc/passwd", 17, Json::array({entry}), Json::parse("[{}, {}]"),
                                           Json::object({{"0", 1}})};
       Json& target = random.below(2) == 0 ? entry : entry[field];
-      target = others.at(static_cast<std::size_t>(random.below(static_cast<int>(others.size()))));
+      const auto sameKind = [&](const Json& other) {
+        return other.type() == target.type() || (other.is_number() && target.is_number());
+      };
+      Json other = anyOf(others, random);
+      while (sameKind(other)) other = anyOf(others, random);
+      target = std::move(other);
       break;
     }
     case StructuralDamage::KEY_RENAMED: {

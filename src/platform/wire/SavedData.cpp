@@ -53,8 +53,8 @@ std::string playerProblem(const Json& user, const Rules& rules) {
   return {};
 }
 
+/// A status that is null or outside the statuses would be read as the record's own.
 bool inStatuses(const Json& status, int last) {
-  if (status.is_null()) return true;
   const double number = json::toNumber(status, NOT_A_NUMBER);
   return number >= 0 && number <= last && number == std::floor(number);
 }

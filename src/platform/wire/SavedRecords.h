@@ -177,6 +177,8 @@ bool readsWhole(const Json& record);
 namespace detail {
 
 bool isNumber(const Json& value);
+/// A number without a fraction; huge ones count, as they are brought into the range of the field.
+bool isWholeNumber(const Json& value);
 
 template <class T>
 bool fitsElement(const Json& value) {
@@ -195,9 +197,12 @@ bool readsWhole(const Json& record) {
   std::size_t known = 0;
   T fields{};
   fields.fields([&](std::string_view key, auto& field) {
+    using Field = std::remove_cvref_t<decltype(field)>;
     const bool present = record.contains(key);
     known += present ? 1 : 0;
-    all = all && (json::IS_A<std::remove_cvref_t<decltype(field)>, std::optional> || present);
+    // A null is read as a missing field, except by a raw value, whose reader decides.
+    all =
+        all && (json::IS_A<Field, std::optional> || (present && (std::same_as<Field, Json> || !record[key].is_null())));
   });
   return all && known == record.size();
 }
@@ -207,9 +212,12 @@ bool fits(const Json& value) {
   if (value.is_null()) return true;
   if constexpr (std::same_as<T, Json>) {
     return true;
-  } else if constexpr (std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> ||
-                       std::same_as<T, double> || std::is_enum_v<T>) {
-    return detail::isNumber(value);
+  } else if constexpr (std::same_as<T, bool>) {
+    // Read as true only for 1, so that anything but a truth value, 0 or 1 would be read as another.
+    return value.is_boolean() || (detail::isNumber(value) && (json::isOne(value) || json::toNumber(value) == 0));
+  } else if constexpr (std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, double> ||
+                       std::is_enum_v<T>) {
+    return std::same_as<T, double> ? detail::isNumber(value) : detail::isWholeNumber(value);
   } else if constexpr (std::same_as<T, std::string>) {
     return value.is_string();
   } else if constexpr (json::IS_A<T, std::optional>) {

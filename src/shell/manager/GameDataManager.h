@@ -36,8 +36,9 @@ class GameDataManager final : public Object, public Injectable {
   void markChangedModel(BaseMonitorModel* model);
   void immediatelySave();
 
-  /// Writes the marked models, then posts the whole user data, outside the server link's queue. With `force` it is
-  /// marked, now and in every later save, to be taken even if the server holds a more advanced one.
+  /// Writes the marked models, then posts the whole user data, outside the server link's queue; one that is not whole
+  /// is not sent, and reported. With `force` it is marked, now and in every later save, to be taken even if the server
+  /// holds a more advanced one.
   void saveToRemote(const ResponseHandler& onResponse = {}, bool force = false);
 
   /// Item records are written one at a time and at once.
