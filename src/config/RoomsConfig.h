@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "config/RoomVO.h"
+#include "platform/wire/SavedRecords.h"
 
 namespace velmora {
 
 class RoomsConfig {
  public:
   /// The game's only house.
-  static constexpr std::string_view DEFAULT_HOUSE = "beijing";
+  static constexpr std::string_view DEFAULT_HOUSE = saved::HOME;
 
   /// Takes the whole configuration.
   void merge(const ConfigNode& data);
