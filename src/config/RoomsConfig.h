@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/RoomVO.h"
+#include "platform/wire/SavedRecords.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ class RoomsConfig {
  public:
   static constexpr bool MADE_ON_FIRST_USE = true;
   /// The game's only house.
-  static constexpr std::string_view DEFAULT_HOUSE = "beijing";
+  static constexpr std::string_view DEFAULT_HOUSE = saved::HOME;
 
   /// Takes the whole configuration.
   void merge(const ConfigNode& data);

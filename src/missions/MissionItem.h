@@ -3,6 +3,7 @@
 
 #include "missions/MissionDefinition.h"
 #include "platform/core/Event.h"
+#include "platform/wire/SavedRecords.h"
 
 namespace velmora {
 
@@ -12,24 +13,8 @@ class IMissionGuide;
 class MissionItem;
 class MissionMonitor;
 
-enum class MissionStatus { DEACTIVATED = 0, ACTIVATED = 1, COMPLETED = 2 };
-
-/// What is saved of a mission that is active or completed.
-struct MissionState {
-  int mid = 0;
-  MissionStatus status = MissionStatus::DEACTIVATED;
-  std::optional<std::vector<int>> progress;
-  std::optional<bool> isNew;
-  std::optional<bool> isSkip;
-
-  void fields(auto&& field) {
-    field("mid", mid);
-    field("status", status);
-    field("progress", progress);
-    field("isNew", isNew);
-    field("isSkip", isSkip);
-  }
-};
+using saved::MissionState;
+using saved::MissionStatus;
 
 class MissionEvent final : public Event {
  public:

@@ -118,7 +118,7 @@ TEST_F(ResidentsTest, ARoomWithOneResidentShowsItsSecondTileEmpty) {
 
 TEST_F(ResidentsTest, ADamagedRecordLeavesAnEmptyPopupThatStillCloses) {
   begin(1, [](Json& save) {
-    save["residents"] = {{"r2", {{"images", {{"nobody", "X"}, {"mia", "M"}}}, {"imageOn", {"nobody"}}}}, {"attic", 3}};
+    save["residents"] = {{"r2", {{"images", {{"nobody", "X"}, {"mia", "M"}}}, {"imageOn", {"nobody"}}}}};
   });
   EXPECT_EQ(find<NPCAvatar>(), nullptr);
   openResidents();

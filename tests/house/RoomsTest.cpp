@@ -45,8 +45,7 @@ struct RoomsTest : HouseTest {
 TEST_F(RoomsTest, ARoomIsBuiltForCoinsAndFinishedEarlyForCash) {
   givenSave([](Json& save) {
     save["user"].update({{"level", 4}, {"coin", 1499}});
-    save["houses"]["beijing"]["rooms"].update(
-        {{"r1", {{"status", 0}, {"buildIndex", 2}}}, {"r3", {{"status", 3}}}, {"r5", {{"status", 3}}}});
+    save["houses"]["beijing"]["rooms"].update({{"r1", roomRecord(0, 2)}, {"r3", roomRecord(3)}, {"r5", roomRecord(3)}});
   });
   play();
   const int homeValue = player().homeValue();
@@ -79,9 +78,7 @@ TEST_F(RoomsTest, ARoomIsBuiltForCoinsAndFinishedEarlyForCash) {
 }
 
 TEST_F(RoomsTest, ARoomFinishesOnlyInTheForeground) {
-  givenSave([](Json& save) {
-    save["houses"]["beijing"]["rooms"]["r1"] = {{"status", 2}, {"buildIndex", 2}, {"createTime", START_TIME}};
-  });
+  givenSave([](Json& save) { save["houses"]["beijing"]["rooms"]["r1"] = roomRecord(2, 2, START_TIME); });
   play();
   deactivate();
   skipSeconds(60);
@@ -94,16 +91,14 @@ TEST_F(RoomsTest, ARoomFinishesOnlyInTheForeground) {
 
 TEST_F(RoomsTest, ReplacedDataLeavesNoSignOrCountdownOfTheEarlierRooms) {
   givenSave([](Json& save) {
-    save["houses"]["beijing"]["rooms"].update(
-        {{"r1", {{"status", 3}}}, {"r3", {{"status", 2}, {"buildIndex", 2}, {"createTime", START_TIME}}}});
+    save["houses"]["beijing"]["rooms"].update({{"r1", roomRecord(3)}, {"r3", roomRecord(2, 2, START_TIME)}});
   });
   play();
   ASSERT_NE(findNamed("build r1"), nullptr);
   ASSERT_NE(find<BuildRoomStatusPopup>(), nullptr);
 
   Json data = saved();
-  data["houses"]["beijing"]["rooms"].update(
-      {{"r1", {{"status", 0}, {"buildIndex", 2}}}, {"r3", {{"status", 0}, {"buildIndex", 3}}}});
+  data["houses"]["beijing"]["rooms"].update({{"r1", roomRecord(0, 2)}, {"r3", roomRecord(0, 3)}});
   send(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(data));
   settle();
   EXPECT_EQ(findNamed("build r1"), nullptr);
@@ -185,8 +180,7 @@ TEST_F(RoomsTest, WallsFollowTheEdgesAndDoorsOfOpenRooms) {
 
 TEST_F(RoomsTest, APaperSurvivesTheOpeningOfTheRoomBehindIt) {
   givenSave([](Json& save) {
-    save["houses"]["beijing"]["rooms"].update(
-        {{"r3", {{"status", 0}, {"buildIndex", 2}}}, {"r9", {{"status", 0}, {"buildIndex", 3}}}});
+    save["houses"]["beijing"]["rooms"].update({{"r3", roomRecord(0, 2)}, {"r9", roomRecord(0, 3)}});
     addItem(save, 50, "5110", {}).update({{"roomId", "r9"}, {"wallData", "28|28|56|28|1"}});
   });
   play();
@@ -199,8 +193,7 @@ TEST_F(RoomsTest, APaperSurvivesTheOpeningOfTheRoomBehindIt) {
 // A save cannot hold walls that its rooms do not make, so this lays the edge against walls made here.
 TEST_F(RoomsTest, APaperIsKeptOnlyForWhatIsLaidWithinItsWall) {
   givenSave([](Json& save) {
-    save["houses"]["beijing"]["rooms"].update(
-        {{"r3", {{"status", 0}, {"buildIndex", 2}}}, {"r9", {{"status", 0}, {"buildIndex", 3}}}});
+    save["houses"]["beijing"]["rooms"].update({{"r3", roomRecord(0, 2)}, {"r9", roomRecord(0, 3)}});
   });
   play();
   act([&] { home().instantOpenRoom("r1"); });
@@ -250,8 +243,7 @@ INSTANTIATE_TEST_SUITE_P(, PanelsOnScreen,
 TEST_P(PanelsOnScreen, APanelNearAnEdgeIsWhollyOnTheScreenAndUnderNoControl) {
   std::tie(options.width, options.height) = GetParam();
   givenSave([](Json& save) {
-    save["houses"]["beijing"]["rooms"].update(
-        {{"r1", {{"status", 3}}}, {"r3", {{"status", 2}, {"buildIndex", 2}, {"createTime", START_TIME}}}});
+    save["houses"]["beijing"]["rooms"].update({{"r1", roomRecord(3)}, {"r3", roomRecord(2, 2, START_TIME)}});
   });
   play();
   const double width = options.width;

@@ -495,7 +495,7 @@ TEST_F(ShoppingTest, AResetUnderTheOpenPanelLeavesNothingOfTheOldHouse) {
   editConfig([](Json& data) { data["missions"] = Json::array(); });
   begin([](Json& save) {
     addItem(save, 50, SOFA, {})["status"] = "0";
-    save["houses"]["beijing"]["rooms"]["r1"] = {{"status", 3}};
+    save["houses"]["beijing"]["rooms"]["r1"] = roomRecord(3);
   });
   openTab("storage");
   dragItem(item(BOOKCASE), {1, 7});

@@ -165,7 +165,7 @@ TEST_F(EditingTest, WallItemsHangOnEitherWallWithinItsHeights) {
 
 TEST_F(EditingTest, AWallItemBehindANearerWallGoesBackToItsOwn) {
   design([](Json& save) {
-    save["houses"]["beijing"]["rooms"]["r1"] = {{"status", 0}, {"buildIndex", 2}};
+    save["houses"]["beijing"]["rooms"]["r1"] = roomRecord(0, 2);
     addItem(save, 50, "3810", {21, 1}, 7);
   });
   act([&] { map().moveToItem(item(50)); });
@@ -244,20 +244,16 @@ TEST_F(EditingTest, ACareMarkWinsOnlyOverAThingStillToBeBuilt) {
   }
 }
 
+// Records that cannot be read at all make the save damaged; these ones are read, and merely cannot be placed.
 TEST_F(EditingTest, WildRecordsAreKeptOffTheMapWithoutHarm) {
   givenSave([](Json& save) {
     addItem(save, 50, "1010", {2'000'000'000, 5});
     addItem(save, 51, "1010", {-3, 5});
     addItem(save, 52, "gone", {12, 5});
-    addItem(save, 53, "2160", {12, 5}, 2'000'000'000)
-        .update({{"o", 77}, {"deliveryStatus", -4}, {"createTime", 1e300}});
-    int id = 60;
-    for (const char* wall : {"0|0|2000000000|0|1", "5|5|9|9|1", "9|0|1|0|1", "||||", "x"})
-      addItem(save, id++, "5001", {})["wallData"] = wall;
+    addItem(save, 53, "2160", {12, 5}, 2'000'000'000).update({{"createTime", 1e300}});
     save["items"]["2"]["gid"] = "gone";
-    save["items"]["9999999999999"] = save["items"]["9"];
     // Turned, this one just fits the far corner of the house.
-    save["houses"]["beijing"]["rooms"]["r8"] = {{"status", 0}, {"buildIndex", 2}};
+    save["houses"]["beijing"]["rooms"]["r8"] = roomRecord(0, 2);
     addItem(save, 70, "1010", {103, 4}).update({{"roomId", "r8"}, {"o", 0}});
   });
   play();

@@ -3,6 +3,7 @@
 #include "houseview/map/RoomManager.h"
 #include "houseview/npc/NPCAvatar.h"
 #include "shell/manager/FlagDataName.h"
+#include "support/HouseDriver.h"
 #include "support/ScreenTest.h"
 #include "ui/info/InfoPart.h"
 #include "ui/info/MoneyArea.h"
@@ -42,7 +43,7 @@ TEST_P(HouseScreens, Showpiece) {
 TEST_P(HouseScreens, RoomStates) {
   givenSave([](Json& save) {
     save["houses"]["beijing"]["rooms"].update(
-        {{"r1", {{"status", 3}}}, {"r3", {{"status", 2}, {"buildIndex", 4}, {"createTime", START_TIME - 700}}}});
+        {{"r1", HouseDriver::roomRecord(3)}, {"r3", HouseDriver::roomRecord(2, 4, START_TIME - 700)}});
   });
   play();
   pinch({640, 360}, 0.6);
@@ -55,7 +56,7 @@ TEST_P(HouseScreensAtBothSizes, PanelsAtTheLeftEdge) {
   for (const bool building : {false, true}) {
     givenSave([building](Json& save) {
       save["houses"]["beijing"]["rooms"]["r1"] =
-          building ? Json{{"status", 2}, {"buildIndex", 4}, {"createTime", START_TIME}} : Json{{"status", 3}};
+          building ? HouseDriver::roomRecord(2, 4, START_TIME) : HouseDriver::roomRecord(3);
     });
     play();
     act([&] {

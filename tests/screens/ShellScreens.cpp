@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "base/loading/PreloaderUI.h"
+#include "platform/io/Files.h"
 #include "shell/account/AccountPopups.h"
 #include "shell/app/LoadingScene.h"
 #include "shell/manager/GameDataManager.h"
@@ -55,6 +56,28 @@ TEST_P(ShellScreensAtBothSizes, SavingNotices) {
   disk->accept();
   advanceMs(GameDataManager::RETRY_DELAY);
   shoot("saving-resumed");
+}
+
+TEST_P(ShellScreensAtBothSizes, DamagedSaveNotices) {
+  givenSave();
+  play();
+  quit();
+  const auto folder = options.profile.folder();
+  const auto good = *readFile(folder / "UserData.json");
+  const auto damaged = [&] {
+    Json store = Json::parse(good);
+    store["UserData"]["items"] = Json::object();
+    return json::dump(store);
+  };
+  replaceFile(folder / "UserData.previous", good);
+  replaceFile(folder / "UserData.json", damaged());
+  play();
+  shoot("save-restored");
+  quit();
+  replaceFile(folder / "UserData.previous", damaged());
+  replaceFile(folder / "UserData.json", damaged());
+  play();
+  shoot("save-both-damaged");
 }
 
 TEST_P(ShellScreens, Accounts) {

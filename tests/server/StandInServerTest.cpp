@@ -11,6 +11,7 @@
 #include "config/Config.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
+#include "platform/wire/SavedRecords.h"
 #include "server/Database.h"
 #include "server/Secret.h"
 #include "server/StandInServer.h"
@@ -49,11 +50,17 @@ std::vector<std::string> column(const Json& records, const char* key) {
   return values;
 }
 
+/// A whole save, and a large one: enough things stored to make its body some hundreds of kilobytes.
 Json saveOf(int level, const std::string& uid = "ann") {
+  constexpr int STORED = 1000;
+  Json items = Json::object();
+  for (int id = 1; id <= STORED; ++id)
+    items[std::to_string(id)] = json::write(
+        saved::ItemRecord{.id = id, .gid = "1010", .o = 1, .status = "0", .careStatus = 0, .deliveryStatus = 0});
   return {{"user", {{"uid", uid}, {"level", level}, {"coin", 77}, {"version", "1.0.0"}}},
-          {"houses", {{"beijing", {{"rooms", Json::object()}}}}},
-          {"items", {{"1", {{"gid", "1010"}, {"note", std::string(100'000, '&')}}}}},
-          {"missions", {1, 2}}};
+          {"houses", {{"beijing", {{"rooms", {{"r2", json::write(saved::RoomRecord{.status = 3})}}}}}}},
+          {"items", std::move(items)},
+          {"missions", {{{"mid", 1}, {"status", 1}}, {{"mid", 2}, {"status", 2}}}}};
 }
 
 struct StandInServerTest : testing::Test {
@@ -72,7 +79,7 @@ struct StandInServerTest : testing::Test {
   }
   Json ok(const std::string& uid, std::string_view path, const Json& data = {}) {
     Json answer = reply(uid, path, data);
-    EXPECT_EQ(answer["code"], 0) << uid << " " << path;
+    EXPECT_EQ(answer["code"], 0) << uid << " " << path << " " << answer["msg"];
     return answer["data"];
   }
 

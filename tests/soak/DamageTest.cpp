@@ -1,12 +1,71 @@
 #include <fmt/format.h>
 
+#include "house/items/ItemsModel.h"
+#include "house/rooms/WorldModel.h"
 #include "platform/io/Files.h"
+#include "platform/wire/SavedRecords.h"
 #include "soak/Monkey.h"
 #include "soak/Mutation.h"
 #include "soak/Soak.h"
 
 namespace velmora::soak {
 namespace {
+
+constexpr int ENABLED = 0;
+constexpr int BUILDING = 2;
+
+/// What of a house must never be lost: each thing's kind and wall, whether it is placed or stored, and each room's
+/// state, floor and construction. Read through the records of a save, so that "1" and 1 are alike.
+struct HouseState {
+  std::map<int, std::tuple<std::string, std::string, int>> things;
+  std::map<std::string, std::tuple<int, std::string, int, std::int64_t>> rooms;
+
+  static HouseState of(const Json& items, const Json& houses) {
+    HouseState state;
+    for (const auto& [key, record] : json::members(items)) {
+      const auto item = json::read<saved::ItemRecord>(record);
+      state.things[json::toInt(Json(key))] = {item.gid, item.wallData.value_or(""), json::toInt(item.status)};
+    }
+    for (const auto& [id, record] : json::members(json::at(json::at(houses, saved::HOME), "rooms"))) {
+      const auto room = json::read<saved::RoomRecord>(record);
+      state.rooms[id] = {json::toInt(room.status), json::toText(room.tile), room.buildIndex, room.createTime};
+    }
+    return state;
+  }
+
+  /// The differences from what the file held, apart from those the game makes as it starts: a construction that is
+  /// done, a room opened for the things placed in it, a thing that fits nowhere put into storage.
+  std::vector<std::string> lossesFrom(const HouseState& file, const Json& fileItems) const {
+    std::vector<std::string> losses;
+    for (const auto& [id, thing] : file.things) {
+      const auto found = things.find(id);
+      if (found == things.end()) {
+        losses.push_back(fmt::format("item {} is gone", id));
+      } else if (std::get<0>(found->second) != std::get<0>(thing) || std::get<1>(found->second) != std::get<1>(thing) ||
+                 std::get<2>(found->second) > std::get<2>(thing)) {
+        losses.push_back(fmt::format("item {} has changed", id));
+      }
+    }
+    for (const auto& [id, room] : file.rooms) {
+      const auto found = rooms.find(id);
+      if (found == rooms.end()) {
+        losses.push_back(fmt::format("room {} is gone", id));
+        continue;
+      }
+      const int status = std::get<0>(found->second);
+      const bool opened = status == ENABLED && std::get<0>(room) != ENABLED &&
+                          (std::get<0>(room) == BUILDING || holdsThings(fileItems, id));
+      if (found->second != room && !opened) losses.push_back(fmt::format("room {} has changed", id));
+    }
+    return losses;
+  }
+
+  static bool holdsThings(const Json& items, const std::string& roomId) {
+    return std::ranges::any_of(json::members(items), [&](const auto& member) {
+      return json::toText(json::at(member.second, "roomId")) == roomId;
+    });
+  }
+};
 
 struct DamageTest : testing::TestWithParam<int>, Monkey {
   // A damaged name may well be that of a picture or a word that does not exist.
@@ -44,6 +103,8 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
 
   const int total = countOf(48, 5000);
   int keptAside = 0;
+  int unreadable = 0;
+  int compared = 0;
   for (int round = 0; round < total && !HasFailure(); ++round) {
     Json file = Json::parse(good);
     mutateValues(file[random.below(6) == 0 ? "FlagData" : "UserData"], random);
@@ -55,15 +116,30 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
     play();
     const bool wasSetAside = setAside().size() > asideBefore;
     keptAside += wasSetAside ? 1 : 0;
-    if (!json::parse(damaged) || wasSetAside) {
+    const auto parsed = json::parse(damaged);
+    unreadable += parsed ? 0 : 1;
+    if (!parsed || wasSetAside) {
       EXPECT_EQ(saved()["items"].size(), goodSave["items"].size());
       EXPECT_EQ(player().uid(), goodSave["user"]["uid"]);
+    } else {
+      // Accepted: the game holds every thing and room of the file, which differs from the good one only where the
+      // damage made other values of their kind.
+      const Json& userData = json::at(*parsed, "UserData");
+      const auto losses = HouseState::of(model<ItemsModel>().encode(), model<WorldModel>().encode())
+                              .lossesFrom(HouseState::of(json::at(userData, "items"), json::at(userData, "houses")),
+                                          json::at(userData, "items"));
+      EXPECT_THAT(losses, testing::IsEmpty());
+      EXPECT_EQ(player().uid(), json::at(json::at(userData, "user"), "uid"));
+      ++compared;
     }
     steps(8);
     if (round % 8 == 0) screen();
     quit();
   }
-  fmt::print("soak: {} damaged saves, {} of them set aside for the one before\n", total, keptAside);
+  fmt::print(
+      "soak: {} damaged saves, {} of them set aside for the one before ({} no JSON), {} accepted and holding every "
+      "thing and room of the file\n",
+      total, keptAside, unreadable, compared);
 }
 
 TEST_P(DamageTest, EachKindOfStructuralDamageGivesWayToTheLastGoodSaveAndIsSetAside) {

@@ -16,12 +16,19 @@ enum class StructuralDamage {
   UID_EMPTIED,
   AMOUNT_NEGATIVE,
   AMOUNT_HUGE,
-  AMOUNT_TEXT
+  AMOUNT_TEXT,
+  // Inside the sections: an item, a wall, the house, a room, a mission or the residents of a room.
+  ENTRY_REMOVED,
+  ENTRY_EMPTIED,
+  ENTRY_OF_ANOTHER_KIND,
+  KEY_RENAMED
 };
 inline constexpr std::array ALL_STRUCTURAL_DAMAGE = {
-    StructuralDamage::SECTION_REMOVED, StructuralDamage::SECTION_OF_ANOTHER_KIND,
-    StructuralDamage::UID_EMPTIED,     StructuralDamage::AMOUNT_NEGATIVE,
-    StructuralDamage::AMOUNT_HUGE,     StructuralDamage::AMOUNT_TEXT};
+    StructuralDamage::SECTION_REMOVED,       StructuralDamage::SECTION_OF_ANOTHER_KIND,
+    StructuralDamage::UID_EMPTIED,           StructuralDamage::AMOUNT_NEGATIVE,
+    StructuralDamage::AMOUNT_HUGE,           StructuralDamage::AMOUNT_TEXT,
+    StructuralDamage::ENTRY_REMOVED,         StructuralDamage::ENTRY_EMPTIED,
+    StructuralDamage::ENTRY_OF_ANOTHER_KIND, StructuralDamage::KEY_RENAMED};
 std::string_view nameOf(StructuralDamage kind);
 void damageStructure(Json& userData, StructuralDamage kind, Random& random);
 

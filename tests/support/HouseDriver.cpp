@@ -21,8 +21,17 @@ constexpr int SLIDE_MS = 600;
 }  // namespace
 
 Json& HouseDriver::addItem(Json& save, int id, const std::string& gid, CellPoint cell, int z) {
-  return save["items"][std::to_string(id)] = {{"gid", gid},  {"houseID", "beijing"}, {"status", "1"}, {"roomId", "r2"},
-                                              {"x", cell.x}, {"y", cell.y},          {"z", z}};
+  // Every field, as the game writes them; a save that lacks one is damaged.
+  return save["items"][std::to_string(id)] = {{"id", id},        {"gid", gid},           {"houseID", "beijing"},
+                                              {"x", cell.x},     {"y", cell.y},          {"z", z},
+                                              {"o", 1},          {"status", "1"},        {"careStatus", 0},
+                                              {"createTime", 0}, {"deliveryStatus", 0},  {"roomId", "r2"},
+                                              {"careTime", 0},   {"needDeliver", false}, {"showNew", true},
+                                              {"hasBuy", false}};
+}
+
+Json HouseDriver::roomRecord(int status, int buildIndex, std::int64_t createTime) {
+  return {{"status", status}, {"tile", nullptr}, {"createTime", createTime}, {"buildIndex", buildIndex}};
 }
 
 Json HouseDriver::showpiece() { return Json::parse(std::ifstream(paths::bakedData() / "server/homes/showpiece.json")); }

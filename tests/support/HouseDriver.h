@@ -25,6 +25,8 @@ class HouseDriver : public GameDriver {
 
   /// Adds a placed item of the first room to a save, and answers its record for further changes.
   static Json& addItem(Json& save, int id, const std::string& gid, CellPoint cell, int z = 0);
+  /// A room of a save, with every field as the game writes them; a save that lacks one is damaged.
+  static Json roomRecord(int status, int buildIndex = 0, std::int64_t createTime = 0);
   /// The default friend's ten furnished rooms, as user data.
   static Json showpiece();
   /// Gives the player that house.

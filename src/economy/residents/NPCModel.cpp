@@ -3,23 +3,12 @@
 #include <fmt/format.h>
 
 #include "config/Config.h"
+#include "platform/wire/SavedRecords.h"
 #include "social/friends/FriendData.h"
 
 namespace velmora {
-namespace {
 
-/// The residents of one room in the save: their names by id, null for none, and the one that shows.
-struct ResidentsRecord {
-  Json images = Json::object();
-  std::vector<std::string> imageOn;
-
-  void fields(auto&& field) {
-    field("images", images);
-    field("imageOn", imageOn);
-  }
-};
-
-}  // namespace
+using saved::ResidentsRecord;
 
 void NPCModelBase::fill(const Json& section) {
   rooms.clear();

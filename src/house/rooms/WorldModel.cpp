@@ -1,29 +1,13 @@
 #include "house/rooms/WorldModel.h"
 
 #include "houseview/item/MapItemBase.h"
+#include "platform/wire/SavedRecords.h"
 
 namespace velmora {
-namespace {
-
-/// The houses in the save. Only the default one is played.
-struct WorldSection {
-  struct House {
-    Json rooms;
-
-    void fields(auto&& field) { field("rooms", rooms); }
-  };
-
-  House home;
-
-  void fields(auto&& field) { field(WorldModel::DEFAULT_HOUSE, home); }
-};
-
-}  // namespace
-
 WorldModel::WorldModel() : _home(make<HouseModel>()) { _home->saveSignal.add({this, &WorldModel::save}); }
 
 void WorldModel::fill(const Json& section) {
-  const Json rooms = json::read<WorldSection>(section).home.rooms;
+  const Json rooms = json::read<saved::HousesSection>(section).home.rooms;
   _home->fill({{"id", DEFAULT_HOUSE}, {"rooms", rooms.is_object() ? rooms : Json::object()}});
 }
 

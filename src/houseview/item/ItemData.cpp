@@ -4,12 +4,11 @@
 #include <optional>
 
 #include "config/Config.h"
+#include "platform/wire/SavedRecords.h"
 
 namespace velmora {
 namespace {
 
-/// Leaves the counter room for more purchases than anybody will make.
-constexpr int LARGEST_ID = 1'000'000'000;
 /// Far outside any house, yet safe to calculate with.
 constexpr int FARTHEST_CELL = 100'000;
 
@@ -27,49 +26,12 @@ void readEnum(const Json& value, Enum& field, Enum last) {
 
 Json textOrNull(const std::string& text) { return text.empty() ? Json() : Json(text); }
 
-/// A thing as the save holds it, in the order of writing. The statuses stay raw until they are checked; empty texts
-/// are written as null, and an empty storage time and wall segment not at all.
-struct ItemRecord {
-  int id = ItemData::NO_ID;
-  std::string gid;
-  Json houseID;
-  int x = 0;
-  int y = 0;
-  int z = 0;
-  Json o;
-  Json status;
-  Json careStatus;
-  std::int64_t createTime = 0;
-  Json deliveryStatus;
-  Json roomId;
-  std::int64_t careTime = 0;
-  bool needDeliver = false;
-  bool showNew = true;
-  bool hasBuy = false;
-  std::optional<std::int64_t> takeBackTime;
-  std::optional<std::string> wallData;
+using saved::ItemRecord;
 
-  void fields(auto&& field) {
-    field("id", id);
-    field("gid", gid);
-    field("houseID", houseID);
-    field("x", x);
-    field("y", y);
-    field("z", z);
-    field("o", o);
-    field("status", status);
-    field("careStatus", careStatus);
-    field("createTime", createTime);
-    field("deliveryStatus", deliveryStatus);
-    field("roomId", roomId);
-    field("careTime", careTime);
-    field("needDeliver", needDeliver);
-    field("showNew", showNew);
-    field("hasBuy", hasBuy);
-    field("takeBackTime", takeBackTime);
-    field("wallData", wallData);
-  }
-};
+static_assert(ItemRecord::LAST_DIRECTION == static_cast<int>(Direction::NORTH));
+static_assert(ItemRecord::LAST_STATUS == static_cast<int>(ItemStatus::ACTIVE));
+static_assert(ItemRecord::LAST_CARE_STATUS == static_cast<int>(CareStatus::NEED_CARE));
+static_assert(ItemRecord::LAST_DELIVERY_STATUS == static_cast<int>(DeliveryStatus::WAIT_FOR_BUILD));
 
 ItemRecord recordOf(const ItemData& item) {
   return {.id = item.id,
@@ -104,7 +66,7 @@ std::vector<Ref<ItemData>> ItemData::readSection(const Json& section) {
   std::vector<Ref<ItemData>> items;
   for (const auto& [key, record] : json::members(section)) {
     const int id = json::toInt(key, NO_ID);
-    if (id < 0 || id > LARGEST_ID || std::to_string(id) != key || !record.is_object()) continue;
+    if (id < 0 || id > saved::LARGEST_ITEM_ID || std::to_string(id) != key || !record.is_object()) continue;
     const auto& item = items.emplace_back(make<ItemData>());
     item->fill(record);
     item->id = id;

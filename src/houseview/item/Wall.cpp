@@ -1,35 +1,24 @@
 #include "houseview/item/Wall.h"
 
 #include "houseview/map/isomap/ScreenUtil.h"
+#include "platform/wire/SavedRecords.h"
 
 namespace velmora {
 namespace {
 
 /// The height that counts against wall items, in cells; the picture is taller.
 constexpr int WALL_Z_SIZE = 10;
-constexpr int FARTHEST_CELL = 1024;
 /// A filter fades the wall as a whole; plain alpha would show where its pieces overlap.
 constexpr ColorMatrixFilter SEE_THROUGH{{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.25, 0}};
-
-/// An empty line for a text that describes no wall that a house could have.
-Line readLine(const std::vector<std::string>& fields) {
-  std::array<int, 4> cells{};
-  for (std::size_t index = 0; index < cells.size(); ++index) {
-    cells[index] = index < fields.size() ? json::toInt(fields[index], -1) : -1;
-    if (cells[index] < 0 || cells[index] > FARTHEST_CELL) return {};
-  }
-  const auto [x1, y1, x2, y2] = cells;
-  const bool straight = (x1 == x2 && y1 < y2) || (y1 == y2 && x1 < x2);
-  return straight ? Line{{x1, y1}, {x2, y2}} : Line();
-}
 
 }  // namespace
 
 Wall::Wall(ItemData* data) : MapItemBase(data) {
-  const auto fields = split(data->wallData, "|");
-  _line = readLine(fields);
-  if (!hasGeometry()) return;
-  _isPositive = fields.size() > 4 && fields[4] == "1";
+  // A text that describes no wall that a house could have leaves the line empty.
+  const auto segment = saved::readWall(data->wallData);
+  if (!segment) return;
+  _line = {{segment->x1, segment->y1}, {segment->x2, segment->y2}};
+  _isPositive = segment->positive;
   shape = {.axis = axis(), .pieces = length() / WallFactory::PIECE_CELLS};
   // One cell short, so that a wall does not reach into the corner of the next.
   _footprint = axis() == Line::Axis::X ? Footprint{length() - 1, 1} : Footprint{1, length() - 1};

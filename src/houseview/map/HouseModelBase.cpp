@@ -2,32 +2,19 @@
 
 #include "config/Config.h"
 #include "platform/display/Geometry.h"
+#include "platform/wire/SavedRecords.h"
 
 namespace velmora {
-namespace {
-
-/// A house in a save: its rooms by id.
-struct HouseRecord {
-  std::string id;
-  Json rooms;
-
-  void fields(auto&& field) {
-    field("id", id);
-    field("rooms", rooms);
-  }
-};
-
-}  // namespace
 
 void HouseModelBase::fill(const Json& record) {
-  const auto house = json::read<HouseRecord>(record);
+  const auto house = json::read<saved::HouseRecord>(record);
   if (!house.rooms.is_structured()) throw std::runtime_error("The house has no rooms");
-  _id = house.id;
-  const auto saved = json::read<std::map<std::string, Json>>(house.rooms);
+  _id = house.id.value_or("");
+  const auto savedRooms = json::read<std::map<std::string, Json>>(house.rooms);
   rooms.clear();
   for (const RoomVO& vo : Config::ROOM().getRooms(RoomsConfig::DEFAULT_HOUSE)) {
-    const auto found = saved.find(vo.id());
-    rooms.emplace_back(make<RoomData>(vo))->merge(found != saved.end() ? found->second : Json());
+    const auto found = savedRooms.find(vo.id());
+    rooms.emplace_back(make<RoomData>(vo))->merge(found != savedRooms.end() ? found->second : Json());
   }
   calculateHouseSize();
 }

@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "houseview/map/RoomManager.h"
 #include "houseview/map/isomap/ScreenUtil.h"
+#include "platform/wire/SavedRecords.h"
 #include "shell/Game.h"
 
 namespace velmora {
@@ -13,20 +14,9 @@ IsoPoint RoomData::centre() const {
 
 namespace {
 
-/// A room as the save holds it. The status stays raw until it is checked, and an empty floor is written as null.
-struct RoomRecord {
-  Json status;
-  Json tile;
-  std::int64_t createTime = 0;
-  int buildIndex = 0;
+using saved::RoomRecord;
 
-  void fields(auto&& field) {
-    field("status", status);
-    field("tile", tile);
-    field("createTime", createTime);
-    field("buildIndex", buildIndex);
-  }
-};
+static_assert(RoomRecord::LAST_STATUS == static_cast<int>(RoomStatus::UNLOCKED));
 
 RoomRecord recordOf(const RoomData& room) {
   return {.status = static_cast<int>(room.status),

@@ -45,20 +45,36 @@ std::error_code makeFolderOf(const fs::path& file) {
   return error;
 }
 
-std::error_code writeDurably(const fs::path& file, std::string_view bytes) {
+void tell(const FileStepListener& afterStep, std::string_view step) {
+  if (afterStep) afterStep(step);
+}
+
+std::error_code writeDurably(const fs::path& file, std::string_view bytes, const FileStepListener& afterStep) {
   const Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
   if (!output.isOpen()) return lastError();
   if (const auto error = output.write(bytes)) return error;
-  return output.sync();
+  tell(afterStep, "write");
+  if (const auto error = output.sync()) return error;
+  tell(afterStep, "sync");
+  return {};
 }
 
-// A second link keeps `file` in place all the while; file systems without links get a copy.
-void keepAs(const fs::path& file, const fs::path& previous) {
+// A second link keeps `file` in place all the while; file systems without links get a copy. The new link is made
+// under a name of its own and renamed over the old one, so that `previous` is never missing.
+void keepAs(const fs::path& file, const fs::path& previous, const FileStepListener& afterStep) {
   std::error_code error;
   if (!fs::exists(file, error)) return;
-  fs::remove(previous, error);
-  fs::create_hard_link(file, previous, error);
-  if (error) fs::copy_file(file, previous, fs::copy_options::overwrite_existing, error);
+  const auto draft = fs::path(previous) += ".tmp";
+  fs::remove(draft, error);
+  tell(afterStep, "removal");
+  fs::create_hard_link(file, draft, error);
+  if (error) {
+    fs::copy_file(file, draft, fs::copy_options::overwrite_existing, error);
+    if (error) return;
+  }
+  tell(afterStep, "link");
+  fs::rename(draft, previous, error);
+  tell(afterStep, "rename of the backup");
 }
 
 }  // namespace
@@ -72,19 +88,22 @@ std::optional<std::string> readFile(const fs::path& file) {
   return bytes;
 }
 
-std::error_code replaceFile(const fs::path& file, std::string_view bytes, const fs::path& previous) {
+std::error_code replaceFile(const fs::path& file, std::string_view bytes, const fs::path& previous,
+                            const FileStepListener& afterStep) {
   if (const auto error = makeFolderOf(file)) return error;
   const auto draft = fs::path(file) += ".tmp";
-  if (const auto error = writeDurably(draft, bytes)) {
+  if (const auto error = writeDurably(draft, bytes, afterStep)) {
     ::unlink(draft.c_str());
     return error;
   }
-  if (!previous.empty()) keepAs(file, previous);
+  if (!previous.empty()) keepAs(file, previous, afterStep);
   std::error_code error;
   fs::rename(draft, file, error);
   if (error) return error;
+  tell(afterStep, "rename");
   // The new name itself survives a power cut only once its folder is written.
   if (const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY); folder.isOpen()) folder.sync();
+  tell(afterStep, "sync of the folder");
   return {};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,15 @@ namespace velmora {
 /// The bytes of a regular file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
+/// Hears each step of `replaceFile` as it is done ("write", "sync", "link", "rename", ...), so that a test can stop the
+/// program between any two.
+using FileStepListener = std::function<void(std::string_view step)>;
+
 /// Replaces a file so that a crash at any moment leaves the old or the new bytes, never a mixture. Missing folders are
-/// made. With `previous`, the replaced file lives on under that name.
+/// made. With `previous`, the replaced file lives on under that name, and at no moment is there no file under it once
+/// there has been one.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes,
-                            const std::filesystem::path& previous = {});
+                            const std::filesystem::path& previous = {}, const FileStepListener& afterStep = {});
 
 /// Adds a line to a log. A log that would grow past `maxBytes` first takes the place of `<file>.old`.
 std::error_code appendLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t maxBytes);

@@ -37,9 +37,11 @@ Store::Store(fs::path file, StoreCheck check)
   if (earlier.sound() || (!current.usable() && earlier.usable())) {
     setAside(current, current.usable() ? "holds values out of their range" : current.reading.unusable);
     use(earlier);
+    _recovery = StoreRecovery::EARLIER_BROUGHT_BACK;
     return;
   }
   if (!earlier.usable()) setAside(earlier, earlier.reading.unusable);
+  if (!current.usable() && current.data && earlier.data) _recovery = StoreRecovery::BOTH_DAMAGED;
   if (current.usable()) {
     use(current);
   } else {
@@ -92,10 +94,12 @@ void Store::finishFlush() {
 }
 
 std::error_code Store::write() {
-  const auto error = disk.replace(file, json::dump(_data), fileIsDamaged ? fs::path() : previousFile());
+  const auto bytes = json::dump(_data);
+  const auto error = disk.replace(file, bytes, fileIsDamaged ? fs::path() : previousFile());
   unwritten = failing = static_cast<bool>(error);
   if (!error) {
-    fileIsDamaged = false;
+    // Only a file that reads back as it was written may become the previous one with the next write.
+    fileIsDamaged = readFile(file) != bytes;
     return {};
   }
   fmt::print(stderr, "velmora: {} cannot be written: {}\n", file.string(), error.message());

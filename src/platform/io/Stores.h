@@ -34,6 +34,15 @@ struct StoreReading {
 /// May change the data it is given, and then names each change.
 using StoreCheck = std::function<StoreReading(Json& data)>;
 
+/// What a store came to as its files were read, when it was not the file written last.
+enum class StoreRecovery {
+  NONE,
+  /// The file written last was damaged and is set aside; the one written before it is loaded.
+  EARLIER_BROUGHT_BACK,
+  /// Both files were damaged and are set aside; the store starts empty.
+  BOTH_DAMAGED,
+};
+
 class Store final : public Object {
  public:
   /// Loads the file. One that cannot be read, or that `check` finds unusable, is set aside, and the one written before
@@ -47,6 +56,7 @@ class Store final : public Object {
   Json& data() { return _data; }
   /// What was wrong with the files as they were read: each file set aside and each value mended.
   const std::vector<std::string>& readingProblems() const { return problems; }
+  StoreRecovery recovery() const { return _recovery; }
 
   /// Makes the data durable before the next event; all flushes of one event become one write.
   void flush();
@@ -71,9 +81,10 @@ class Store final : public Object {
   DataDisk& disk;
   Json _data = Json::object();
   std::vector<std::string> problems;
+  StoreRecovery _recovery = StoreRecovery::NONE;
   bool unwritten = false;
   bool failing = false;
-  /// A damaged file that could not be set aside must not become the previous one.
+  /// A damaged file that could not be set aside, or one that did not read back whole, must not become the previous one.
   bool fileIsDamaged = false;
   Callback<const std::error_code&> onFailure;
   Callback<> onRecovery;

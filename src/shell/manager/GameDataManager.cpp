@@ -6,6 +6,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/io/Stores.h"
 #include "platform/wire/CallName.h"
+#include "platform/wire/SavedData.h"
 #include "shell/manager/BaseMonitorModel.h"
 #include "shell/manager/UserDataCheck.h"
 #include "shell/native/GAUtil.h"
@@ -55,6 +56,8 @@ void GameDataManager::onWriteRecovered() {
   savingChanged.dispatch();
 }
 
+StoreRecovery GameDataManager::recovery() const { return store->recovery(); }
+
 const Json& GameDataManager::getLocalUserData() const { return json::at(store->data(), USER_DATA); }
 
 Json& GameDataManager::userData() { return store->data()[USER_DATA]; }
@@ -81,6 +84,9 @@ void GameDataManager::immediatelySave() {
 void GameDataManager::saveToRemote(const ResponseHandler& onResponse, bool force) {
   immediatelySave();
   if (!hasUserData()) return report("[GameDataManager/saveToRemote]", "user data is null");
+  // The server keeps its copy for the day that this device loses the player, so it never gets one that is not whole.
+  if (auto damage = saved::damageIn(userData(), savedDataRules()); !damage.empty())
+    return report("[GameDataManager/saveToRemote]", "the user data " + damage);
   if (force) userData()["forceSave"] = 1;
   Tracer::add("[GameDataManager/saveToRemote]", userData());
   service<HttpTransport>().send(serverEncryptor->encrypt(CallName::SAVE_DATA, userData()), onResponse);

@@ -10,13 +10,13 @@
 #include "platform/core/Json.h"
 #include "platform/core/Timer.h"
 #include "platform/io/Http.h"
+#include "platform/io/Stores.h"
 #include "shell/manager/FlagDataName.h"
 
 namespace velmora {
 
 class BaseMonitorModel;
 class ServerEncryptor;
-class Store;
 
 class GameDataManager final : public Object, public Injectable {
  public:
@@ -37,8 +37,9 @@ class GameDataManager final : public Object, public Injectable {
   void markChangedModel(BaseMonitorModel* model);
   void immediatelySave();
 
-  /// Writes the marked models, then posts the whole user data, outside the server link's queue. With `force` it is
-  /// marked, now and in every later save, to be taken even if the server holds a more advanced one.
+  /// Writes the marked models, then posts the whole user data, outside the server link's queue; one that is not whole
+  /// is not sent, and reported. With `force` it is marked, now and in every later save, to be taken even if the server
+  /// holds a more advanced one.
   void saveToRemote(const ResponseHandler& onResponse = {}, bool force = false);
 
   /// Item records are written one at a time and at once.
@@ -54,6 +55,10 @@ class GameDataManager final : public Object, public Injectable {
   std::error_code savingProblem() const { return _savingProblem; }
   /// Saving has stopped working, or works again.
   Signal savingChanged{this};
+  /// Whether the save was damaged as it was read, and what was loaded in its place.
+  StoreRecovery recovery() const;
+  /// For the notice of a recovery, which is told once.
+  Signal recoveryFound{this};
 
  private:
   bool hasUserData() const { return getLocalUserData().is_object(); }

@@ -27,12 +27,27 @@ const char* wordFor(const std::error_code& problem) {
   }
 }
 
+// On the stack, so that a guide's step that is open stays open beneath it, and is not closed as by an interruption.
+void showNotice(const char* word) {
+  Game::popupManager().addToStack(
+      make<MessagePopup>(Lang::getWord("popup", word),
+                         MessageOptions{.hasCancel = false, .width = SavingNoticeCommand::WIDTH})
+          .get());
+}
+
 }  // namespace
 
-void SavingNoticeCommand::execute() {
-  Game::popupManager().popup(make<MessagePopup>(Lang::getWord("popup", wordFor(gameData->savingProblem())),
-                                                MessageOptions{.hasCancel = false, .width = WIDTH})
-                                 .get());
+void SavingNoticeCommand::execute() { showNotice(wordFor(gameData->savingProblem())); }
+
+void SaveRecoveryNoticeCommand::execute() {
+  switch (gameData->recovery()) {
+    case StoreRecovery::NONE:
+      return;
+    case StoreRecovery::EARLIER_BROUGHT_BACK:
+      return showNotice("save_restored");
+    case StoreRecovery::BOTH_DAMAGED:
+      return showNotice("save_both_damaged");
+  }
 }
 
 }  // namespace velmora

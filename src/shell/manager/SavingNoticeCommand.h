@@ -1,4 +1,6 @@
-// Tells the player, once each time, that their progress can no longer be saved and why, and that it is saved again.
+// Tells the player, once each time, that their progress can no longer be saved and why, and that it is saved again;
+// and, once after the start, that a damaged save was set aside. The notices open over whatever is on screen, a guide's
+// step too, and leave it as it was when they close.
 #pragma once
 
 #include "base/framework/ICommand.h"
@@ -11,6 +13,15 @@ class SavingNoticeCommand final : public ICommand {
  public:
   static constexpr int WIDTH = 460;
 
+  void execute() override;
+
+ private:
+  Inject<GameDataManager> gameData{this};
+};
+
+/// Tells of the save that was damaged as it was read: the earlier one is brought back, or both are kept aside.
+class SaveRecoveryNoticeCommand final : public ICommand {
+ public:
   void execute() override;
 
  private:

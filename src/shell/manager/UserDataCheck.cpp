@@ -5,9 +5,15 @@
 
 namespace velmora {
 
+saved::Rules savedDataRules() {
+  saved::Rules rules{.maxLevel = Config::USER_LEVEL().maxLevel()};
+  for (const RoomVO& room : Config::ROOM().getRooms(RoomsConfig::DEFAULT_HOUSE)) rules.roomIds.push_back(room.id());
+  return rules;
+}
+
 StoreReading checkStoredUserData(Json& store) {
   if (!json::at(store, "UserData").is_object()) return {.unusable = "holds no user data"};
-  auto verdict = saved::check(store["UserData"], {.maxLevel = Config::USER_LEVEL().maxLevel()});
+  auto verdict = saved::check(store["UserData"], savedDataRules());
   if (!verdict.whole()) return {.unusable = std::move(verdict.damage)};
   return {.mended = std::move(verdict.mended)};
 }

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "platform/io/Stores.h"
+#include "platform/wire/SavedData.h"
 
 namespace velmora {
+
+/// The rules of a whole save for this game's tables: its level table and the rooms of its house.
+saved::Rules savedDataRules();
 
 /// The check of the "UserData" store: the whole-save check of `platform/wire/SavedData.h` against the level table.
 /// Amounts out of their range are brought into it.

@@ -4,6 +4,7 @@
 #include "config/Config.h"
 #include "platform/core/Text.h"
 #include "platform/extensions/Facebook.h"
+#include "platform/wire/SavedRecords.h"
 #include "shell/Game.h"
 
 namespace velmora {
@@ -35,18 +36,7 @@ auto readList(const Json& records, std::int64_t lastVisit) {
   return list;
 }
 
-/// The friends' part of the save.
-struct FriendsSection {
-  Json suggests;
-  std::map<std::string, Json> nativeData;
-  int visitTimes = 0;
-
-  void fields(auto&& field) {
-    field("suggests", suggests);
-    field("nativeData", nativeData);
-    field("visitTimes", visitTimes);
-  }
-};
+using saved::FriendsSection;
 
 /// One of the player's friends on the social network.
 struct FBFriendRecord {

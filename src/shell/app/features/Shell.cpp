@@ -36,6 +36,8 @@ void setUpShell(const Composition& game) {
   game.commands.mapSignal<SavingNoticeCommand>(gameData.savingChanged);
   // A write may have failed already, while the new player was made.
   if (gameData.savingProblem()) gameData.savingChanged.dispatch();
+  game.commands.mapSignal<SaveRecoveryNoticeCommand>(gameData.recoveryFound, true);
+  if (gameData.recovery() != StoreRecovery::NONE) gameData.recoveryFound.dispatch();
 
   game.mediators.mapView<SettingPopup, SettingPopupMediator>();
   game.mediators.mapView<ConnectSocialPopup, ConnectSocialPopupMediator>();
