@@ -120,7 +120,9 @@ void MissionsModel::run(MissionItem* mission) {
   active.emplace_back(share(mission));
   MissionListSorter::sort(active);
   mission->addEventListener(MissionEvent::MISSION_ITEM_COMPLETED, {this, &MissionsModel::onCompleted});
-  mission->addEventListener(MissionEvent::MISSION_ITEM_PROGRESSED, {this, &MissionsModel::save});
+  // A step counted here often follows from an item that was written at once, such as a signed delivery: a crash must
+  // not keep the item and lose the step, which a guide would then wait for again.
+  mission->addEventListener(MissionEvent::MISSION_ITEM_PROGRESSED, {this, &MissionsModel::saveWithThisEvent});
   mission->activate();
 }
 
@@ -130,7 +132,7 @@ void MissionsModel::onCompleted(const MissionEvent& event) {
   std::erase(active, mission);
   if (!mission->silence()) completeSignal.dispatch(mission);
   checkTypePending(mission->type());
-  save();
+  saveWithThisEvent();
 }
 
 MissionList MissionsModel::activatedList() const {

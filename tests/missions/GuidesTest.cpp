@@ -73,6 +73,27 @@ TEST_F(GuidesTest, ASofaSignedForBeforeACrashEndsTheWelcome) {
   EXPECT_TRUE(isFree());
 }
 
+// The signing is written at once, and so must the steps it completes be: a guide that came back at its delivery would
+// wait for one that is long over.
+TEST_F(GuidesTest, ACrashRightAfterTheSigningKeepsTheWelcomeDone) {
+  givenGuide(WELCOME, 4, 1, [](Json& save) {
+    addItem(save, 90, "1010", {14, 20})
+        .update({{"deliveryStatus", DeliveryStatus::IS_DELIVERING}, {"createTime", START_TIME}});
+  });
+  play();
+  followUntilText("1-7");
+  tapNamed("ClockBigIcon");
+  tap(findText("Deliver now"));
+  ASSERT_EQ(item(90).itemData().deliveryStatus, DeliveryStatus::WAIT_FOR_SIGN);
+  tap(item(90));
+  ASSERT_EQ(item(90).itemData().deliveryStatus, DeliveryStatus::NORMAL);
+  kill();
+  play();
+  wait();
+  EXPECT_TRUE(missions().isMissionComplete(WELCOME));
+  EXPECT_NE(shownText(), "1-7");
+}
+
 TEST_F(GuidesTest, TooFewGemsOnlyMeanWaiting) {
   editInitialUser([](Json& user) { user["user"]["cash"] = 0; });
   play();

@@ -87,8 +87,10 @@ void damageEntry(Json& userData, StructuralDamage kind, Random& random) {
       const std::array<Json, 5> others = {"file:///etc/passwd", 17, Json::array({entry}), Json::parse("[{}, {}]"),
                                           Json::object({{"0", 1}})};
       Json& target = random.below(2) == 0 ? entry : entry[field];
+      // A field that is null may as well hold a text or a number, so only a list or a record is surely of another kind.
       const auto sameKind = [&](const Json& other) {
-        return other.type() == target.type() || (other.is_number() && target.is_number());
+        return other.type() == target.type() || (other.is_number() && target.is_number()) ||
+               (target.is_null() && !other.is_structured());
       };
       Json other = anyOf(others, random);
       while (sameKind(other)) other = anyOf(others, random);

@@ -6,4 +6,9 @@ namespace velmora {
 
 void BaseMonitorModel::save() { GameDataManager::getInstance().markChangedModel(this); }
 
+void BaseMonitorModel::saveWithThisEvent() {
+  save();
+  GameDataManager::getInstance().saveMarkedModels();
+}
+
 }  // namespace velmora

@@ -22,6 +22,9 @@ class BaseMonitorModel : public Object {
  protected:
   /// Marks the model as changed; it is written a second after the last mark of any model.
   virtual void save();
+  /// Writes the model with whatever else the present event writes, for a change that must not be lost apart from the
+  /// one it follows from, as a step of a guide from the item that it waited for.
+  void saveWithThisEvent();
 };
 
 }  // namespace velmora

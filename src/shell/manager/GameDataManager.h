@@ -36,6 +36,10 @@ class GameDataManager final : public Object, public Injectable {
   /// A model stays marked for the whole run: every write encodes all that ever changed.
   void markChangedModel(BaseMonitorModel* model);
   void immediatelySave();
+  /// Writes the marked models at the end of the present event, once there is user data to write them into.
+  void saveMarkedModels() {
+    if (hasUserData()) immediatelySave();
+  }
 
   /// Writes the marked models, then posts the whole user data, outside the server link's queue; one that is not whole
   /// is not sent, and reported. With `force` it is marked, now and in every later save, to be taken even if the server
