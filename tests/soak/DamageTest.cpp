@@ -2,6 +2,7 @@
 
 #include "house/items/ItemsModel.h"
 #include "house/rooms/WorldModel.h"
+#include "houseview/item/WallFactory.h"
 #include "platform/io/Files.h"
 #include "platform/wire/SavedRecords.h"
 #include "soak/Monkey.h"
@@ -34,13 +35,14 @@ struct HouseState {
   }
 
   /// The differences from what the file held, apart from those the game makes as it starts: a construction that is
-  /// done, a room opened for the things placed in it, a thing that fits nowhere put into storage.
+  /// done, a room opened for the things placed in it, a thing that fits nowhere put into storage, and a wall without
+  /// paper that gave way to the walls of the rooms as they now are.
   std::vector<std::string> lossesFrom(const HouseState& file, const Json& fileItems) const {
     std::vector<std::string> losses;
     for (const auto& [id, thing] : file.things) {
       const auto found = things.find(id);
       if (found == things.end()) {
-        losses.push_back(fmt::format("item {} is gone", id));
+        if (!gaveWayToTheRooms(thing)) losses.push_back(fmt::format("item {} is gone", id));
       } else if (std::get<0>(found->second) != std::get<0>(thing) || std::get<1>(found->second) != std::get<1>(thing) ||
                  std::get<2>(found->second) > std::get<2>(thing)) {
         losses.push_back(fmt::format("item {} has changed", id));
@@ -58,6 +60,18 @@ struct HouseState {
       if (found->second != room && !opened) losses.push_back(fmt::format("room {} has changed", id));
     }
     return losses;
+  }
+
+  /// Walls follow from the open rooms: one whose line the house no longer has, and which carried no paper, was only
+  /// where a room's edge used to be.
+  bool gaveWayToTheRooms(const std::tuple<std::string, std::string, int>& thing) const {
+    const auto& [gid, wall, status] = thing;
+    const auto lineOf = [](const std::string& wallData) { return wallData.substr(0, wallData.rfind('|')); };
+    if (wall.empty() || (gid != WallFactory::BRICK_WALL && gid != WallFactory::DEFAULT_WALL)) return false;
+    return std::ranges::none_of(things, [&](const auto& entry) {
+      const std::string& other = std::get<1>(entry.second);
+      return !other.empty() && lineOf(other) == lineOf(wall);
+    });
   }
 
   static bool holdsThings(const Json& items, const std::string& roomId) {
