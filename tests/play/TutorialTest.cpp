@@ -258,7 +258,7 @@ TEST_F(WholeTutorial, ACrashRightAfterThePurchaseAsksForNoSecondSofa) {
   saved();
   followUntilText("1-7");
   kill();
-  ASSERT_EQ(saved()["missions"][0]["progress"][0], 3);
+  ASSERT_EQ(saved()["missions"][0]["progress"][0], 4) << "The step is written with the purchase";
   restart();
   EXPECT_NE(shownText(), "1-6");
   finishGuide(BUILD_ROOM);
