@@ -65,7 +65,8 @@ struct HouseState {
   /// Walls follow from the open rooms: one whose line the house no longer has, and which carried no paper, was only
   /// where a room's edge used to be.
   bool gaveWayToTheRooms(const std::tuple<std::string, std::string, int>& thing) const {
-    const auto& [gid, wall, status] = thing;
+    const std::string& gid = std::get<0>(thing);
+    const std::string& wall = std::get<1>(thing);
     const auto lineOf = [](const std::string& wallData) { return wallData.substr(0, wallData.rfind('|')); };
     if (wall.empty() || (gid != WallFactory::BRICK_WALL && gid != WallFactory::DEFAULT_WALL)) return false;
     return std::ranges::none_of(things, [&](const auto& entry) {
