@@ -31,11 +31,11 @@ struct RandomPlayTest : testing::TestWithParam<int>, Monkey {
   void restartAndCompare() {
     deactivate();
     const auto before = house();
-    // Reading the save lets a second pass, in which a timer may still pay the player.
-    const Json stored = saved();
     const int coin = player().coin();
     const int cash = player().cash();
-    EXPECT_EQ(stored["user"]["coin"], coin);
+    // Going into the background writes everything. The file is read as it was left, since `saved()` would let a
+    // second pass, in which the game may still pay the player.
+    EXPECT_EQ(json::at(json::at(json::at(storeFile("UserData"), "UserData"), "user"), "coin"), coin);
     // The device's clock is now and then set back.
     restart(random.below(8) == 0 ? -random.below(100000) : random.below(2) * random.below(200000));
     EXPECT_EQ(house(), before);
