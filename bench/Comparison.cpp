@@ -21,8 +21,12 @@ double secondsFor(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void compare(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks) {
+void TimedPart::time(const std::function<void()>& part) { seconds += secondsFor(part); }
+
+void compare(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks,
+             TimedPart* part) {
   work();
+  if (part != nullptr) part->seconds = 0;
   double total = 0;
   std::vector<double> totals(yardsticks.size());
   for ([[maybe_unused]] const auto iteration : state) {
@@ -34,7 +38,8 @@ void compare(benchmark::State& state, const std::function<void()>& work, const s
     }
   }
   for (std::size_t index = 0; index < yardsticks.size(); ++index) {
-    state.counters["x " + yardsticks[index].name] = total / totals[index];
+    const bool forPart = yardsticks[index].forPart && part != nullptr;
+    state.counters["x " + yardsticks[index].name] = (forPart ? part->seconds : total) / totals[index];
   }
 }
 

@@ -14,12 +14,21 @@ struct Yardstick {
   std::function<void()> work;
   /// Runs, untimed, before each turn of the work: a yardstick that follows the stage takes in its present state.
   std::function<void()> prepare = {};
+  /// Does only the part of the work that is timed apart, and is held against that part.
+  bool forPart = false;
+};
+
+/// The time of a part of the work, taken apart from the rest.
+struct TimedPart {
+  void time(const std::function<void()>& part);
+  double seconds = 0;
 };
 
 double secondsFor(const std::function<void()>& work);
 
-/// Reports the time of `work`, and its ratio to each yardstick.
-void compare(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks = {});
+/// Reports the time of `work`, and its ratio to each yardstick: to those for a part, the ratio of that part's time.
+void compare(benchmark::State& state, const std::function<void()>& work, const std::vector<Yardstick>& yardsticks = {},
+             TimedPart* part = nullptr);
 /// The processor's time of all the process's threads.
 double cpuSeconds();
 /// The same as `compare` in the processor's time of the whole process, with ratios of the medians, which a busy machine

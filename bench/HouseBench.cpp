@@ -117,7 +117,7 @@ void measureSwinging(benchmark::State& state, FurnishedHouse& house, Point grip)
 }
 
 // Each frame is shown in a window. A pan changes the whole frame, so the least that it can cost takes in the window's
-// conversion of all of it.
+// conversion of all of it. The yardsticks that only draw a frame are held against the drawing alone.
 void panning(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
@@ -125,12 +125,20 @@ void panning(benchmark::State& state) {
   house.press(MIDDLE);
   house.settle();
   auto yardsticks = frameYardsticks(house);
+  for (Yardstick& yardstick : yardsticks) yardstick.forPart = true;
   yardsticks.push_back({"frame shift", [&, shift = frameShift(house.stage()).work] {
                           shift();
                           presenter.present(house.renderer->frame());
                         }});
+  TimedPart drawing;
   compare(
-      state, [&] { presenter.present(house.renderer->frame(), house.swing(MIDDLE)); }, yardsticks);
+      state,
+      [&] {
+        const std::vector<PixelRect>* changed = nullptr;
+        drawing.time([&] { changed = &house.swing(MIDDLE); });
+        presenter.present(house.renderer->frame(), *changed);
+      },
+      yardsticks, &drawing);
 }
 
 void dragging(benchmark::State& state) {
@@ -471,7 +479,7 @@ BENCHMARK(depthSorting)->Name("house/depth sort")->Apply(forEachHouse)->Iteratio
 BENCHMARK(openingTheShop)->Name("house/opening the shop, first frame")->Apply(forEachHouse)->Iterations(5);
 BENCHMARK(shopSlide)->Name("house/shop slide, CPU")->Apply(forEachHouse)->Iterations(5);
 BENCHMARK(hitTest)->Name("house/one hit test")->Apply(forEachHouse)->Unit(benchmark::kMicrosecond)->Iterations(400);
-BENCHMARK(pointerMoves)->Name("house/frame with 8 pointer moves")->Apply(forEachHouse)->Iterations(100);
+BENCHMARK(pointerMoves)->Name("house/frame with 8 pointer moves")->Apply(forEachHouse)->Iterations(600);
 BENCHMARK(presenting)->Name("house/presenting a frame")->Apply(forEachHouse)->Iterations(100);
 BENCHMARK(draggingTheCards)->Name("house/dragging the cards")->Apply(forEachHouse)->Iterations(150);
 BENCHMARK(flingingTheCards)->Name("house/flinging the cards")->Apply(forEachHouse)->Iterations(150);

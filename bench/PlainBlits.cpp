@@ -12,6 +12,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Window.h"
 
 namespace velmora {
 namespace {
@@ -335,19 +336,7 @@ Presenter::~Presenter() {
 void Presenter::present(const Picture& frame) { present(frame, {frame.rect()}); }
 
 void Presenter::present(const Picture& frame, const std::vector<PixelRect>& areas) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr) return;
-  std::vector<SDL_Rect> rects;
-  for (const PixelRect& area : areas) {
-    const PixelRect part = area.intersection({0, 0, surface->w, surface->h});
-    auto* target =
-        static_cast<std::byte*>(surface->pixels) + part.y * surface->pitch + part.x * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_RGB888,
-                      &frame.storedPixels()[std::size_t(part.y) * frame.width() + part.x], frame.width() * 4,
-                      surface->format->format, target, surface->pitch);
-    rects.push_back({part.x, part.y, part.width, part.height});
-  }
-  SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+  if (SDL_Surface* surface = SDL_GetWindowSurface(window)) showAreas(*window, *surface, frame, areas);
 }
 
 Yardstick plainCairoBlits(Stage& stage) {

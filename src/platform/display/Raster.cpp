@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <cairo.h>
@@ -100,6 +101,16 @@ void addRoundRect(cairo_t* context, const Rect& rect, double radius) {
   cairo_arc(context, centres.x, centres.y, radius, 180 * DEGREE, 270 * DEGREE);
   cairo_arc(context, centres.right(), centres.y, radius, 270 * DEGREE, 360 * DEGREE);
   cairo_close_path(context);
+}
+
+void copyPixelRun(void* target, const void* source, std::size_t count) {
+  constexpr std::size_t BLOCK = 8 * sizeof(std::uint32_t);
+  auto* to = static_cast<std::byte*>(target);
+  const auto* from = static_cast<const std::byte*>(source);
+  const std::size_t bytes = count * sizeof(std::uint32_t);
+  std::size_t done = 0;
+  for (; done + BLOCK <= bytes; done += BLOCK) std::memcpy(to + done, from + done, BLOCK);
+  std::memcpy(to + done, from + done, bytes - done);
 }
 
 Argb unpremultiply(std::uint32_t pixel) {

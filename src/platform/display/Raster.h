@@ -35,6 +35,11 @@ void addRoundRect(_cairo* context, const Rect& rect, double radius);
 Argb unpremultiply(std::uint32_t pixel);
 std::uint32_t premultiply(Argb color);
 
+/// Copies a run of pixels to where it does not overlap, in blocks of a fixed size that become plain moves. The string
+/// copy that a copy of a whole row otherwise becomes runs many times slower on some processors when the target lies a
+/// few bytes ahead of the source within a page, as the rows of a window and of the frame shown in it may.
+void copyPixelRun(void* target, const void* source, std::size_t count);
+
 /// Premultiplied pixels that lie at `extent` from the origin of what they show.
 class Raster {
  public:

@@ -160,9 +160,15 @@ void Renderer::shiftFrame(Shift shift, Blits above) {
   const PixelRect kept = stageArea.intersection(moved(stageArea, shift));
   const std::span<std::uint32_t> pixels = _frame->editStoredPixels();
   const auto at = [width = std::size_t(_frame->width())](int x, int y) { return std::size_t(y) * width + x; };
+  // Only a row that moves along itself overlaps where it goes.
   const auto moveRow = [&](int y) {
-    std::memmove(&pixels[at(kept.x, y)], &pixels[at(kept.x - shift.dx, y - shift.dy)],
-                 std::size_t(kept.width) * sizeof(std::uint32_t));
+    std::uint32_t* target = &pixels[at(kept.x, y)];
+    const std::uint32_t* source = &pixels[at(kept.x - shift.dx, y - shift.dy)];
+    if (shift.dy == 0) {
+      std::memmove(target, source, std::size_t(kept.width) * sizeof(std::uint32_t));
+    } else {
+      copyPixelRun(target, source, kept.width);
+    }
   };
   // Rows are moved so that none is overwritten before it has been read.
   if (shift.dy > 0) {
@@ -283,7 +289,7 @@ void Renderer::paintFrame(Blits blits) {
       for (int y = area.y; y < area.bottom(); ++y) {
         const std::size_t start = std::size_t(y) * width + area.x;
         const std::size_t kept = std::size_t(y + toKept.dy) * width + area.x + toKept.dx;
-        std::memcpy(&pixels[start], &from[kept], std::size_t(area.width) * sizeof(std::uint32_t));
+        copyPixelRun(&pixels[start], &from[kept], area.width);
       }
     });
   }

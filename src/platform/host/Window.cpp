@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/display/Raster.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
@@ -175,7 +176,8 @@ void Window::present(Stage& stage) {
     renderer = std::make_unique<Renderer>(stage, surface->w, surface->h);
   }
   const auto& damage = renderer->render();
-  show(std::exchange(exposed, false) ? std::vector{renderer->frame().rect()} : damage, *surface);
+  showAreas(*window, *surface, renderer->frame(),
+            std::exchange(exposed, false) ? std::vector{renderer->frame().rect()} : damage);
 
   if (std::exchange(showsHand, stage.wantsHandCursor()) != stage.wantsHandCursor()) {
     SDL_SetCursor(showsHand ? hand.get() : SDL_GetDefaultCursor());
@@ -183,19 +185,30 @@ void Window::present(Stage& stage) {
   followFocus(stage);
 }
 
-void Window::show(const std::vector<PixelRect>& areas, SDL_Surface& surface) {
-  if (areas.empty()) return;
-  const Picture& frame = renderer->frame();
+void showAreas(SDL_Window& window, SDL_Surface& surface, const Picture& frame, const std::vector<PixelRect>& areas) {
+  const std::span<const std::uint32_t> pixels = frame.storedPixels();
+  // A window that keeps its pixels as the frame does, as most do, takes them row by row: SDL's conversion of a format
+  // into itself costs several times as much.
+  const bool sameFormat = surface.format->format == SDL_PIXELFORMAT_RGB888;
   std::vector<SDL_Rect> rects;
-  for (const PixelRect& area : areas) {
+  for (const PixelRect& whole : areas) {
+    const PixelRect area = whole.intersection({0, 0, surface.w, surface.h});
+    if (area.empty()) continue;
     auto* target =
         static_cast<std::byte*>(surface.pixels) + area.y * surface.pitch + area.x * surface.format->BytesPerPixel;
-    SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888,
-                      &frame.storedPixels()[area.y * frame.width() + area.x], frame.width() * 4, surface.format->format,
-                      target, surface.pitch);
+    const std::uint32_t* source = &pixels[std::size_t(area.y) * frame.width() + area.x];
+    if (sameFormat) {
+      for (int row = 0; row < area.height; ++row) {
+        copyPixelRun(target + std::ptrdiff_t(row) * surface.pitch, source + std::size_t(row) * frame.width(),
+                     area.width);
+      }
+    } else {
+      SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, source, frame.width() * 4,
+                        surface.format->format, target, surface.pitch);
+    }
     rects.push_back({area.x, area.y, area.width, area.height});
   }
-  SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(&window, rects.data(), static_cast<int>(rects.size()));
 }
 
 void Window::followFocus(const Stage& stage) {

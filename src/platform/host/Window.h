@@ -35,7 +35,6 @@ class Window {
   void handleFinger(const SDL_TouchFingerEvent& event, Stage& stage);
   void handleKey(const SDL_KeyboardEvent& event, Stage& stage);
   Point toStage(double x, double y) const { return renderer ? renderer->toStage({x, y}) : Point{x, y}; }
-  void show(const std::vector<PixelRect>& areas, SDL_Surface& surface);
   void followFocus(const Stage& stage);
 
   Library library;
@@ -46,5 +45,8 @@ class Window {
   bool exposed = false;
   bool showsHand = false;
 };
+
+/// Puts the areas of the frame into the window's pixels and has them shown.
+void showAreas(SDL_Window& window, SDL_Surface& surface, const Picture& frame, const std::vector<PixelRect>& areas);
 
 }  // namespace velmora
