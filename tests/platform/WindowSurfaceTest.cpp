@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/Picture.h"
 #include "platform/host/Window.h"
 
@@ -22,6 +23,7 @@ SurfaceHandle surfaceIn(Uint32 format, int width, int height, Uint8 fill) {
 // converted. Either way, what lands in the areas shown must be SDL's own conversion of the frame, and nothing else
 // may change. The areas have odd widths, one lies partly beyond the window, and one is empty.
 TEST(WindowSurfaceTest, ShowingAreasOfAFrameGivesTheWindowSdlsConversionOfThemInEveryFormat) {
+  const Runtime runtime;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   constexpr int WIDTH = 61;
