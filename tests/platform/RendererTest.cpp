@@ -1,3 +1,4 @@
+#include <numbers>
 #include <ranges>
 #include <thread>
 
@@ -327,6 +328,79 @@ TEST_F(RendererTest, ADraftShowsATurnedPatternWhereTheRestedPictureShowsIt) {
   }
   EXPECT_GT(inBlocks, options.width * options.height / 4);
   EXPECT_GT(same, inBlocks * 97 / 100);
+}
+
+// A floor is a patterned box, turned and flattened. Its pattern repeats along the screen's rows and columns, so the
+// rested floor shows a tile laid out that way; it shows what Cairo shows sampling the turned pattern, as it does for
+// any other figure. Past the corners the two tell apart only by the roundness of the outline's joins. At these zooms
+// the pattern repeats after whole pixels; flattened a little more than half, it repeats a few hundredths of a pixel
+// short of them, and the tile is stretched to them.
+TEST_F(RendererTest, ATurnedFloorShowsWhatCairoShowsSamplingItsPatternTurned) {
+  constexpr int WIDTH = 64;
+  constexpr int HEIGHT = 32;
+  constexpr int DENSITY = 2;
+  auto pattern = make<Picture>(WIDTH, HEIGHT, DENSITY);
+  const auto wave = [](int at, int period, double phase) {
+    return static_cast<std::uint32_t>(std::lround(127.5 + 110 * std::sin(2 * std::numbers::pi * at / period + phase)));
+  };
+  auto stored = pattern->editStoredPixels();
+  for (int y = 0; y < HEIGHT * DENSITY; ++y) {
+    for (int x = 0; x < WIDTH * DENSITY; ++x) {
+      stored[y * WIDTH * DENSITY + x] =
+          0xFF000000 | wave(x, WIDTH * DENSITY, 0) << 16 | wave(y, HEIGHT, 1) << 8 | wave(x + y, HEIGHT, 2);
+    }
+  }
+  auto view = stage().addNew<IsoView>(options.width, options.height);
+  auto floor = view->backgroundLayer()->addNew<Sprite>();
+  auto fromAbove = floor->addNew<Sprite>();
+  fromAbove->setRotation(45);
+  const Rect box{-70, -90, 150, 190};
+  const std::array corners{box.topLeft(), Point{box.right(), box.y}, Point{box.right(), box.bottom()},
+                           Point{box.x, box.bottom()}};
+  const auto show = [&](bool asBox) {
+    act([&] {
+      fromAbove->graphics().clear();
+      if (asBox) {
+        fromAbove->graphics().drawRect(box, Fill{.pattern = pattern});
+      } else {
+        fromAbove->graphics().drawPolygon({corners.begin(), corners.end()}, Fill{.pattern = pattern});
+      }
+    });
+    Renderer renderer(stage(), options.width, options.height);
+    renderer.render();
+    return renderer.frame().copy();
+  };
+
+  for (const double flattening : {1.0, 0.9993}) {
+    for (const double zoom : {0.5, 0.75, 1.0, 1.25}) {
+      act([&] {
+        floor->setScale(std::numbers::sqrt2, std::numbers::sqrt2 / 2 * flattening);
+        view->setZoom(zoom);
+      });
+      advanceMs(200);
+      const auto upright = show(true);
+      const auto turned = show(false);
+      int compared = 0;
+      double difference = 0;
+      for (int y = 0; y < options.height; ++y) {
+        for (int x = 0; x < options.width; ++x) {
+          const bool nearCorner = std::ranges::any_of(corners, [&](Point corner) {
+            const Point shown = fromAbove->localToGlobal(corner);
+            return std::hypot(shown.x - x - 0.5, shown.y - y - 0.5) < 3;
+          });
+          if (nearCorner) continue;
+          ++compared;
+          for (int shift = 0; shift < 32; shift += 8) {
+            const int apart = std::abs(int(upright->pixel(x, y) >> shift & 0xFF) - int(turned->pixel(x, y) >> shift & 0xFF));
+            ASSERT_LE(apart, 16) << "flattening " << flattening << ", zoom " << zoom << ", at " << x << ", " << y;
+            difference += apart;
+          }
+        }
+      }
+      EXPECT_GT(compared, options.width * options.height * 9 / 10);
+      EXPECT_LT(difference / compared / 4, 0.5) << "flattening " << flattening << ", zoom " << zoom;
+    }
+  }
 }
 
 // A zoom from rest, as by a notch of the wheel, is drawn smoothly at once, and needs nothing more once it rests. A zoom

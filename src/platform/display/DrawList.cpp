@@ -14,6 +14,9 @@ namespace {
 constexpr std::int64_t MAX_RASTER_PIXELS = 6'000'000;
 constexpr int CHUNK_SIDE = 128;
 constexpr PixelRect GROUP_CLIP{-4096, -4096, 8192, 8192};
+/// The width of the outline that patterned figures are drawn with, so that neighbours overlap a little.
+constexpr double OUTLINE_PIXELS = 2;
+constexpr std::int64_t MAX_UPRIGHT_TILE_PIXELS = 4 << 20;
 
 int nearestPixel(double value) {
   constexpr double LIMIT = 1 << 28;
@@ -80,11 +83,6 @@ void paintDraftPattern(cairo_t* context, Raster& raster, const Figure& figure, c
   cairo_fill(context);
 }
 
-/// The part of a position past its whole pictures, in 32 bits, so that overflow does the repeating.
-std::uint32_t wrappedFraction(double value) {
-  return static_cast<std::uint32_t>(static_cast<std::int64_t>((value - std::floor(value)) * 0x1p32));
-}
-
 /// Narrows the columns `first` to `end` to those whose coordinate, `start + column * step`, lies in [`low`, `high`).
 void narrowToSpan(int& first, int& end, double start, double step, double low, double high) {
   if (step == 0) {
@@ -117,6 +115,48 @@ std::uint32_t over(std::uint32_t source, std::uint32_t target, std::uint32_t alp
   const std::uint32_t sourceAlpha = source >> 24;
   if (sourceAlpha == OPAQUE) return source;
   return source + scaled(target, OPAQUE - sourceAlpha);
+}
+
+/// The pixels that a painting of `bounds` covers.
+PixelRect extentOf(const Rect& bounds, const Matrix& matrix) { return coveringPixels(matrix.apply(bounds)).grown(1); }
+
+/// A turned figure is drawn in chunks, row by row: only those within `clip`, and none for the empty corners of its box.
+template <class Visit>
+void forEachChunk(const Rect& bounds, const Matrix& matrix, const PixelRect& clip, const Visit& visit) {
+  const PixelRect extent = extentOf(bounds, matrix);
+  const PixelRect seen = extent.intersection(clip);
+  if (seen.empty()) return;
+  const Matrix inverse = matrix.inverted();
+  for (int y = seen.y - (seen.y - extent.y) % CHUNK_SIDE; y < seen.bottom(); y += CHUNK_SIDE) {
+    for (int x = seen.x - (seen.x - extent.x) % CHUNK_SIDE; x < seen.right(); x += CHUNK_SIDE) {
+      const PixelRect chunk = extent.intersection({x, y, CHUNK_SIDE, CHUNK_SIDE});
+      if (inverse.apply(toRect(chunk.grown(1))).intersects(bounds)) visit(chunk);
+    }
+  }
+}
+
+/// The shortest sums of a few of a pattern's repeats that lie along the screen's rows and along its columns, as a
+/// width and a height, when there are such sums: the pattern repeats upright, in a tile of that size.
+std::optional<Point> uprightPeriods(const Matrix& matrix, double width, double height) {
+  constexpr int MOST_REPEATS = 4;
+  const Point across = matrix.apply(Point{width, 0});
+  const Point down = matrix.apply(Point{0, height});
+  const double near = 1e-9 * (std::hypot(across.x, across.y) + std::hypot(down.x, down.y));
+  Point periods;
+  for (int times = -MOST_REPEATS; times <= MOST_REPEATS; ++times) {
+    for (int more = -MOST_REPEATS; more <= MOST_REPEATS; ++more) {
+      const Point sum{times * across.x + more * down.x, times * across.y + more * down.y};
+      const auto shortest = [&](double& period, double along, double aside) {
+        if (std::abs(aside) < near && std::abs(along) > near && (period == 0 || std::abs(along) < period)) {
+          period = std::abs(along);
+        }
+      };
+      shortest(periods.x, sum.x, sum.y);
+      shortest(periods.y, sum.y, sum.x);
+    }
+  }
+  if (periods.x == 0 || periods.y == 0) return std::nullopt;
+  return periods;
 }
 
 Raster halved(cairo_surface_t* source, int width, int height) {
@@ -236,6 +276,7 @@ void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& s
   }
   if (!isPlainBox) {
     if (figure.fill && figure.fill->pattern) key = key.with(figure.fill->pattern->revision());
+    if (isBox && !state.draft && figure.fill && figure.fill->pattern && addUprightPattern(key, figure, state)) return;
     const bool samples = figure.fill && figure.fill->pattern;
     addPainting(key, figure.bounds(), state, state.draft && samples,
                 [&](cairo_t* context, Raster& raster) { paintFigure(context, raster, figure, state); });
@@ -249,6 +290,89 @@ void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& s
   } else {
     addBlit({.area = area, .color = figure.fill->color}, filled);
   }
+}
+
+// A turned pattern, such as a floor's, most often repeats along the screen's rows and columns too. It is then laid out
+// upright once for each scale, its repeats stretched by a fraction of a pixel to whole pixels, and the chunks of the
+// box that the box covers whole show that tile repeated, as an upright box does. Only the chunks along its edges are
+// rasters of their own, cut as Cairo would fill the box, antialiased, and grown as by the outline that lays patterned
+// figures edge to edge.
+bool DrawList::addUprightPattern(RasterKey key, const Figure& figure, const DrawState& state) {
+  const Picture& pattern = *figure.fill->pattern;
+  const Matrix matrix = linearPart(state.matrix);
+  const double scale = scaleOf(matrix);
+  if (pattern.rect().empty() || scale == 0) return false;
+  const auto periods = uprightPeriods(matrix, pattern.width(), pattern.height());
+  if (!periods) return false;
+  const double width = std::max(std::round(periods->x), 1.0);
+  const double height = std::max(std::round(periods->y), 1.0);
+  if (width * height > MAX_UPRIGHT_TILE_PIXELS) return false;
+
+  const RasterKey tileKey = RasterKey().with(pattern.revision(), matrix.a, matrix.b, matrix.c, matrix.d);
+  const RasterCache::Subject tileSubject{RasterKey().with(pattern.revision(), -1), keyOf(matrix, false)};
+  const Raster& tile = cache.fetch(tileKey, tileSubject, [&] {
+    Raster laidOut({0, 0, static_cast<int>(width), static_cast<int>(height)});
+    Surface whole;
+    cairo_surface_t* source = samplingSource(pattern, scale, false, whole);
+    const Context context = laidOut.context();
+    cairo_set_source_surface(context.get(), source, 0, 0);
+    const Matrix toSource =
+        Matrix::scaling(periods->x / width, periods->y / height)
+            .then(matrix.inverted())
+            .then(Matrix::scaling(1.0 * cairo_image_surface_get_width(source) / pattern.width(),
+                                  1.0 * cairo_image_surface_get_height(source) / pattern.height()));
+    const cairo_matrix_t same{toSource.a, toSource.b, toSource.c, toSource.d, 0, 0};
+    cairo_pattern_set_matrix(cairo_get_source(context.get()), &same);
+    setSampling(context.get(), true, false);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context.get());
+    return laidOut;
+  });
+
+  const Rect grown = figure.box.grown(OUTLINE_PIXELS / 2 / scale);
+  const auto paintEdge = [&](Raster& raster) {
+    const Context context = raster.context();
+    cairo_set_source_surface(context.get(), tile.surface().get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_REPEAT);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context.get());
+    transform(context.get(), matrix);
+    const Rect beyond = grown.united(matrix.inverted().apply(toRect(raster.extent()))).grown(1);
+    cairo_rectangle(context.get(), beyond.x, beyond.y, beyond.width, beyond.height);
+    cairo_rectangle(context.get(), grown.x, grown.y, grown.width, grown.height);
+    cairo_set_fill_rule(context.get(), CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_CLEAR);
+    cairo_fill(context.get());
+  };
+  const int x = nearestPixel(state.matrix.tx);
+  const int y = nearestPixel(state.matrix.ty);
+  const auto covered = [&](const PixelRect& chunk) {
+    const Matrix inverse = matrix.inverted();
+    const Rect area = toRect(chunk);
+    return std::ranges::all_of(std::array{area.topLeft(), Point{area.right(), area.y},
+                                          Point{area.right(), area.bottom()}, Point{area.x, area.bottom()}},
+                               [&](Point corner) { return figure.box.contains(inverse.apply(corner)); });
+  };
+  const auto addCovered = [&](const PixelRect& run) {
+    if (!run.empty()) {
+      addBlit({.raster = &tile, .identity = tileKey, .area = shifted(run, x, y), .x = x, .y = y, .repeats = true},
+              state);
+    }
+  };
+  PixelRect run;
+  forEachChunk(figure.box, matrix, shifted(state.clip, -x, -y), [&](const PixelRect& chunk) {
+    if (!covered(chunk)) {
+      addCovered(std::exchange(run, {}));
+      return addRaster({key, keyOf(matrix, false)}, chunk, state, paintEdge);
+    }
+    if (run.empty() || run.right() != chunk.x || run.y != chunk.y || run.height != chunk.height) {
+      addCovered(std::exchange(run, chunk));
+    } else {
+      run = run.united(chunk);
+    }
+  });
+  addCovered(run);
+  return true;
 }
 
 void DrawList::addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state) {
@@ -301,21 +425,12 @@ void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& s
     transform(context.get(), matrix);
     painter(context.get(), raster);
   };
-  const PixelRect extent = coveringPixels(matrix.apply(bounds)).grown(1);
-  const PixelRect seen =
-      extent.intersection(shifted(state.clip, -nearestPixel(state.matrix.tx), -nearestPixel(state.matrix.ty)));
-  if (seen.empty()) return;
   const RasterCache::Subject subject{key, keyOf(matrix, draft), draft};
-  if (matrix.isAxisAligned()) return addRaster(subject, extent, state, paint);
-
-  // A floor is painted in chunks: only those that are on screen, and none for the empty corners of its box.
-  const Matrix inverse = matrix.inverted();
-  for (int y = seen.y - (seen.y - extent.y) % CHUNK_SIDE; y < seen.bottom(); y += CHUNK_SIDE) {
-    for (int x = seen.x - (seen.x - extent.x) % CHUNK_SIDE; x < seen.right(); x += CHUNK_SIDE) {
-      const PixelRect chunk = extent.intersection({x, y, CHUNK_SIDE, CHUNK_SIDE});
-      if (inverse.apply(toRect(chunk.grown(1))).intersects(bounds)) addRaster(subject, chunk, state, paint);
-    }
+  if (!matrix.isAxisAligned()) {
+    return forEachChunk(bounds, matrix, shifted(state.clip, -nearestPixel(state.matrix.tx), -nearestPixel(state.matrix.ty)),
+                        [&](const PixelRect& chunk) { addRaster(subject, chunk, state, paint); });
   }
+  addRaster(subject, extentOf(bounds, matrix), state, paint);
 }
 
 template <class Paint>
@@ -358,7 +473,7 @@ void DrawList::paintFigure(cairo_t* context, Raster& raster, const Figure& figur
     setSourcePicture(context, *figure.fill->pattern, scale, true, false);
     cairo_fill_preserve(context);
     // Patterned figures are laid edge to edge; a little overlap keeps the ground from showing between them.
-    cairo_set_line_width(context, 2 / scale);
+    cairo_set_line_width(context, OUTLINE_PIXELS / scale);
     cairo_stroke_preserve(context);
   } else if (figure.fill) {
     setSourceColor(context, figure.fill->color, figure.fill->alpha);
@@ -382,8 +497,7 @@ void DrawList::paintPicture(cairo_t* context, const Picture& picture, const Matr
 // Bilinear sampling is many times quicker than a true shrinking filter, and as good down to half size; below that it
 // starts from a halved copy. The picture's own pixels are read only when there is no such copy yet, since a packed
 // picture must be unpacked for them.
-void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double scale, bool repeats, bool draft) {
-  Surface whole;
+cairo_surface_t* DrawList::samplingSource(const Picture& picture, double scale, bool draft, Surface& whole) {
   cairo_surface_t* source = nullptr;
   const auto wholePicture = [&] {
     whole = surfaceOf(picture);
@@ -399,8 +513,15 @@ void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double
     width = half.extent().width;
     height = half.extent().height;
   }
-  cairo_set_source_surface(context, source != nullptr ? source : wholePicture(), 0, 0);
-  const cairo_matrix_t toSource{1.0 * width / picture.width(), 0, 0, 1.0 * height / picture.height(), 0, 0};
+  return source != nullptr ? source : wholePicture();
+}
+
+void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double scale, bool repeats, bool draft) {
+  Surface whole;
+  cairo_surface_t* source = samplingSource(picture, scale, draft, whole);
+  cairo_set_source_surface(context, source, 0, 0);
+  const cairo_matrix_t toSource{1.0 * cairo_image_surface_get_width(source) / picture.width(), 0, 0,
+                                1.0 * cairo_image_surface_get_height(source) / picture.height(), 0, 0};
   cairo_pattern_set_matrix(cairo_get_source(context), &toSource);
   setSampling(context, repeats, draft);
 }

@@ -90,6 +90,8 @@ class DrawList {
   void addFigure(RasterKey key, const Figure& figure, const DrawState& state);
   /// `draft` tells whether the painting samples pictures, and so differs in a draft.
   void addPainting(RasterKey key, const Rect& bounds, const DrawState& state, bool draft, const Painter& painter);
+  /// Whether the turned box's pattern repeats upright on the screen, and so has been added.
+  bool addUprightPattern(RasterKey key, const Figure& figure, const DrawState& state);
   void addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state);
   void addPatternFill(const Figure& figure, const DrawState& state);
   static void paintFill(_cairo* context, const Blit& blit, const PixelRect& area);
@@ -100,6 +102,8 @@ class DrawList {
 
   void paintFigure(_cairo* context, Raster& raster, const Figure& figure, const DrawState& state);
   void paintPicture(_cairo* context, const Picture& picture, const Matrix& matrix, bool draft);
+  /// The surface to sample the picture from at `scale`; `whole` keeps the picture's own surface while it is used.
+  _cairo_surface* samplingSource(const Picture& picture, double scale, bool draft, Surface& whole);
   void setSourcePicture(_cairo* context, const Picture& picture, double scale, bool repeats, bool draft);
 
   RasterCache& cache;

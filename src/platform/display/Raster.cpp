@@ -103,6 +103,10 @@ void addRoundRect(cairo_t* context, const Rect& rect, double radius) {
   cairo_close_path(context);
 }
 
+std::uint32_t wrappedFraction(double value) {
+  return static_cast<std::uint32_t>(static_cast<std::int64_t>((value - std::floor(value)) * 0x1p32));
+}
+
 void copyPixelRun(void* target, const void* source, std::size_t count) {
   constexpr std::size_t BLOCK = 8 * sizeof(std::uint32_t);
   auto* to = static_cast<std::byte*>(target);
@@ -155,18 +159,14 @@ void Raster::fillWithPattern(const Picture& pattern, const Matrix& matrix) {
   const auto source = pattern.storedPixels();
   const std::uint64_t width = pattern.width() * pattern.density();
   const std::uint64_t height = pattern.height() * pattern.density();
-  // Positions are fractions of the picture's size, in 32 bits, so that overflow does the repeating.
-  const auto fraction = [](double value) {
-    return static_cast<std::uint32_t>(static_cast<std::int64_t>((value - std::floor(value)) * 0x1p32));
-  };
   const Matrix toSource = matrix.inverted().then(Matrix::scaling(1.0 / pattern.width(), 1.0 / pattern.height()));
-  const std::uint32_t stepU = fraction(toSource.a);
-  const std::uint32_t stepV = fraction(toSource.b);
+  const std::uint32_t stepU = wrappedFraction(toSource.a);
+  const std::uint32_t stepV = wrappedFraction(toSource.b);
   auto target = pixels().begin();
   for (int y = _extent.y; y < _extent.bottom(); ++y) {
     const Point start = toSource.apply(Point{_extent.x + 0.5, y + 0.5});
-    std::uint32_t u = fraction(start.x);
-    std::uint32_t v = fraction(start.y);
+    std::uint32_t u = wrappedFraction(start.x);
+    std::uint32_t v = wrappedFraction(start.y);
     for (int x = 0; x < _extent.width; ++x, u += stepU, v += stepV)
       *target++ = source[(v * height >> 32) * width + (u * width >> 32)];
   }

@@ -35,6 +35,8 @@ void addRoundRect(_cairo* context, const Rect& rect, double radius);
 Argb unpremultiply(std::uint32_t pixel);
 std::uint32_t premultiply(Argb color);
 
+/// The part of a position past its whole pictures, in 32 bits, so that overflow does the repeating.
+std::uint32_t wrappedFraction(double value);
 /// Copies a run of pixels to where it does not overlap, in blocks of a fixed size that become plain moves. The string
 /// copy that a copy of a whole row otherwise becomes runs many times slower on some processors when the target lies a
 /// few bytes ahead of the source within a page, as the rows of a window and of the frame shown in it may.
