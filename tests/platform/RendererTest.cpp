@@ -391,7 +391,8 @@ TEST_F(RendererTest, ATurnedFloorShowsWhatCairoShowsSamplingItsPatternTurned) {
           if (nearCorner) continue;
           ++compared;
           for (int shift = 0; shift < 32; shift += 8) {
-            const int apart = std::abs(int(upright->pixel(x, y) >> shift & 0xFF) - int(turned->pixel(x, y) >> shift & 0xFF));
+            const int apart =
+                std::abs(int(upright->pixel(x, y) >> shift & 0xFF) - int(turned->pixel(x, y) >> shift & 0xFF));
             ASSERT_LE(apart, 16) << "flattening " << flattening << ", zoom " << zoom << ", at " << x << ", " << y;
             difference += apart;
           }

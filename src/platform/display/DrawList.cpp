@@ -316,11 +316,10 @@ bool DrawList::addUprightPattern(RasterKey key, const Figure& figure, const Draw
     cairo_surface_t* source = samplingSource(pattern, scale, false, whole);
     const Context context = laidOut.context();
     cairo_set_source_surface(context.get(), source, 0, 0);
-    const Matrix toSource =
-        Matrix::scaling(periods->x / width, periods->y / height)
-            .then(matrix.inverted())
-            .then(Matrix::scaling(1.0 * cairo_image_surface_get_width(source) / pattern.width(),
-                                  1.0 * cairo_image_surface_get_height(source) / pattern.height()));
+    const Matrix toSource = Matrix::scaling(periods->x / width, periods->y / height)
+                                .then(matrix.inverted())
+                                .then(Matrix::scaling(1.0 * cairo_image_surface_get_width(source) / pattern.width(),
+                                                      1.0 * cairo_image_surface_get_height(source) / pattern.height()));
     const cairo_matrix_t same{toSource.a, toSource.b, toSource.c, toSource.d, 0, 0};
     cairo_pattern_set_matrix(cairo_get_source(context.get()), &same);
     setSampling(context.get(), true, false);
@@ -427,7 +426,8 @@ void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& s
   };
   const RasterCache::Subject subject{key, keyOf(matrix, draft), draft};
   if (!matrix.isAxisAligned()) {
-    return forEachChunk(bounds, matrix, shifted(state.clip, -nearestPixel(state.matrix.tx), -nearestPixel(state.matrix.ty)),
+    return forEachChunk(bounds, matrix,
+                        shifted(state.clip, -nearestPixel(state.matrix.tx), -nearestPixel(state.matrix.ty)),
                         [&](const PixelRect& chunk) { addRaster(subject, chunk, state, paint); });
   }
   addRaster(subject, extentOf(bounds, matrix), state, paint);
@@ -520,7 +520,7 @@ void DrawList::setSourcePicture(cairo_t* context, const Picture& picture, double
   Surface whole;
   cairo_surface_t* source = samplingSource(picture, scale, draft, whole);
   cairo_set_source_surface(context, source, 0, 0);
-  const cairo_matrix_t toSource{1.0 * cairo_image_surface_get_width(source) / picture.width(), 0, 0,
+  const cairo_matrix_t toSource{1.0 * cairo_image_surface_get_width(source) / picture.width(),   0, 0,
                                 1.0 * cairo_image_surface_get_height(source) / picture.height(), 0, 0};
   cairo_pattern_set_matrix(cairo_get_source(context), &toSource);
   setSampling(context, repeats, draft);

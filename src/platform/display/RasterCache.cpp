@@ -7,8 +7,7 @@ namespace velmora {
 // While something zooms, every drawing makes new scales from the unpacked pictures; they are let go once it rests and
 // its drafts have been drawn smoothly, so that no picture is unpacked twice for one gesture.
 void RasterCache::trim() {
-  if (!newScales.empty()) {
-    dropOldScales();
+  if (std::exchange(made, false)) {
     dropBeyondBudget();
     unpackedToTrim = true;
     awaitingSmooth = std::exchange(draftsMade, false);
@@ -19,15 +18,22 @@ void RasterCache::trim() {
   ++drawing;
 }
 
-void RasterCache::dropOldScales() {
-  std::erase_if(entries, [&](const auto& keyAndEntry) {
-    const Entry& entry = keyAndEntry.second;
-    const auto newer = entry.lastUsed != drawing ? newScales.find(entry.subject.content.value()) : newScales.end();
-    const bool isOld = newer != newScales.end() && newer->second != entry.subject.scale;
-    if (isOld) bytes -= entry.raster.byteCount();
-    return isOld;
-  });
-  newScales.clear();
+void RasterCache::dropOtherScales(const Subject& subject) {
+  const auto sameContent = withContent.find(subject.content.value());
+  if (sameContent == withContent.end()) return;
+  // Copied, since dropping an entry takes it out of the list.
+  for (const std::uint64_t key : std::vector(sameContent->second)) {
+    const auto entry = entries.find(key);
+    if (entry->second.lastUsed != drawing && entry->second.subject.scale != subject.scale) drop(entry);
+  }
+}
+
+void RasterCache::drop(std::unordered_map<std::uint64_t, Entry>::iterator entry) {
+  const auto sameContent = withContent.find(entry->second.subject.content.value());
+  std::erase(sameContent->second, entry->first);
+  if (sameContent->second.empty()) withContent.erase(sameContent);
+  bytes -= entry->second.raster.byteCount();
+  entries.erase(entry);
 }
 
 void RasterCache::dropBeyondBudget() {
@@ -41,9 +47,7 @@ void RasterCache::dropBeyondBudget() {
     if (entry.lastUsed != drawing) idle.emplace_back(entry.lastUsed, key);
   }
   std::ranges::sort(idle);
-  for (auto oldest = idle.begin(); oldest != idle.end() && over(0.75); ++oldest) {
-    bytes -= entries.extract(oldest->second).mapped().raster.byteCount();
-  }
+  for (auto oldest = idle.begin(); oldest != idle.end() && over(0.75); ++oldest) drop(entries.find(oldest->second));
 }
 
 }  // namespace velmora

@@ -50,13 +50,17 @@ class RasterCache {
     bool draft = false;
   };
 
-  /// The result stays valid until the next `trim`.
+  /// The result stays valid until the next `trim`. A raster of a new scale replaces those of the same content at other
+  /// scales that this drawing has not used yet; they go before it is made, so that it can take their memory. One that
+  /// is shown later in the same drawing is made again.
   template <class Make>
   const Raster& fetch(RasterKey key, const Subject& subject, const Make& makeRaster) {
     auto found = entries.find(key.value());
     if (found == entries.end()) {
+      dropOtherScales(subject);
       found = entries.emplace(key.value(), Entry{makeRaster(), subject}).first;
-      newScales[subject.content.value()] = subject.scale;
+      withContent[subject.content.value()].push_back(key.value());
+      made = true;
       draftsMade = draftsMade || subject.draft;
       bytes += found->second.raster.byteCount();
     }
@@ -74,13 +78,16 @@ class RasterCache {
     std::uint64_t lastUsed = 0;
   };
 
-  void dropOldScales();
+  void dropOtherScales(const Subject& subject);
+  void drop(std::unordered_map<std::uint64_t, Entry>::iterator entry);
   void dropBeyondBudget();
 
   std::unordered_map<std::uint64_t, Entry> entries;
-  std::unordered_map<std::uint64_t, RasterKey> newScales;
+  /// The keys of the entries of each content.
+  std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> withContent;
   std::size_t bytes = 0;
   std::uint64_t drawing = 0;
+  bool made = false;
   bool unpackedToTrim = false;
   bool draftsMade = false;
   /// The pictures of the last drafts stay unpacked until their smooth rasters have been made.
