@@ -16,7 +16,8 @@ constexpr int CHUNK_SIDE = 128;
 constexpr PixelRect GROUP_CLIP{-4096, -4096, 8192, 8192};
 /// The width of the outline that patterned figures are drawn with, so that neighbours overlap a little.
 constexpr double OUTLINE_PIXELS = 2;
-constexpr std::int64_t MAX_UPRIGHT_TILE_PIXELS = 4 << 20;
+constexpr double MAX_UPRIGHT_TILE_PIXELS = 4 << 20;
+constexpr int MAX_HALVINGS = 8;
 
 int nearestPixel(double value) {
   constexpr double LIMIT = 1 << 28;
@@ -159,6 +160,17 @@ std::optional<Point> uprightPeriods(const Matrix& matrix, double width, double h
   return periods;
 }
 
+/// Covers the raster with a repeating source, sampled smoothly; `toSource` takes the raster's pixels to the source's.
+void paintRepeated(const Raster& raster, cairo_surface_t* source, const Matrix& toSource) {
+  const Context context = raster.context();
+  cairo_set_source_surface(context.get(), source, 0, 0);
+  const cairo_matrix_t same{toSource.a, toSource.b, toSource.c, toSource.d, 0, 0};
+  cairo_pattern_set_matrix(cairo_get_source(context.get()), &same);
+  setSampling(context.get(), true, false);
+  cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_paint(context.get());
+}
+
 Raster halved(cairo_surface_t* source, int width, int height) {
   Raster half({0, 0, (width + 1) / 2, (height + 1) / 2});
   const Context context = half.context();
@@ -254,10 +266,14 @@ void DrawList::addPicture(const Picture& picture, const DrawState& state) {
       onScreen.y > state.clip.bottom() + 1 || onScreen.bottom() < state.clip.y - 2) {
     return;
   }
-  const Matrix matrix = state.matrix.isAxisAligned() ? fitToPixels(picture, state.matrix) : linearPart(state.matrix);
-  addRaster({RasterKey().with(picture.revision()), keyOf(matrix, state.draft), state.draft},
-            coveringPixels(matrix.apply(bounds)), state,
-            [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix, state.draft); });
+  // An upright picture is stretched to whole pixels, and so covers its raster.
+  const bool upright = state.matrix.isAxisAligned();
+  const Matrix matrix = upright ? fitToPixels(picture, state.matrix) : linearPart(state.matrix);
+  addRaster(
+      {RasterKey().with(picture.revision()), keyOf(matrix, state.draft), state.draft},
+      coveringPixels(matrix.apply(bounds)), state,
+      [&](Raster& raster) { paintPicture(raster.context().get(), picture, matrix, state.draft); },
+      upright ? Raster::Start::PAINTED_WHOLE : Raster::Start::CLEAR);
 }
 
 void DrawList::addGraphics(const Graphics& graphics, const DrawState& state) {
@@ -302,31 +318,44 @@ bool DrawList::addUprightPattern(RasterKey key, const Figure& figure, const Draw
   const Matrix matrix = linearPart(state.matrix);
   const double scale = scaleOf(matrix);
   if (pattern.rect().empty() || scale == 0) return false;
-  const auto periods = uprightPeriods(matrix, pattern.width(), pattern.height());
+  // Every zoom of one turn finds the same repeats, in the turn's own units.
+  const auto tidy = [&](double value) { return std::round(value / scale * 0x1p30) / 0x1p30; };
+  const Matrix turn{tidy(matrix.a), tidy(matrix.b), tidy(matrix.c), tidy(matrix.d), 0, 0};
+  const auto periods = uprightPeriods(turn, pattern.width(), pattern.height());
   if (!periods) return false;
-  const double width = std::max(std::round(periods->x), 1.0);
-  const double height = std::max(std::round(periods->y), 1.0);
+  const auto wholePixels = [](double length) { return std::max(std::round(length), 1.0); };
+  const double width = wholePixels(periods->x * scale);
+  const double height = wholePixels(periods->y * scale);
   if (width * height > MAX_UPRIGHT_TILE_PIXELS) return false;
 
-  const RasterKey tileKey = RasterKey().with(pattern.revision(), matrix.a, matrix.b, matrix.c, matrix.d);
-  const RasterCache::Subject tileSubject{RasterKey().with(pattern.revision(), -1), keyOf(matrix, false)};
-  const Raster& tile = cache.fetch(tileKey, tileSubject, [&] {
-    Raster laidOut({0, 0, static_cast<int>(width), static_cast<int>(height)});
+  // The pattern is laid out upright once for each halving of its pixels that a zoom samples best, and each zoom's tile
+  // is scaled from that the quick way.
+  int level = 0;
+  for (; level < MAX_HALVINGS && scale * std::ldexp(1.0, level) < 0.499 * pattern.density(); ++level) {
+  }
+  const double laidWidth = wholePixels(std::ldexp(periods->x * pattern.density(), -level));
+  const double laidHeight = wholePixels(std::ldexp(periods->y * pattern.density(), -level));
+  if (laidWidth * laidHeight > MAX_UPRIGHT_TILE_PIXELS) return false;
+  const RasterKey turned = RasterKey().with(pattern.revision(), turn.a, turn.b, turn.c, turn.d);
+  const RasterKey laidKey = turned.with(level);
+  const Raster& laidOut = cache.fetch(laidKey, {.content = turned, .scale = RasterKey().with(level)}, [&] {
+    Raster upright({0, 0, static_cast<int>(laidWidth), static_cast<int>(laidHeight)}, Raster::Start::PAINTED_WHOLE);
     Surface whole;
-    cairo_surface_t* source = samplingSource(pattern, scale, false, whole);
-    const Context context = laidOut.context();
-    cairo_set_source_surface(context.get(), source, 0, 0);
-    const Matrix toSource = Matrix::scaling(periods->x / width, periods->y / height)
-                                .then(matrix.inverted())
+    cairo_surface_t* source = samplingSource(pattern, laidWidth / periods->x, false, whole);
+    const Matrix toSource = Matrix::scaling(periods->x / laidWidth, periods->y / laidHeight)
+                                .then(turn.inverted())
                                 .then(Matrix::scaling(1.0 * cairo_image_surface_get_width(source) / pattern.width(),
                                                       1.0 * cairo_image_surface_get_height(source) / pattern.height()));
-    const cairo_matrix_t same{toSource.a, toSource.b, toSource.c, toSource.d, 0, 0};
-    cairo_pattern_set_matrix(cairo_get_source(context.get()), &same);
-    setSampling(context.get(), true, false);
-    cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_paint(context.get());
-    return laidOut;
+    paintRepeated(upright, source, toSource);
+    return upright;
   });
+  const RasterKey tileKey = laidKey.with(width, height);
+  const Raster& tile =
+      cache.fetch(tileKey, {.content = turned.with(-1), .scale = RasterKey().with(width, height)}, [&] {
+        Raster scaled({0, 0, static_cast<int>(width), static_cast<int>(height)}, Raster::Start::PAINTED_WHOLE);
+        paintRepeated(scaled, laidOut.surface().get(), Matrix::scaling(laidWidth / width, laidHeight / height));
+        return scaled;
+      });
 
   const Rect grown = figure.box.grown(OUTLINE_PIXELS / 2 / scale);
   const auto paintEdge = [&](Raster& raster) {
@@ -362,7 +391,7 @@ bool DrawList::addUprightPattern(RasterKey key, const Figure& figure, const Draw
   forEachChunk(figure.box, matrix, shifted(state.clip, -x, -y), [&](const PixelRect& chunk) {
     if (!covered(chunk)) {
       addCovered(std::exchange(run, {}));
-      return addRaster({key, keyOf(matrix, false)}, chunk, state, paintEdge);
+      return addRaster({key, keyOf(matrix, false)}, chunk, state, paintEdge, Raster::Start::PAINTED_WHOLE);
     }
     if (run.empty() || run.right() != chunk.x || run.y != chunk.y || run.height != chunk.height) {
       addCovered(std::exchange(run, chunk));
@@ -435,7 +464,7 @@ void DrawList::addPainting(RasterKey key, const Rect& bounds, const DrawState& s
 
 template <class Paint>
 void DrawList::addRaster(const RasterCache::Subject& subject, PixelRect extent, const DrawState& state,
-                         const Paint& paintRaster) {
+                         const Paint& paintRaster, Raster::Start start) {
   const int x = nearestPixel(state.matrix.tx);
   const int y = nearestPixel(state.matrix.ty);
   const PixelRect seen = extent.intersection(shifted(state.clip, -x, -y));
@@ -443,7 +472,7 @@ void DrawList::addRaster(const RasterCache::Subject& subject, PixelRect extent, 
   if (std::int64_t{extent.width} * extent.height > MAX_RASTER_PIXELS) extent = seen;
   const RasterKey key = withTint(subject.content.with(subject.scale, extent), state.tint);
   const Raster& raster = cache.fetch(key, subject, [&] {
-    Raster made(extent);
+    Raster made(extent, start);
     paintRaster(made);
     if (state.tint != nullptr) made.apply(*state.tint);
     return made;

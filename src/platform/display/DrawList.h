@@ -97,7 +97,7 @@ class DrawList {
   static void paintFill(_cairo* context, const Blit& blit, const PixelRect& area);
   template <class Paint>
   void addRaster(const RasterCache::Subject& subject, PixelRect extent, const DrawState& state,
-                 const Paint& paintRaster);
+                 const Paint& paintRaster, Raster::Start start = Raster::Start::CLEAR);
   void addBlit(Blit blit, const DrawState& state);
 
   void paintFigure(_cairo* context, Raster& raster, const Figure& figure, const DrawState& state);

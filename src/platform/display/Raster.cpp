@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 
@@ -141,8 +142,22 @@ ColorTransform ColorTransform::then(const ColorTransform& next) const {
           alphaOffset * next.alphaMultiplier + next.alphaOffset};
 }
 
-Raster::Raster(const PixelRect& extent)
-    : _extent(extent), _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, extent.width, extent.height)) {}
+Raster::Raster(const PixelRect& extent, Start start) : _extent(extent) {
+  if (start == Start::CLEAR || extent.empty()) {
+    _surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, extent.width, extent.height));
+    return;
+  }
+  // Clearing what is about to be painted over would touch every byte once more.
+  static const cairo_user_data_key_t PIXELS{};
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, extent.width);
+  void* pixels = std::malloc(static_cast<std::size_t>(stride) * extent.height);
+  _surface.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                                     extent.width, extent.height, stride));
+  if (cairo_surface_set_user_data(_surface.get(), &PIXELS, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+    _surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, extent.width, extent.height));
+    std::free(pixels);
+  }
+}
 
 Context Raster::context() const {
   Context context = contextOn(_surface);

@@ -45,7 +45,9 @@ void copyPixelRun(void* target, const void* source, std::size_t count);
 /// Premultiplied pixels that lie at `extent` from the origin of what they show.
 class Raster {
  public:
-  explicit Raster(const PixelRect& extent);
+  /// Cleared, unless whoever makes it paints every pixel.
+  enum class Start { CLEAR, PAINTED_WHOLE };
+  explicit Raster(const PixelRect& extent, Start start = Start::CLEAR);
 
   const PixelRect& extent() const { return _extent; }
   const Surface& surface() const { return _surface; }

@@ -21,16 +21,20 @@ void RasterCache::trim() {
 void RasterCache::dropOtherScales(const Subject& subject) {
   const auto sameContent = withContent.find(subject.content.value());
   if (sameContent == withContent.end()) return;
-  // Copied, since dropping an entry takes it out of the list.
-  for (const std::uint64_t key : std::vector(sameContent->second)) {
-    const auto entry = entries.find(key);
-    if (entry->second.lastUsed != drawing && entry->second.subject.scale != subject.scale) drop(entry);
-  }
+  std::erase_if(sameContent->second, [&](const Scaled& other) {
+    if (other.scale == subject.scale.value()) return false;
+    const auto entry = entries.find(other.key);
+    if (entry->second.lastUsed == drawing) return false;
+    bytes -= entry->second.raster.byteCount();
+    entries.erase(entry);
+    return true;
+  });
+  if (sameContent->second.empty()) withContent.erase(sameContent);
 }
 
 void RasterCache::drop(std::unordered_map<std::uint64_t, Entry>::iterator entry) {
   const auto sameContent = withContent.find(entry->second.subject.content.value());
-  std::erase(sameContent->second, entry->first);
+  std::erase_if(sameContent->second, [&](const Scaled& other) { return other.key == entry->first; });
   if (sameContent->second.empty()) withContent.erase(sameContent);
   bytes -= entry->second.raster.byteCount();
   entries.erase(entry);

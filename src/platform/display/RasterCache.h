@@ -59,7 +59,7 @@ class RasterCache {
     if (found == entries.end()) {
       dropOtherScales(subject);
       found = entries.emplace(key.value(), Entry{makeRaster(), subject}).first;
-      withContent[subject.content.value()].push_back(key.value());
+      withContent[subject.content.value()].push_back({key.value(), subject.scale.value()});
       made = true;
       draftsMade = draftsMade || subject.draft;
       bytes += found->second.raster.byteCount();
@@ -83,8 +83,12 @@ class RasterCache {
   void dropBeyondBudget();
 
   std::unordered_map<std::uint64_t, Entry> entries;
-  /// The keys of the entries of each content.
-  std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> withContent;
+  struct Scaled {
+    std::uint64_t key;
+    std::uint64_t scale;
+  };
+  /// The entries of each content.
+  std::unordered_map<std::uint64_t, std::vector<Scaled>> withContent;
   std::size_t bytes = 0;
   std::uint64_t drawing = 0;
   bool made = false;
