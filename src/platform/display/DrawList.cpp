@@ -308,34 +308,26 @@ void DrawList::addFigure(RasterKey key, const Figure& figure, const DrawState& s
   }
 }
 
-// A turned pattern, such as a floor's, most often repeats along the screen's rows and columns too. It is then laid out
-// upright once for each scale, its repeats stretched by a fraction of a pixel to whole pixels, and the chunks of the
-// box that the box covers whole show that tile repeated, as an upright box does. Only the chunks along its edges are
-// rasters of their own, cut as Cairo would fill the box, antialiased, and grown as by the outline that lays patterned
-// figures edge to edge.
-bool DrawList::addUprightPattern(RasterKey key, const Figure& figure, const DrawState& state) {
-  const Picture& pattern = *figure.fill->pattern;
-  const Matrix matrix = linearPart(state.matrix);
+// A turned pattern, such as a floor's, most often repeats along the screen's rows and columns too. It is laid out
+// upright once for each halving of its pixels that a zoom samples best, and each zoom's tile is scaled from that the
+// quick way, its repeats stretched by a fraction of a pixel to whole pixels.
+const Raster* DrawList::uprightTile(const Picture& pattern, const Matrix& matrix, RasterKey& tileKey) {
   const double scale = scaleOf(matrix);
-  if (pattern.rect().empty() || scale == 0) return false;
   // Every zoom of one turn finds the same repeats, in the turn's own units.
   const auto tidy = [&](double value) { return std::round(value / scale * 0x1p30) / 0x1p30; };
   const Matrix turn{tidy(matrix.a), tidy(matrix.b), tidy(matrix.c), tidy(matrix.d), 0, 0};
   const auto periods = uprightPeriods(turn, pattern.width(), pattern.height());
-  if (!periods) return false;
+  if (!periods) return nullptr;
   const auto wholePixels = [](double length) { return std::max(std::round(length), 1.0); };
   const double width = wholePixels(periods->x * scale);
   const double height = wholePixels(periods->y * scale);
-  if (width * height > MAX_UPRIGHT_TILE_PIXELS) return false;
-
-  // The pattern is laid out upright once for each halving of its pixels that a zoom samples best, and each zoom's tile
-  // is scaled from that the quick way.
   int level = 0;
   for (; level < MAX_HALVINGS && scale * std::ldexp(1.0, level) < 0.499 * pattern.density(); ++level) {
   }
   const double laidWidth = wholePixels(std::ldexp(periods->x * pattern.density(), -level));
   const double laidHeight = wholePixels(std::ldexp(periods->y * pattern.density(), -level));
-  if (laidWidth * laidHeight > MAX_UPRIGHT_TILE_PIXELS) return false;
+  if (std::max(width * height, laidWidth * laidHeight) > MAX_UPRIGHT_TILE_PIXELS) return nullptr;
+
   const RasterKey turned = RasterKey().with(pattern.revision(), turn.a, turn.b, turn.c, turn.d);
   const RasterKey laidKey = turned.with(level);
   const Raster& laidOut = cache.fetch(laidKey, {.content = turned, .scale = RasterKey().with(level)}, [&] {
@@ -349,23 +341,36 @@ bool DrawList::addUprightPattern(RasterKey key, const Figure& figure, const Draw
     paintRepeated(upright, source, toSource);
     return upright;
   });
-  const RasterKey tileKey = laidKey.with(width, height);
-  const Raster& tile =
-      cache.fetch(tileKey, {.content = turned.with(-1), .scale = RasterKey().with(width, height)}, [&] {
-        Raster scaled({0, 0, static_cast<int>(width), static_cast<int>(height)}, Raster::Start::PAINTED_WHOLE);
-        paintRepeated(scaled, laidOut.surface().get(), Matrix::scaling(laidWidth / width, laidHeight / height));
-        return scaled;
-      });
+  tileKey = laidKey.with(width, height);
+  return &cache.fetch(tileKey, {.content = turned.with(-1), .scale = RasterKey().with(width, height)}, [&] {
+    Raster scaled({0, 0, static_cast<int>(width), static_cast<int>(height)}, Raster::Start::PAINTED_WHOLE);
+    paintRepeated(scaled, laidOut.surface().get(), Matrix::scaling(laidWidth / width, laidHeight / height));
+    return scaled;
+  });
+}
 
+// The chunks of the box that the box covers whole show its upright tile repeated, as an upright box does. Only the
+// chunks along its edges are rasters of their own, cut as Cairo would fill the box, antialiased, and grown as by the
+// outline that lays patterned figures edge to edge.
+bool DrawList::addUprightPattern(RasterKey key, const Figure& figure, const DrawState& state) {
+  const Picture& pattern = *figure.fill->pattern;
+  const Matrix matrix = linearPart(state.matrix);
+  const double scale = scaleOf(matrix);
+  if (pattern.rect().empty() || scale == 0) return false;
+  RasterKey tileKey;
+  const Raster* tile = uprightTile(pattern, matrix, tileKey);
+  if (tile == nullptr) return false;
+
+  const Matrix inverse = matrix.inverted();
   const Rect grown = figure.box.grown(OUTLINE_PIXELS / 2 / scale);
   const auto paintEdge = [&](Raster& raster) {
     const Context context = raster.context();
-    cairo_set_source_surface(context.get(), tile.surface().get(), 0, 0);
+    cairo_set_source_surface(context.get(), tile->surface().get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_REPEAT);
     cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(context.get());
     transform(context.get(), matrix);
-    const Rect beyond = grown.united(matrix.inverted().apply(toRect(raster.extent()))).grown(1);
+    const Rect beyond = grown.united(inverse.apply(toRect(raster.extent()))).grown(1);
     cairo_rectangle(context.get(), beyond.x, beyond.y, beyond.width, beyond.height);
     cairo_rectangle(context.get(), grown.x, grown.y, grown.width, grown.height);
     cairo_set_fill_rule(context.get(), CAIRO_FILL_RULE_EVEN_ODD);
@@ -375,7 +380,6 @@ bool DrawList::addUprightPattern(RasterKey key, const Figure& figure, const Draw
   const int x = nearestPixel(state.matrix.tx);
   const int y = nearestPixel(state.matrix.ty);
   const auto covered = [&](const PixelRect& chunk) {
-    const Matrix inverse = matrix.inverted();
     const Rect area = toRect(chunk);
     return std::ranges::all_of(std::array{area.topLeft(), Point{area.right(), area.y},
                                           Point{area.right(), area.bottom()}, Point{area.x, area.bottom()}},
@@ -383,7 +387,7 @@ bool DrawList::addUprightPattern(RasterKey key, const Figure& figure, const Draw
   };
   const auto addCovered = [&](const PixelRect& run) {
     if (!run.empty()) {
-      addBlit({.raster = &tile, .identity = tileKey, .area = shifted(run, x, y), .x = x, .y = y, .repeats = true},
+      addBlit({.raster = tile, .identity = tileKey, .area = shifted(run, x, y), .x = x, .y = y, .repeats = true},
               state);
     }
   };

@@ -92,6 +92,8 @@ class DrawList {
   void addPainting(RasterKey key, const Rect& bounds, const DrawState& state, bool draft, const Painter& painter);
   /// Whether the turned box's pattern repeats upright on the screen, and so has been added.
   bool addUprightPattern(RasterKey key, const Figure& figure, const DrawState& state);
+  /// The pattern as `matrix` shows it, one repeat laid out upright, and its key; null when it repeats only turned.
+  const Raster* uprightTile(const Picture& pattern, const Matrix& matrix, RasterKey& tileKey);
   void addTiles(const Picture& pattern, const PixelRect& area, const DrawState& state);
   void addPatternFill(const Figure& figure, const DrawState& state);
   static void paintFill(_cairo* context, const Blit& blit, const PixelRect& area);

@@ -62,6 +62,23 @@ std::vector<float> blurAlong(const std::vector<float>& values, const std::vector
   return result;
 }
 
+/// Pixels left as the allocator gives them: clearing what is about to be painted over would touch every byte once
+/// more. Null when there is no memory for them.
+Surface uncleared(const PixelRect& extent) {
+  static const cairo_user_data_key_t PIXELS{};
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, extent.width);
+  void* pixels = std::malloc(static_cast<std::size_t>(stride) * extent.height);
+  if (pixels == nullptr) return nullptr;
+  Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                                      extent.width, extent.height, stride));
+  // The surface frees the pixels when it goes.
+  if (cairo_surface_set_user_data(surface.get(), &PIXELS, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+    surface.reset();
+    std::free(pixels);
+  }
+  return surface;
+}
+
 }  // namespace
 
 std::uint64_t nextRevision() {
@@ -143,20 +160,8 @@ ColorTransform ColorTransform::then(const ColorTransform& next) const {
 }
 
 Raster::Raster(const PixelRect& extent, Start start) : _extent(extent) {
-  if (start == Start::CLEAR || extent.empty()) {
-    _surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, extent.width, extent.height));
-    return;
-  }
-  // Clearing what is about to be painted over would touch every byte once more.
-  static const cairo_user_data_key_t PIXELS{};
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, extent.width);
-  void* pixels = std::malloc(static_cast<std::size_t>(stride) * extent.height);
-  _surface.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
-                                                     extent.width, extent.height, stride));
-  if (cairo_surface_set_user_data(_surface.get(), &PIXELS, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
-    _surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, extent.width, extent.height));
-    std::free(pixels);
-  }
+  if (start == Start::PAINTED_WHOLE && !extent.empty()) _surface = uncleared(extent);
+  if (!_surface) _surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, extent.width, extent.height));
 }
 
 Context Raster::context() const {

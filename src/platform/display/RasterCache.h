@@ -77,16 +77,16 @@ class RasterCache {
     Subject subject;
     std::uint64_t lastUsed = 0;
   };
+  struct Scaled {
+    std::uint64_t key;
+    std::uint64_t scale;
+  };
 
   void dropOtherScales(const Subject& subject);
   void drop(std::unordered_map<std::uint64_t, Entry>::iterator entry);
   void dropBeyondBudget();
 
   std::unordered_map<std::uint64_t, Entry> entries;
-  struct Scaled {
-    std::uint64_t key;
-    std::uint64_t scale;
-  };
   /// The entries of each content.
   std::unordered_map<std::uint64_t, std::vector<Scaled>> withContent;
   std::size_t bytes = 0;
