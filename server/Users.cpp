@@ -92,8 +92,8 @@ Json save(Call& call) {
   // The game always sends all of its user data, and the copy kept is what the next login offers back as a home.
   Json kept = call.data;
   if (kept.is_object()) kept.erase("forceSave");
-  if (auto damage = saved::damageIn(kept, {.maxLevel = call.seed.maxLevel}); !damage.empty())
-    throw Refusal{Code::MALFORMED, "the save " + std::move(damage)};
+  if (Json copy = kept; saved::check(copy, {.maxLevel = call.seed.maxLevel}).standing == saved::Standing::UNUSABLE)
+    throw Refusal{Code::MALFORMED, "the save is not whole"};
   remember(call, json::at(call.data, "user"));
   // The next login offers the further advanced copy back; it goes only when the player has decided against it.
   require(call.flag("forceSave") || levelOf(call.data) >= levelOf(call.savedData(call.me)), Code::OUTDATED_SAVE);

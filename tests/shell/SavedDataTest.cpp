@@ -194,7 +194,8 @@ TEST_F(SavedDataTest, AKillAfterAnyStepOfASaveLeavesAWholeSaveAndAWholeBackup) {
     const auto found = files.find(name);
     if (found == files.end()) return false;
     const Json userData = json::at(json::parse(found->second).value_or(Json()), "UserData");
-    return saved::damageIn(userData, rules).empty() && userData["user"]["level"] == 5;
+    Json copy = userData;
+    return saved::check(copy, rules).whole() && userData["user"]["level"] == 5;
   };
   std::set<std::string> steps;
   for (const auto& [step, files] : disk->snapshots) {
@@ -223,7 +224,8 @@ TEST_F(SavedDataTest, TheServerIsSentOnlyAWholeSave) {
   leaveAndReturn();
   const auto sent = calls(CallName::SAVE_DATA);
   ASSERT_EQ(sent.size(), 1U);
-  EXPECT_EQ(saved::damageIn(sent.front(), savedDataRules()), "");
+  Json copy = sent.front();
+  EXPECT_EQ(saved::check(copy, savedDataRules()).unusable, "");
 
   const Json items = saved()["items"];
   act([&] {

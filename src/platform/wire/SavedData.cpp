@@ -59,11 +59,6 @@ bool inStatuses(const Json& status, int last) {
   return number >= 0 && number <= last && number == std::floor(number);
 }
 
-bool isWholeNumber(const Json& value, double least, double most) {
-  const double number = json::toNumber(value, NOT_A_NUMBER);
-  return number >= least && number <= most && number == std::floor(number);
-}
-
 std::string itemProblem(const std::string& key, const Json& record) {
   if (!isWholeNumber(Json(key), 0, LARGEST_ITEM_ID) || std::to_string(json::toInt(Json(key))) != key)
     return fmt::format("has an item under \"{}\", which is no id", key);
@@ -139,6 +134,14 @@ std::string recordProblem(const Json& userData, const Rules& rules) {
   return problem;
 }
 
+std::string damageIn(const Json& userData, const Rules& rules) {
+  if (!userData.is_object()) return "holds no user data";
+  auto problem = sectionProblem(userData);
+  if (problem.empty()) problem = playerProblem(userData["user"], rules);
+  if (problem.empty()) problem = recordProblem(userData, rules);
+  return problem;
+}
+
 void mendAmounts(Json& user, std::vector<std::string>& mended) {
   for (const char* key : AMOUNTS) {
     if (!user.contains(key)) continue;
@@ -152,17 +155,36 @@ void mendAmounts(Json& user, std::vector<std::string>& mended) {
 
 }  // namespace
 
-std::string damageIn(const Json& userData, const Rules& rules) {
-  if (!userData.is_object()) return "holds no user data";
-  auto problem = sectionProblem(userData);
-  if (problem.empty()) problem = playerProblem(userData["user"], rules);
-  if (problem.empty()) problem = recordProblem(userData, rules);
-  return problem;
+bool isWholeNumber(const Json& value, double least, double most) {
+  const double number = json::toNumber(value, NOT_A_NUMBER);
+  return number >= least && number <= most && number == std::floor(number);
+}
+
+Rules rulesFrom(const Json& configData) {
+  Rules rules;
+  for (const auto& [level, threshold] : json::members(json::at(configData, "userLevels")))
+    rules.maxLevel = std::max(rules.maxLevel, json::toInt(Json(level)));
+  for (const auto& [id, room] : json::members(json::at(json::at(configData, "maps"), HOME)))
+    rules.roomIds.push_back(id);
+  return rules;
 }
 
 Verdict check(Json& userData, const Rules& rules) {
-  Verdict verdict{.damage = damageIn(userData, rules)};
-  if (verdict.whole()) mendAmounts(userData["user"], verdict.mended);
+  Verdict verdict;
+  if (auto damage = damageIn(userData, rules); !damage.empty())
+    return {.standing = Standing::UNUSABLE, .unusable = std::move(damage)};
+  mendAmounts(userData["user"], verdict.repairs);
+  if (!verdict.repairs.empty()) verdict.standing = Standing::REPAIRED;
+  return verdict;
+}
+
+Verdict checkPlayer(Json& user, const Rules& rules) {
+  if (!user.is_object()) return {.standing = Standing::UNUSABLE, .unusable = "holds no player"};
+  if (auto problem = playerProblem(user, rules); !problem.empty())
+    return {.standing = Standing::UNUSABLE, .unusable = std::move(problem)};
+  Verdict verdict;
+  mendAmounts(user, verdict.repairs);
+  if (!verdict.repairs.empty()) verdict.standing = Standing::REPAIRED;
   return verdict;
 }
 

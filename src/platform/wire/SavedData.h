@@ -20,20 +20,41 @@ struct Rules {
   std::vector<std::string> roomIds;
 };
 
-/// The outcome of a check. A save is whole when it has no damage; what was brought into range is listed apart.
-struct Verdict {
-  std::string damage;
-  std::vector<std::string> mended;
+/// The rules of the game's baked configuration (the `data` object of its configuration file), as both the game and
+/// the server read them.
+Rules rulesFrom(const Json& configData);
 
-  bool whole() const { return damage.empty(); }
+/// How a save stands as it is read. The ranks are ordered: a whole save is chosen over one that needs repair, and any
+/// save over one that is no save at all.
+enum class Standing {
+  /// Read as it stands; what the reading defines (a default, a dropped key, a numeric text) is no repair.
+  WHOLE,
+  /// Readable, but only with repairs that change what the player has.
+  REPAIRED,
+  /// No save at all.
+  UNUSABLE,
 };
 
-/// Why the user data is damaged, in words for a log ("has no section \"items\""); empty when it is whole. It is
-/// damaged wherever the game, reading it through the records of `SavedRecords.h`, would leave out, make up or reset
-/// something that the file holds: a record that does not fit, a wall or a room it cannot place, a house it cannot find.
-std::string damageIn(const Json& userData, const Rules& rules);
+/// The outcome of a check.
+struct Verdict {
+  Standing standing = Standing::WHOLE;
+  /// Why the data is no save at all, in words for a log; empty unless it is unusable.
+  std::string unusable;
+  /// Each repair that the reading makes, in words for a log.
+  std::vector<std::string> repairs;
 
-/// Checks the user data like `damageIn`, and brings a whole one's amounts that are out of range into it.
+  bool whole() const { return standing == Standing::WHOLE; }
+};
+
+/// Checks the user data, and makes in it the repairs that it lists, so that the game reads what the verdict says.
+/// The game accepts every save that is not unusable; the server stores only whole ones, which is all the game writes.
 Verdict check(Json& userData, const Rules& rules);
+
+/// The same check of a player record alone, as a login carries it (the "user" of the user data).
+Verdict checkPlayer(Json& user, const Rules& rules);
+
+/// The one meaning of a whole number in a save, for the game and the server alike: a number, or a text of one, without
+/// a fraction, from `least` to `most`.
+bool isWholeNumber(const Json& value, double least, double most);
 
 }  // namespace velmora::saved

@@ -85,8 +85,10 @@ void GameDataManager::saveToRemote(const ResponseHandler& onResponse, bool force
   immediatelySave();
   if (!hasUserData()) return report("[GameDataManager/saveToRemote]", "user data is null");
   // The server keeps its copy for the day that this device loses the player, so it never gets one that is not whole.
-  if (auto damage = saved::damageIn(userData(), savedDataRules()); !damage.empty())
-    return report("[GameDataManager/saveToRemote]", "the user data " + damage);
+  Json copy = userData();
+  if (const auto verdict = saved::check(copy, savedDataRules()); !verdict.whole())
+    return report("[GameDataManager/saveToRemote]",
+                  "the user data " + (verdict.unusable.empty() ? verdict.repairs.front() : verdict.unusable));
   if (force) userData()["forceSave"] = 1;
   Tracer::add("[GameDataManager/saveToRemote]", userData());
   service<HttpTransport>().send(serverEncryptor->encrypt(CallName::SAVE_DATA, userData()), onResponse);

@@ -14,8 +14,8 @@ saved::Rules savedDataRules() {
 StoreReading checkStoredUserData(Json& store) {
   if (!json::at(store, "UserData").is_object()) return {.unusable = "holds no user data"};
   auto verdict = saved::check(store["UserData"], savedDataRules());
-  if (!verdict.whole()) return {.unusable = std::move(verdict.damage)};
-  return {.mended = std::move(verdict.mended)};
+  if (verdict.standing == saved::Standing::UNUSABLE) return {.unusable = std::move(verdict.unusable)};
+  return {.mended = std::move(verdict.repairs)};
 }
 
 }  // namespace velmora
