@@ -73,6 +73,12 @@ struct RandomDesignTest : HouseTest, testing::WithParamInterface<int> {
 
   void checkMap() const {
     for (Item* shownItem : findAll<Item>(&map())) {
+      if (shownItem == control().stuffPanelItem() && shownItem != control().focusItem()) {
+        // Red where the last press could not put it, and filed nowhere.
+        ASSERT_EQ(shownItem->colorTransform().redOffset, MapItemMover::REFUSED_TINT.redOffset);
+        ASSERT_THAT(map().getMapItemsAtGrid(shownItem->tilePos()), testing::Not(testing::Contains(shownItem)));
+        continue;
+      }
       const bool owned = std::ranges::count(items().placedItems(), shownItem, &Ref<MapItemBase>::get) == 1;
       ASSERT_TRUE(owned || (shownItem == control().stuffPanelItem() && shownItem == control().focusItem()));
       ASSERT_THAT(map().getMapItemsAtGrid(shownItem->tilePos()), testing::Contains(shownItem));

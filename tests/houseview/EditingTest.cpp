@@ -154,13 +154,13 @@ TEST_F(EditingTest, WallItemsHangOnEitherWallWithinItsHeights) {
     EXPECT_EQ(item(PICTURE).mapPosition(), (IsoPoint{16, 240, 128}));
   }
 
-  // Pressed too low, a new one finds a free height; a door stands on the floor.
+  // Pressed too low, a new one hangs as low as it may, centred on the press; a door stands on the floor.
   buy("3810", {11, 1}, 1);
-  EXPECT_EQ(savedPlace(newestItem().itemData().id), (std::array{11, 1, 11, 1}));
+  EXPECT_EQ(savedPlace(newestItem().itemData().id), (std::array{10, 1, 4, 1}));
   tapItem(newestItem());
   tapMenu("retrieve");
   buy("5410", {12, 1}, 5);
-  EXPECT_EQ(savedPlace(newestItem().itemData().id), (std::array{11, 1, 0, 1}));
+  EXPECT_EQ(savedPlace(newestItem().itemData().id), (std::array{10, 1, 0, 1}));
 }
 
 TEST_F(EditingTest, AWallItemBehindANearerWallGoesBackToItsOwn) {

@@ -20,6 +20,27 @@ namespace {
 
 constexpr double DRAGGED_ALPHA = 0.5;
 
+/// The places on the wall's face, in whole cells, where the item would cover the pressed point of it, nearest first.
+std::vector<IsoPoint> spotsCovering(IsoPoint pressed, const Wall& wall, const Item& item) {
+  const bool alongX = wall.axis() == Line::Axis::X;
+  const double width = (alongX ? item.footprint().xSize : item.footprint().ySize) * CELL_SIZE;
+  const double height = item.zSize() * CELL_SIZE;
+  const double pressedAlong = alongX ? pressed.x : pressed.y;
+  const double wallStart = alongX ? wall.mapPosition().x : wall.mapPosition().y;
+  std::vector<std::pair<double, IsoPoint>> spots;
+  for (double along = wallStart; along + width <= wallStart + wall.length() * CELL_SIZE; along += CELL_SIZE) {
+    if (along > pressedAlong || along + width < pressedAlong) continue;
+    for (double z = 0; z + height <= Wall::WALL_HEIGHT; z += CELL_SIZE) {
+      const double distance = std::hypot(along + width / 2 - pressedAlong, z + height / 2 - pressed.z);
+      spots.emplace_back(distance, alongX ? IsoPoint{along, pressed.y, z} : IsoPoint{pressed.x, along, z});
+    }
+  }
+  std::ranges::sort(spots, {}, &std::pair<double, IsoPoint>::first);
+  std::vector<IsoPoint> nearestFirst;
+  for (const auto& [distance, spot] : spots) nearestFirst.push_back(spot);
+  return nearestFirst;
+}
+
 }  // namespace
 
 MapController::MapController(Map* map) : MapControlBase(map), mover(*map) {}
@@ -27,6 +48,7 @@ MapController::MapController(Map* map) : MapControlBase(map), mover(*map) {}
 void MapController::setStatus(Mode status) {
   const Mode old = std::exchange(_status, status);
   if (old == status) return;
+  clearRefused();
   if (status == SELECT_MODE) {
     // A guide may close the panel in the middle of a drag.
     if (carrying) placeItem();
@@ -50,6 +72,7 @@ void MapController::setStatus(Mode status) {
 }
 
 void MapController::reset() {
+  clearRefused();
   endPress();
   mover.removeTarget();
   _stuffPanelItem = nullptr;
@@ -65,7 +88,9 @@ void MapController::setItemFromStuffPanel(MapItemBase* thing) {
   locked = false;
 
   RoomManager& rooms = map->roomManager();
-  if (ItemTypeChecker::isWall(thing->itemData()) || thing->canPutOnWall()) {
+  // A thing to hang leaves the walls as they are: raised, the walls between rooms would hide what stands before the
+  // walls behind them, and so the places that a press cannot take.
+  if (ItemTypeChecker::isWall(thing->itemData())) {
     rooms.showBackWalls();
   } else if (rooms.isWallHide()) {
     rooms.hideWalls();
@@ -76,6 +101,7 @@ void MapController::setItemFromStuffPanel(MapItemBase* thing) {
 
 // A floor's preview stays until the next one, but its menu goes: it would offer the floor of the earlier card.
 void MapController::dropStuffItem() {
+  clearRefused();
   map->hideItemMenu();
   map->roomManager().cancelPreviewWallpaper();
   if (!_stuffPanelItem) return;
@@ -90,7 +116,6 @@ void MapController::setFocusItem(Item* item, bool withRiders) {
   item->showGreenRect();
   showMenu(*item);
   if (item->canBePutOn()) map->emit(CheckPlaceAreaEvent::SHOW_CANPLACE_AREA, item);
-  if (item->canPutOnWall()) map->roomManager().showBackWalls();
 }
 
 void MapController::removeFocusItem() {
@@ -154,6 +179,7 @@ ItemMenu::Mode MapController::getItemMenuMode(const MapItemBase& thing) const {
 void MapController::showMenu(Item& item) { map->addItemMenu(&item, getItemMenuMode(item)); }
 
 void MapController::onPress(Point point) {
+  clearRefused();
   pressedItem = map->getMapItemAtPoint(point);
   grabOffset = pressedItem ? point - map->isoToLocal(pressedItem->mapPosition()) : Point();
   CareTip* tip = _status == SELECT_MODE ? map->getCareItem(point) : nullptr;
@@ -259,15 +285,35 @@ std::optional<Point> MapController::freeSpotFor(Item& item, const RoomVO& room, 
 
 void MapController::putDownFurniture(Item& item, Point point) {
   moveUnder(item, point);
-  if (item.canPutOnWall()) checkWallItemPosition(item, point);
-  if (canPlace(item)) {
+  const bool hung = item.canPutOnWall() && hangNear(item, point);
+  if (hung || (!item.canPutOnWall() && canPlace(item))) {
     // Should the press go on, it must not drag the new item by its hold on the rug or the table underneath.
     grabOffset = point - map->isoToLocal(item.mapPosition());
     map->emit(_status == STORAGE_MODE ? MapItemEvent::PLACE_ITEM_FROM_STORAGE : MapItemEvent::PLACE_ITEM_FROM_SHOP,
               &item, point);
-  } else if (pressedItem) {
+    // High on a wall, it may be put up under the head-up display or above the screen's edge.
+    if (hung) map->bringIntoView(item);
+  } else if (pressedItem && !(item.canPutOnWall() && map->isOnWall(map->localToGlobal(point)))) {
     pickPressedItem();
+  } else {
+    showRefused(item);
   }
+}
+
+// It stays, red, where the press would have put it, until the next press; it is no map thing meanwhile.
+void MapController::showRefused(Item& item) {
+  item.validatePosition();
+  item.setColorTransform(MapItemMover::REFUSED_TINT);
+  map->addNode(&item);
+  map->render();
+  refused = share(&item);
+}
+
+void MapController::clearRefused() {
+  if (!refused) return;
+  refused->setColorTransform({});
+  map->removeNode(refused.get());
+  refused = nullptr;
 }
 
 bool MapController::fitsUnder(Item& item, Point globalPoint) const {
@@ -279,15 +325,19 @@ void MapController::moveUnder(Item& item, Point mapPoint) const {
   item.setPosition(ScreenUtil::tileToWorld(ScreenUtil::worldToTile(map->localToIso(mapPoint))));
 }
 
-// Where the press itself is no place to hang it, the highest free place above or below it is.
-void MapController::checkWallItemPosition(Item& item, Point point) {
+// The thing covers the place that was pressed, as nearly centred on it as the wall and what stands before it allow.
+bool MapController::hangNear(Item& item, Point point) {
   const Wall* wall = map->getMouseWall(map->localToGlobal(point));
-  if (wall == nullptr) return;
+  if (wall == nullptr) return false;
   MapItemMover::faceAwayFrom(*wall, item);
-  IsoPoint spot = MapItemMover::getItemPositionOnWall(item.mapPosition(), *wall);
-  for (spot.z = Wall::WALL_HEIGHT - item.zSize() * CELL_SIZE; spot.z > 0 && !canPlace(item); spot.z -= CELL_SIZE) {
+  const IsoPoint before = item.mapPosition();
+  const IsoPoint pressed = MapItemMover::getItemPositionOnWall(map->localToIso(point), *wall);
+  for (const IsoPoint& spot : spotsCovering(pressed, *wall, item)) {
     item.setPosition(spot);
+    if (canPlace(item)) return true;
   }
+  item.setPosition(before);
+  return false;
 }
 
 void MapController::onHold() {

@@ -77,8 +77,12 @@ class MapController final : public MapControlBase {
   void putDownFurniture(Item& item, Point point);
   /// Onto the cell under that point of the map, as a press there puts it.
   void moveUnder(Item& item, Point mapPoint) const;
-  void checkWallItemPosition(Item& item, Point point);
+  /// Hangs the item on the wall under the point, where it may; false when it may not.
+  bool hangNear(Item& item, Point point);
   void pickPressedItem();
+  /// Shows the player that a press may not put the item there.
+  void showRefused(Item& item);
+  void clearRefused();
 
   void letGoOfFocus();
   void dropStuffItem();
@@ -90,6 +94,8 @@ class MapController final : public MapControlBase {
   MapItemMover mover;
   Ref<MapItemBase> _stuffPanelItem;
   Weak<Item> pressedItem;
+  /// The stuff item, shown where the last press could not put it.
+  Ref<Item> refused;
   /// From the pressed item's origin to the pointer.
   Point grabOffset;
   /// The press was on something undelivered, and must not drag the focus to it.

@@ -4,6 +4,7 @@
 #include "houseview/item/Wall.h"
 #include "houseview/map/HouseModelBase.h"
 #include "houseview/map/Map.h"
+#include "houseview/map/RoomManager.h"
 #include "houseview/map/isomap/ScreenUtil.h"
 
 namespace velmora {
@@ -11,8 +12,6 @@ namespace {
 
 /// The lowest that a wall item hangs, in iso units.
 constexpr double WALLITEM_MIN_Z = 50;
-constexpr ColorTransform PLACE_ERROR_TINT{
-    .redMultiplier = 0, .greenMultiplier = 0, .blueMultiplier = 0, .redOffset = 255};
 
 double heightOf(const MapItemBase& thing) { return thing.zSize() * CELL_SIZE; }
 
@@ -113,7 +112,7 @@ void MapItemMover::moveToMousePosition(Point mapPoint) {
 void MapItemMover::moveToPosition(IsoPoint position) {
   if (!target) return;
   shiftTo(position);
-  target->setColorTransform(getCanPlaced(*target) ? ColorTransform() : PLACE_ERROR_TINT);
+  target->setColorTransform(getCanPlaced(*target) ? ColorTransform() : REFUSED_TINT);
 }
 
 void MapItemMover::moveToUndoPoint() {
@@ -149,8 +148,27 @@ Wall* MapItemMover::wallBehind(IsoPoint position) const {
   return map.getMouseWall(map.isoToScreen({position.x, position.y, position.z + INSIDE_THE_FACE}));
 }
 
+// A thing that already hangs flat on a wall keeps to it, though a nearer wall may show in front of it on the screen.
+const Wall* MapItemMover::wallAgainst(const Item& item) const {
+  const IsoPoint at = item.mapPosition();
+  const Direction facing = item.itemData().o;
+  for (const auto& wall : map.roomManager().wallList()) {
+    if (!wall->isPositive()) continue;
+    const IsoPoint start = wall->mapPosition();
+    const double length = wall->length() * CELL_SIZE;
+    if (wall->axis() == Line::Axis::X && facing == Direction::SOUTH && at.y == start.y + CELL_SIZE && at.x >= start.x &&
+        at.x < start.x + length)
+      return wall.get();
+    if (wall->axis() == Line::Axis::Y && facing == Direction::EAST && at.x == start.x + CELL_SIZE && at.y >= start.y &&
+        at.y < start.y + length)
+      return wall.get();
+  }
+  return nullptr;
+}
+
 bool MapItemMover::canHang(Item& item) const {
-  const Wall* wall = wallBehind(item.mapPosition());
+  const Wall* wall = wallAgainst(item);
+  if (wall == nullptr) wall = wallBehind(item.mapPosition());
   if (wall == nullptr) return false;
   faceAwayFrom(*wall, item);
   IsoPoint spot = getItemPositionOnWall(item.mapPosition(), *wall);

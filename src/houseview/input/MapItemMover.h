@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "houseview/input/CollisionTest.h"
+#include "platform/display/Effects.h"
 
 namespace velmora {
 
@@ -14,6 +15,10 @@ class Wall;
 
 class MapItemMover {
  public:
+  /// What shows a thing where it may not stand: all red.
+  static constexpr ColorTransform REFUSED_TINT{
+      .redMultiplier = 0, .greenMultiplier = 0, .blueMultiplier = 0, .redOffset = 255};
+
   explicit MapItemMover(Map& map) : map(map) {}
 
   void setTarget(Item* item, Riders itsRiders);
@@ -41,6 +46,7 @@ class MapItemMover {
   void raiseToTop();
   void shiftTo(IsoPoint position);
   Wall* wallBehind(IsoPoint position) const;
+  const Wall* wallAgainst(const Item& item) const;
   bool canHang(Item& item) const;
   std::optional<IsoPoint> placeTableItem(const Item& item) const;
   bool isInsideRooms(IsoPoint corner, Footprint footprint) const;

@@ -165,6 +165,17 @@ void Map::moveToItem(const Item& item) {
                                 : project({item.mapPosition().x, item.mapPosition().y, 0}));
 }
 
+void Map::bringIntoView(const Item& item) {
+  Rect box = item.boundsIn(_mapInfo.get());
+  // Where the menu stands once there is room for it.
+  if (itemMenu->parent() != nullptr && itemMenu->item() == &item) {
+    const Rect menu = itemMenu->boundsIn(_mapInfo.get());
+    box = box.united({box.center().x - menu.width / 2, box.y - MENU_GAP - menu.height, menu.width, menu.height});
+  }
+  const Point shift = _mapInfo->shiftIntoView(box);
+  if (shift.length() > 0) glideTo(view->currentPoint() - shift / view->zoom());
+}
+
 void Map::glideTo(Point to) {
   const auto step = [this, from = view->currentPoint(), to](double progress) { panTo(from + (to - from) * progress); };
   Tween::killTweensOf(view.get());
@@ -238,6 +249,19 @@ Wall* Map::getMouseWall(Point screenPoint) const {
       found = wall.get();
   }
   return found;
+}
+
+bool Map::isOnWall(Point screenPoint) const {
+  const IsoPoint ground = localToIso(globalToLocal(screenPoint));
+  return std::ranges::any_of(_roomManager->wallList(), [&](const auto& wall) {
+    // The point of the wall's face that shows there: all the points at one place of the screen differ by the same
+    // amount on each axis.
+    const IsoPoint start = wall->mapPosition();
+    const bool alongX = wall->axis() == Line::Axis::X;
+    const double toFace = (alongX ? start.y - ground.y : start.x - ground.x) + CELL_SIZE;
+    const double along = (alongX ? ground.x - start.x : ground.y - start.y) + toFace;
+    return along >= 0 && along <= wall->length() * CELL_SIZE && toFace >= 0 && toFace <= Wall::WALL_HEIGHT;
+  });
 }
 
 void Map::addItemMenu(Item* item, ItemMenu::Mode mode) {

@@ -61,6 +61,8 @@ class Map final : public Sprite {
   void moveToRoom(std::string_view roomId);
   void blinkRoom(const std::string& roomId);
   void moveToItem(const Item& item);
+  /// Glides, where need be, until the item and its menu lie wholly on the screen and clear of the head-up display.
+  void bringIntoView(const Item& item);
 
   IsoPoint localToIso(Point mapPoint) const { return view->localToIso(mapPoint); }
   Point isoToLocal(IsoPoint point) const { return view->isoToLocal(point); }
@@ -97,6 +99,8 @@ class Map final : public Sprite {
   Item* firstItemInNeed() const;
   /// Back walls only.
   Wall* getMouseWall(Point screenPoint) const;
+  /// Whether the point of the screen lies on any wall as it would stand at full height, cut away or not.
+  bool isOnWall(Point screenPoint) const;
 
   // --- Menus, panels and tips
 

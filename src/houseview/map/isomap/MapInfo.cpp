@@ -92,13 +92,21 @@ void MapInfo::keepClearOfControls(DisplayObject& display) const {
   const Rect screen = view->window();
   const Rect box = display.boundsIn(this);
   if (!box.intersects(screen)) return;
-  std::vector<Rect> controls;
+  const Point shift = nearestFreeSpot(box, screen.grown(-SIDE_MARGIN), controls()) - box.topLeft();
+  display.moveBy(shift.x, shift.y);
+}
+
+Point MapInfo::shiftIntoView(const Rect& box) const {
+  return nearestFreeSpot(box, view->window().grown(-SIDE_MARGIN), controls()) - box.topLeft();
+}
+
+std::vector<Rect> MapInfo::controls() const {
+  std::vector<Rect> found;
   if (const InfoPart* hud = Game::injector().getInstance<InfoPart>()) {
     const Matrix toLocal = globalMatrix().inverted();
-    for (const Rect& control : hud->controlBounds()) controls.push_back(toLocal.apply(control).grown(CONTROL_GAP));
+    for (const Rect& control : hud->controlBounds()) found.push_back(toLocal.apply(control).grown(CONTROL_GAP));
   }
-  const Point shift = nearestFreeSpot(box, screen.grown(-SIDE_MARGIN), controls) - box.topLeft();
-  display.moveBy(shift.x, shift.y);
+  return found;
 }
 
 }  // namespace velmora

@@ -22,6 +22,8 @@ class MapInfo final : public Sprite {
   /// go. A menu also keeps clear of the head-up display's controls.
   void addTipOnItem(DisplayObject* display, IsoSprite* sprite, Point offset, bool isMenu = false);
   void calculateTipsPos();
+  /// How far a box of the layer must move to lie on the screen and clear of the head-up display's controls.
+  Point shiftIntoView(const Rect& box) const;
 
  private:
   struct Pin {
@@ -36,6 +38,7 @@ class MapInfo final : public Sprite {
   void add(const Pin& pin);
   void keepWithinReach(DisplayObject& display, const Rect& owner) const;
   void keepClearOfControls(DisplayObject& display) const;
+  std::vector<Rect> controls() const;
 
   Ref<IsoView> view;
   std::vector<Pin> pins;
