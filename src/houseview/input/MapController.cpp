@@ -36,8 +36,8 @@ std::vector<IsoPoint> spotsCovering(IsoPoint pressed, const Wall& wall, const It
     }
   }
   std::ranges::sort(spots, {}, &std::pair<double, IsoPoint>::first);
-  std::vector<IsoPoint> nearestFirst;
-  for (const auto& [distance, spot] : spots) nearestFirst.push_back(spot);
+  std::vector<IsoPoint> nearestFirst(spots.size());
+  std::ranges::transform(spots, nearestFirst.begin(), &std::pair<double, IsoPoint>::second);
   return nearestFirst;
 }
 
