@@ -149,6 +149,14 @@ TEST_P(SocialScreens, Gifts) {
   shoot("gift-limit");
 }
 
+TEST_P(SocialScreensAtBothSizes, GiftChooser) {
+  playAsAnn();
+  befriendNeighbours(1);
+  openFriends();
+  use(find<LabelButton>(cardOf("neighbour.bruno")));
+  shoot("gift-chooser");
+}
+
 TEST_P(SocialScreens, News) {
   givenSociablePlayer();
   reply(CallName::LOGIN, {{"message", 2}});
