@@ -2,6 +2,7 @@
 #include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "house/items/StorageFullPopup.h"
+#include "house/panel/ItemUnit.h"
 #include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "house/parts/ItemPartsPopup.h"
@@ -311,6 +312,51 @@ TEST_F(ShoppingTest, FloorsAndPapersSwapThroughTheStorageAndSellOnce) {
   EXPECT_EQ(papers(), 0);
   EXPECT_THAT(storedGids(), ElementsAre("5023"));
   EXPECT_EQ(valueGained(), valueOf(FLOOR));
+}
+
+TEST_F(ShoppingTest, EveryFloorAndPaperSwatchIsCoveredWhole) {
+  begin();
+  constexpr int SIZE = 100;
+  // Inside the rounded corners and the outline of a swatch that takes most of the icon.
+  constexpr int FIRST = 12;
+  constexpr int LAST = 72;
+  for (const ItemVO* item : Config::ITEMS().itemList()) {
+    if (item->subCate() != "floor" && item->subCate() != "wall") continue;
+    const auto icon = make<ItemIcon>(item->gid(), SIZE);
+    const auto shown = make<Picture>(SIZE, SIZE, 1);
+    shown->draw(*icon);
+    int bare = 0;
+    for (int y = FIRST; y <= LAST; y += 4) {
+      for (int x = FIRST; x <= LAST; x += 4) bare += (shown->pixel(x, y) >> 24) != 0xFF;
+    }
+    EXPECT_EQ(bare, 0) << item->gid();
+  }
+}
+
+struct CardsInEachLanguage : ShoppingTest, testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, CardsInEachLanguage, testing::Values("en_US", "zh_TW"));
+
+TEST_P(CardsInEachLanguage, ADeliveryTimeEndsBeforeTheStars) {
+  options.locale = GetParam();
+  // The robot takes ten minutes and has four stars.
+  reply(CallName::LOGIN, {{"laterItems", {"2590"}}});
+  begin();
+  openTab("household", "electronics");
+  int timed = 0;
+  for (const auto& card : get<StuffPanelItemList>().cards()) {
+    if (card->locked()) continue;
+    const auto& stars = get<ItemUnitStar>(card.get());
+    const double starsLeft = stars.localToGlobal({stars.shownLeft(), 0}).x;
+    EXPECT_LE(stars.globalBounds().right(), card->globalBounds().right()) << card->name();
+    for (const IconLabel* label : findAll<IconLabel>(card.get())) {
+      if (!label->visible() || label->text().find_first_of("0123456789") != 0) continue;
+      if (label->globalBounds().y > card->globalBounds().center().y) {
+        ++timed;
+        EXPECT_LT(label->globalBounds().right(), starsLeft) << card->name() << " " << label->text();
+      }
+    }
+  }
+  EXPECT_GE(timed, 2);
 }
 
 TEST_F(ShoppingTest, GiftsKeepTheirIdsAndCostNothing) {

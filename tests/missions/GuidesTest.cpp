@@ -2,6 +2,7 @@
 
 #include "economy/care/CareItemModel.h"
 #include "economy/jobs/JobsModel.h"
+#include "economy/jobs/JobsPopup.h"
 #include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "houseview/input/MapController.h"
@@ -212,17 +213,38 @@ TEST_F(GuidesTest, ATextClosedWhileItPopsInStillMovesTheGuideOn) {
   }
 }
 
-TEST_F(GuidesTest, TheCareIconStartsWhereTheLastLineEndsAndHangsBelowIt) {
-  givenGuide(CLEAN, 0, 5, [](Json& save) { save["items"]["16"]["careStatus"] = 1; });
+TEST_F(GuidesTest, TheCareIconStandsASpaceAfterTheLastLineAndHangsBelowIt) {
+  for (const char* locale : {"en_US", "zh_TW"}) {
+    options.locale = locale;
+    givenGuide(CLEAN, 0, 5, [](Json& save) { save["items"]["16"]["careStatus"] = 1; });
+    play();
+    followUntilText("4-1-2");
+    auto& box = get<TextGuidePopup>();
+    const auto& field = get<GameTextField>(&box);
+    const Rect line = field.lineMetrics(field.numLines() - 1).box;
+    const DisplayObject& icon = *box.children().back();
+    const double gap = icon.x() - (field.x() + line.right());
+    EXPECT_GE(gap, 4) << locale;
+    EXPECT_LE(gap, 10) << locale;
+    EXPECT_LE(icon.x() + icon.width(), TextGuidePopup::WIDTH - TextGuidePopup::PADDING / 2.0) << locale;
+    EXPECT_EQ(icon.y(), field.y() + field.height() - line.height);
+    EXPECT_EQ(icon.height(), line.height + 20);
+    quit();
+  }
+}
+
+struct JobGuideOnScreen : GuidesTest, testing::WithParamInterface<std::pair<int, int>> {};
+INSTANTIATE_TEST_SUITE_P(, JobGuideOnScreen, testing::Values(std::pair(1280, 720), std::pair(800, 480)));
+
+TEST_P(JobGuideOnScreen, TheTextLeavesTheJobWindowsCrossInSight) {
+  std::tie(options.width, options.height) = GetParam();
   play();
-  followUntilText("4-1-2");
-  auto& box = get<TextGuidePopup>();
-  const auto& field = get<GameTextField>(&box);
-  const Rect line = field.lineMetrics(field.numLines() - 1).box;
-  const DisplayObject& icon = *box.children().back();
-  EXPECT_EQ(icon.x(), field.x() + line.right());
-  EXPECT_EQ(icon.y(), field.y() + field.height() - line.height);
-  EXPECT_EQ(icon.height(), line.height + 20);
+  followUntilText("v2-3");
+  settle();
+  const Rect cross = findNamed("CloseButton", &get<JobsPopup>())->globalBounds();
+  const Rect text = get<TextGuidePopup>().globalBounds();
+  EXPECT_FALSE(text.intersects(cross)) << text.x << "," << text.y << " " << text.right() << " vs " << cross.x;
+  EXPECT_GE(text.x, 0);
 }
 
 TEST_F(GuidesTest, AMarkerInFrontOfAnUnbuiltBedCanBeTapped) {

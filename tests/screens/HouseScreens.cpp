@@ -101,7 +101,8 @@ TEST_P(HouseScreensAtBothSizes, Shop) {
   });
   givenFlag(std::string(FlagDataName::SHOW_DAILY_REWARD_POPUP), false);
   reply(CallName::LOGIN,
-        {{"discounts", {{"good", {{"ratioCoin", 0.8}, {"ratioCash", 0.8}, {"items", {"1020", "1530"}}}}}}});
+        {{"laterItems", {"2590"}},
+         {"discounts", {{"good", {{"ratioCoin", 0.8}, {"ratioCash", 0.8}, {"items", {"1020", "1530"}}}}}}});
   play();
   act([] { Game::popupManager().removeAll(); });
   openTab("furniture", "sofa");
@@ -113,6 +114,10 @@ TEST_P(HouseScreensAtBothSizes, Shop) {
   shoot("shop-beds");
   openTab("building", "wall");
   shoot("shop-wallpapers");
+  openTab("building", "floor");
+  shoot("shop-floors");
+  openTab("household", "electronics");
+  shoot("shop-electronics");
   openTab("storage");
   shoot("shop-storage");
 

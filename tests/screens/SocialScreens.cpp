@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/lang/Lang.h"
 #include "social/gifts/OptionGiftPopup.h"
 #include "support/ScreenTest.h"
 #include "support/SocialHands.h"
@@ -148,6 +149,14 @@ TEST_P(SocialScreens, Gifts) {
   shoot("gift-limit");
 }
 
+TEST_P(SocialScreensAtBothSizes, GiftChooser) {
+  playAsAnn();
+  befriendNeighbours(1);
+  openFriends();
+  use(find<LabelButton>(cardOf("neighbour.bruno")));
+  shoot("gift-chooser");
+}
+
 TEST_P(SocialScreens, News) {
   givenSociablePlayer();
   reply(CallName::LOGIN, {{"message", 2}});
@@ -183,6 +192,24 @@ TEST_P(SocialScreensAtBothSizes, MailAndCamera) {
   shoot("camera");
   useNamed("CameraBigIcon");
   shoot("camera-photo");
+}
+
+// The desktop run, which has no album, mail composer or story to post, and whose screen is always the smallest.
+TEST_P(SocialScreens, WithoutExtensions) {
+  options.extensions = false;
+  playAsAnn();
+  useNamed("OptionAreaButton");
+  useNamed("CameraIcon");
+  useNamed("CameraBigIcon");
+  shoot("desktop-camera-photo");
+  useNamed("CloseButtonBig");
+  useNamed("CloseButtonBig");
+  openFriends();
+  useNamed("ConnectFBIcon");
+  useText(Lang::getWord("friendslist", "invite"));
+  shoot("desktop-share");
+  useText(Lang::getWord("social_connect", "share"));
+  shoot("desktop-share-unavailable");
 }
 
 }  // namespace

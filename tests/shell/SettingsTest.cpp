@@ -44,12 +44,20 @@ TEST_F(SettingsTest, ShowsTheServersCodeAsPlainTextAndLeadsToTheContactPopup) {
   givenSave([](Json& save) { save["user"]["ucode"] = "<b>7</b>"; });
   play();
   openSettings();
-  EXPECT_THAT(texts(&get<SettingPopup>()), testing::Contains("Player ID:<b>7</b>"));
+  EXPECT_THAT(texts(&get<SettingPopup>()), testing::Contains("Player ID: <b>7</b>"));
   tapText("Contact Us");
   settle();
   EXPECT_NE(find<ContactUsPopup>(), nullptr);
   EXPECT_EQ(find<SettingPopup>(), nullptr);
   EXPECT_NE(findText("your player ID: <b>7</b>", &get<ContactUsPopup>()), nullptr) << "It quotes the ID itself";
+}
+
+TEST_F(SettingsTest, InChineseTheFactsTakeTheFullWidthColon) {
+  options.locale = "zh_TW";
+  givenSave([](Json& save) { save["user"]["ucode"] = "2417713"; });
+  play();
+  openSettings();
+  EXPECT_THAT(texts(&get<SettingPopup>()), testing::Contains("玩家編號：2417713"));
 }
 
 }  // namespace

@@ -67,5 +67,21 @@ TEST_F(CameraTest, AMailThatIsNotSentCountsForNothing) {
   EXPECT_EQ(mailed, 0);
 }
 
+// The desktop run has neither an album nor a mail composer: the photo is shown, and nothing claims or offers more.
+TEST_F(CameraTest, WithoutExtensionsThePhotoSaysItIsNotKeptAndOffersNoMail) {
+  options.extensions = false;
+  openCamera();
+  useNamed("CameraBigIcon");
+
+  ASSERT_NE(find<ScreenPhotoSharePopup>(), nullptr);
+  const auto shown = texts(topPopup());
+  EXPECT_THAT(shown, testing::Contains("This device has no photo album or e-mail, so the photo is not kept."));
+  EXPECT_THAT(shown, testing::Not(testing::Contains("The photo is in your album.")));
+  EXPECT_EQ(findText("Send by e-mail"), nullptr);
+  EXPECT_TRUE(filesIn("album").empty());
+  useNamed("CloseButtonBig");
+  EXPECT_NE(find<CameraPopup>(), nullptr) << "the cross still leads back to the viewfinder";
+}
+
 }  // namespace
 }  // namespace velmora

@@ -121,6 +121,23 @@ TEST_F(OfflineFriendsPanelTest, WithoutAServerTheIDLineSaysWhenTheIDComes) {
   EXPECT_NE(findText("My ID shows once you are online"), nullptr) << testing::PrintToString(texts(&panel()));
 }
 
+struct DesktopFriendsPanelTest : SocialTest {};
+
+TEST_F(DesktopFriendsPanelTest, ShareSaysThatStoriesCannotBeSharedAndWritesNone) {
+  options.extensions = false;
+  givenSociablePlayer();
+  replyFriends(1);
+  play();
+  openFriends();
+  useNamed("ConnectFBIcon");
+  useText("Invite");
+  useText("Share");
+  EXPECT_THAT(texts(topPopup()), ElementsAre("Stories cannot be shared on this device.", "OK"));
+  EXPECT_FALSE(std::filesystem::exists(options.profile.folder() / Facebook::FEED_FILE));
+  agree();
+  EXPECT_EQ(topPopup(), nullptr);
+}
+
 struct SuggestionsOnScreen : FriendsPanelTest, testing::WithParamInterface<std::pair<int, int>> {};
 INSTANTIATE_TEST_SUITE_P(, SuggestionsOnScreen, testing::Values(std::pair(1280, 720), std::pair(800, 480)));
 

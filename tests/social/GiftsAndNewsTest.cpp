@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "base/controls/Icon.h"
 #include "house/items/ItemsModel.h"
+#include "house/parts/PartIcon.h"
 #include "house/parts/PartsModel.h"
 #include "platform/core/Clock.h"
 #include "shell/account/AccountEvents.h"
@@ -83,6 +85,21 @@ TEST_F(GiftTest, OnlyGiftsThatArrivedCountTowardTheDailyLimits) {
 
   send(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(saved()));
   EXPECT_EQ(model<FreeGiftLogModel>().sendedTodayAmount(), 0);
+}
+
+TEST_F(GiftTest, EachPartToChooseStandsClearOfItsTilesEdges) {
+  play();
+  send(CommonMessage::SEND_GIFT, make<GiftEvent>(GiftEvent::SEND_GIFT, "f1"));
+  settle();
+  const auto cells = findAll<GiftPageCell>();
+  ASSERT_FALSE(cells.empty());
+  for (GiftPageCell* cell : cells) {
+    const Rect tile = get<PartIcon>(cell).globalBounds();
+    const Rect picture = get<Bitmap>(&get<Icon>(cell)).globalBounds();
+    for (const double margin :
+         {picture.x - tile.x, tile.right() - picture.right(), picture.y - tile.y, tile.bottom() - picture.bottom()})
+      EXPECT_GE(margin, 6) << cell->gid();
+  }
 }
 
 TEST_F(GiftTest, TodaysCountsAreWrittenBackInTheLayoutTheyWereSavedIn) {

@@ -1,6 +1,7 @@
 #include "economy/jobs/JobsPopup.h"
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "economy/jobs/JobsUnit.h"
 #include "ui/button/AssetButton.h"
 #include "ui/list/ScrollList.h"
@@ -49,6 +50,14 @@ void JobsPopup::enterGuideMode() {
   for (const auto& unit : units) {
     if (unit != guideUnit()) unit->enterGuideMode();
   }
+}
+
+Rect JobsPopup::crossOnScreen() const {
+  // Centred, as every popup is shown; the window is narrower than a screen of any width the game runs at.
+  const DeviceConfig& device = Config::DEVICE();
+  const Rect cross = closeButton->boundsIn(this);
+  return {(device.width() - popupWidth) / 2.0 + cross.x, (device.height() - popupHeight) / 2.0 + cross.y, cross.width,
+          cross.height};
 }
 
 }  // namespace velmora

@@ -23,6 +23,8 @@ class JobsPopup final : public NormalPopup {
   JobsUnit* guideUnit() const;
   /// Leaves the player nothing to press but that card. Without one the list stays as it is, so nobody is trapped.
   void enterGuideMode();
+  /// Where its cross lies on the screen once it is shown.
+  Rect crossOnScreen() const;
 
  private:
   std::vector<Ref<JobsUnit>> units;

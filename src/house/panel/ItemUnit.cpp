@@ -23,6 +23,8 @@ namespace {
 constexpr Rect STAR_ROW{0, 0, 59, 18};
 constexpr double MIDDLE = ItemUnit::WIDTH / 2.0;
 constexpr double EDGE = 6;
+/// Between a delivery time and the stars after it.
+constexpr double TIME_GAP = 6;
 constexpr double NAME_WIDTH = 130;
 constexpr double NAME_HEIGHT = 40;
 constexpr double NAME_MIDDLE = 23;
@@ -73,7 +75,17 @@ ItemUnitStar::ItemUnitStar() : strip(addNew<Bitmap>(Asset::getBMD("ItemStar").ge
   strip->setMask(Mask{STAR_ROW});
 }
 
-void ItemUnitStar::setValue(int stars) { strip->setY(-STAR_ROW.height * (stars - 1)); }
+void ItemUnitStar::setValue(int stars) {
+  if (stars == this->stars) return;
+  this->stars = stars;
+  const double top = STAR_ROW.height * (stars - 1);
+  // The strip's rows hold their stars at the left; a short row would leave a gap before the card's edge.
+  const PixelRect row{0, static_cast<int>(top), static_cast<int>(STAR_ROW.width), static_cast<int>(STAR_ROW.height)};
+  const PixelRect shown = strip->picture()->crop(row)->visibleBounds();
+  const double shift = STAR_ROW.width - shown.right();
+  strip->moveTo(shift, -top);
+  _shownLeft = shown.x + shift;
+}
 
 ItemUnit::ItemUnit() {
   const StyleConfig& styles = Config::STYLE();
@@ -124,12 +136,14 @@ void ItemUnit::show(ItemData* data, bool locked) {
   discountMark->setVisible(forSale && (vo.coin() != 0 ? vo.coinDiscount() : vo.cashDiscount()) != 1);
   if (forSale) showPrice(vo);
   time->setVisible(isShopCard() ? forSale && !vo.isCominationItem() : data->needDeliver && vo.deliverTime() > 0);
+  star->setVisible(!locked);
+  star->setValue(vo.star());
   time->setText(DateFormatter::formatDeliverTime(vo.deliverTime()));
+  time->setScale(1);
+  DisplayUtil::restrain(time.get(), star->x() + star->shownLeft() - TIME_GAP - EDGE);
   DisplayUtil::locate(time.get(), EDGE, FOOT_MIDDLE, Aligns::LEFT);
   buildMark->setVisible(forSale && vo.isCominationItem());
   colorMark->setVisible(forSale && !vo.colorItems().empty());
-  star->setVisible(!locked);
-  star->setValue(vo.star());
   newMark->setVisible(isNew(*data));
 }
 

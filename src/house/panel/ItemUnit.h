@@ -12,15 +12,19 @@ class Icon;
 class IconLabel;
 class ItemIcon;
 
-/// A window on one row of the strip of star ratings.
+/// A window on one row of the strip of star ratings, whose stars it shows against its right edge.
 class ItemUnitStar final : public Sprite {
  public:
   ItemUnitStar();
 
   void setValue(int stars);
+  /// Where the first star shown begins.
+  double shownLeft() const { return _shownLeft; }
 
  private:
   Ref<Bitmap> strip;
+  int stars = 0;
+  double _shownLeft = 0;
 };
 
 class ItemUnit final : public ButtonBase {

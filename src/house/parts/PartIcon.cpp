@@ -12,6 +12,8 @@ constexpr int BORDERED_SIZE = 70;
 constexpr double PLAIN_RADIUS = 15;
 constexpr double BORDERED_RADIUS = 10;
 constexpr double BORDER = 2;
+/// Kept free between the picture and the tile's edge, so that a picture as wide as the tile does not touch it.
+constexpr double PICTURE_MARGIN = 6;
 constexpr Rgb SELECTED_BORDER = 0xFFEE00;
 constexpr Rgb NORMAL_BORDER = 0x6ECBF0;
 
@@ -22,7 +24,7 @@ PartIcon::PartIcon(const std::string& gid, Look look, int size)
       size(size > 0                  ? size
            : look == Look::NO_BORDER ? PLAIN_SIZE
                                      : BORDERED_SIZE),
-      icon(addNew<Icon>("", this->size - 2 * BORDER)) {
+      icon(addNew<Icon>("", this->size - 2 * (BORDER + PICTURE_MARGIN))) {
   setChildInputEnabled(false);
   setGid(gid);
   setSelected(false);

@@ -23,6 +23,8 @@ constexpr Point BUTTON_MARGIN{20, 12};
 constexpr double TOP_Y = 30;
 /// By how much an icon is higher than the line that it ends.
 constexpr double ICON_EXCESS = 20;
+/// Between the line's last word and the icon that ends it, about a space.
+constexpr double ICON_GAP = 6;
 
 constexpr Point NPC_FRONT_POSITION{195, 34};
 constexpr Point NPC_TEXT_SIZE{430, 210};
@@ -52,8 +54,8 @@ TextGuidePopup::TextGuidePopup(const std::string& text, bool withButton, bool on
 void TextGuidePopup::addIcon(DisplayObject* icon) {
   const Rect line = field->lineMetrics(field->numLines() - 1).box;
   icon->setScale((line.height + ICON_EXCESS) / icon->height());
-  // It starts where the last line ends, level with that line's top, and reaches below it.
-  icon->moveTo(field->x() + line.right(), field->y() + field->height() - line.height);
+  // It starts a space after the last line's end, level with that line's top, and reaches below it.
+  icon->moveTo(field->x() + line.right() + ICON_GAP, field->y() + field->height() - line.height);
   addChild(icon);
 }
 

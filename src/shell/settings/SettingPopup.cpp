@@ -77,7 +77,7 @@ void SettingPopup::createNotifyBlock() {
 void SettingPopup::createInfoLine() {
   const auto addFact = [this](std::string_view key, const std::string& value, double x, Aligns align) {
     if (value.empty()) return;
-    const auto text = Lang::getWord("common", key) + ":" + escapeMarkup(value);
+    const auto text = Lang::getWord("common", "fact", Lang::getWord("common", key), escapeMarkup(value));
     const auto label = GameTextField::createLabel(text, Config::STYLE().popupSmallField().withColor(Palette::WALNUT));
     DisplayUtil::restrain(label.get(), contentWidth / 2.0 - INSET);
     DisplayUtil::add(label.get(), contentContainer.get(), x, INFO_LINE_MIDDLE, align);

@@ -49,15 +49,18 @@ ScreenPhotoSharePopup::ScreenPhotoSharePopup(Picture* photo, std::string imageIn
   DisplayUtil::center(print.get(), PHOTO_CENTRE.x, PHOTO_CENTRE.y);
   const Rect frame = print->boundsIn(this).grown(BORDER);
   graphics().drawRoundRect(frame, BORDER, Fill{.color = Palette::CREAM});
-  const auto notice = GameTextField::createParagraph(Lang::getWord("camera", "photo_saved_notice"),
-                                                     Config::STYLE().noticeTip().withAlign(TextAlign::CENTER), WIDTH);
+  // Without the extensions there is neither an album nor a mail composer: the photo is only shown, and says so.
+  const bool canKeep = Config::DEVICE().hasNativeExtensions();
+  const auto notice =
+      GameTextField::createParagraph(Lang::getWord("camera", canKeep ? "photo_saved_notice" : "photo_not_kept_notice"),
+                                     Config::STYLE().noticeTip().withAlign(TextAlign::CENTER), WIDTH);
   DisplayUtil::add(notice.get(), this, 0, DisplayUtil::bottom(print.get()) + NOTICE_GAP);
 
   const auto closeButton = ButtonFactory::createAssetButton("CloseButtonBig");
   // Inside the print's corner, where it belongs to the photo and stays below the counters and the labels under them.
   DisplayUtil::add(closeButton.get(), this, frame.right() - BORDER, frame.y + BORDER, Aligns::TOP_RIGHT);
   closeButton->addEventListener(PointerEvent::CLICK, {this, [] { CameraPopup::show(); }});
-  DisplayUtil::add(emailButton.get(), this, WIDTH / 2.0, HEIGHT, Aligns::BOTTOM);
+  if (canKeep) DisplayUtil::add(emailButton.get(), this, WIDTH / 2.0, HEIGHT, Aligns::BOTTOM);
 }
 
 void ScreenPhotoSharePopupMediator::onRegister() {
@@ -65,7 +68,6 @@ void ScreenPhotoSharePopupMediator::onRegister() {
 }
 
 void ScreenPhotoSharePopupMediator::sendMail() {
-  if (!Config::DEVICE().hasNativeExtensions()) return;
   if (!mailHelper) {
     mailHelper = make<MailHelper>();
     mailHelper->addEventListener(MailComposeEvent::MAIL_COMPOSE_EVENT,

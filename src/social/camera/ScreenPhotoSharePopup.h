@@ -1,4 +1,5 @@
-// Shows the photo just taken and offers to mail it. Its cross leads back to the viewfinder.
+// Shows the photo just taken and, where the device has a mail composer, offers to mail it. Its cross leads back to
+// the viewfinder.
 #pragma once
 
 #include "base/framework/FrameworkViewActivator.h"

@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/extensions/Facebook.h"
 #include "shell/Game.h"
+#include "social/friendslist/NoticePopup.h"
 #include "ui/button/ButtonFactory.h"
 #include "ui/text/GameTextField.h"
 
@@ -49,6 +50,10 @@ void PlatformShareCommand::execute() {
 
 void PlatformShareCommand::share() {
   popup->close();
+  if (!Config::DEVICE().hasNativeExtensions()) {
+    Game::popupManager().popup(make<NoticePopup>(Lang::getWord("social_connect", "share_unavailable")).get());
+    return;
+  }
   ensureLogin();
 }
 

@@ -1,7 +1,10 @@
 #include "ui/asset/ItemIcon.h"
 
+#include <algorithm>
+
 #include "base/controls/Icon.h"
 #include "config/Config.h"
+#include "platform/display/Bitmap.h"
 #include "ui/asset/Asset.h"
 #include "ui/asset/Palette.h"
 
@@ -24,6 +27,19 @@ Ref<Picture> wallpaperSwatch(const std::string& gid) {
   return swatch;
 }
 
+/// The floor's tile, repeated into a square where its pattern repeats at another length down than across.
+Ref<Picture> floorSwatch(const std::string& gid) {
+  Ref<Picture> tile = Asset::getBMD(gid);
+  if (tile == nullptr || tile->width() == tile->height()) return tile;
+  const int side = std::max(tile->width(), tile->height());
+  auto swatch = make<Picture>(side, side, tile->density());
+  const auto pattern = make<Bitmap>(tile.get());
+  for (int top = 0; top < side; top += tile->height()) {
+    for (int left = 0; left < side; left += tile->width()) swatch->draw(*pattern, Matrix::translation(left, top));
+  }
+  return swatch;
+}
+
 }  // namespace
 
 ItemIcon::ItemIcon(const std::string& gid, double size) : size(size) { setGid(gid); }
@@ -35,7 +51,7 @@ void ItemIcon::setGid(const std::string& gid) {
   if (!isWallpaper && (vo == nullptr || vo->subCate() != "floor")) return addChild(make<Icon>(gid, size).get());
 
   const Rect square{0, 0, size * SWATCH_SHARE, size * SWATCH_SHARE};
-  auto swatch = addNew<Bitmap>((isWallpaper ? wallpaperSwatch(gid) : Asset::getBMD(gid)).get());
+  auto swatch = addNew<Bitmap>((isWallpaper ? wallpaperSwatch(gid) : floorSwatch(gid)).get());
   swatch->setScale(square.width / swatch->width());
   swatch->setMask(Mask{square, SWATCH_RADIUS});
   addNew<Shape>()->graphics().drawRoundRect(square.grown(-0.5), SWATCH_RADIUS, {},

@@ -1,10 +1,42 @@
 #include "houseview/map/isomap/TileFactory.h"
 
+#include <algorithm>
 #include <numbers>
 
+#include "base/common/AssetSymbol.h"
+#include "base/framework/IInjector.h"
 #include "houseview/map/isomap/ScreenUtil.h"
-#include "platform/display/Bitmap.h"
+#include "shell/Game.h"
 #include "ui/asset/Asset.h"
+#include "ui/info/InfoPart.h"
+
+namespace velmora {
+namespace {
+
+/// Of the sign's picture, from its top: the board, above the legs and the shadow.
+constexpr double BOARD_SHARE = 1.0 / 3;
+
+}  // namespace
+
+RoomSign::RoomSign(Picture* picture) : Bitmap(picture) {
+  addEventListener(Event::ENTER_FRAME, {this, &RoomSign::keepOutFromUnderControls});
+}
+
+Rect RoomSign::boardOnScreen() const {
+  const Rect picture = localBounds();
+  return globalMatrix().apply(Rect{picture.x, picture.y, picture.width, picture.height * BOARD_SHARE});
+}
+
+// Each frame, as the house moves under the head-up display and the display changes over the house.
+void RoomSign::keepOutFromUnderControls() {
+  const InfoPart* hud = stage() != nullptr ? Game::injector().getInstance<InfoPart>() : nullptr;
+  if (hud == nullptr) return;
+  const Rect board = boardOnScreen();
+  const auto controls = hud->controlBounds();
+  setAlpha(std::ranges::any_of(controls, [&](const Rect& control) { return control.intersects(board); }) ? 0 : 1);
+}
+
+}  // namespace velmora
 
 namespace velmora::TileFactory {
 namespace {
@@ -50,7 +82,7 @@ Ref<Sprite> createRoomBG(const std::string& roomId, int w, int h) {
   const auto inside = createTile("RoomTileBG", w - 2, h - 2);
   inside->moveTo(corner(1, 1));
   plan->addChild(inside.get());
-  const auto sign = Asset::getLocaleBitmap("Room" + roomId);
+  const auto sign = make<RoomSign>(AssetSymbol::getPicture(Asset::localeSymbol("Room" + roomId)).get());
   sign->moveTo(corner(w, h) / 2 - sign->localBounds().center());
   plan->addChild(sign.get());
   return plan;

@@ -4,7 +4,25 @@
 
 #include <string>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
+
+namespace velmora {
+
+/// The name board of a room that is not built. It steps out of sight while its board lies under a control of the
+/// head-up display, where it could be neither read nor told apart from the control.
+class RoomSign final : public Bitmap {
+ public:
+  explicit RoomSign(Picture* picture);
+
+  /// Where the board lies on the screen: the top of the picture, above the legs and the shadow.
+  Rect boardOnScreen() const;
+
+ private:
+  void keepOutFromUnderControls();
+};
+
+}  // namespace velmora
 
 namespace velmora::TileFactory {
 

@@ -18,6 +18,8 @@ namespace velmora {
 namespace {
 
 constexpr double TEXT_Y = 10;
+/// Between the text and a cross that it keeps clear of.
+constexpr double CROSS_GAP = 8;
 /// In seconds. The guide does not hold the screen for a job that takes longer.
 constexpr int LONGEST_WAIT = 5 * 60;
 
@@ -60,10 +62,15 @@ void CollectionGuideMonitor::leadToJobs() {
 // The job may be ahead of the guide: it can end before the missions start, and it outlives a change of account.
 void CollectionGuideMonitor::startJob() {
   if (jobsModel->status() != JobStatus::IDLE) return nextStep();
-  accompanyJob("v2-3", jobsModel->startJobSignal);
-  if (jobsModel->isShowJobsPopup) return;
+  // The text keeps clear of the window's cross.
+  if (jobsModel->isShowJobsPopup) {
+    const auto* open = dynamic_cast<JobsPopup*>(popupManager->currentPopup());
+    return accompanyJob("v2-3", jobsModel->startJobSignal,
+                        open != nullptr ? open->crossOnScreen().x : std::numeric_limits<double>::infinity());
+  }
   const auto list = make<JobsPopup>();
   list->fillData(Config::JOB().jobsArray(), playerModel->level());
+  accompanyJob("v2-3", jobsModel->startJobSignal, list->crossOnScreen().x);
   popupManager->addToQueue(list.get());
 }
 
@@ -85,14 +92,15 @@ bool CollectionGuideMonitor::isLongJob() const {
   return jobsModel->status() == JobStatus::DOING_JOB && jobsModel->leftTime() > LONGEST_WAIT;
 }
 
-void CollectionGuideMonitor::accompanyJob(std::string_view key, Signal& done) {
+void CollectionGuideMonitor::accompanyJob(std::string_view key, Signal& done, double clearOf) {
   infoPart->focusElement(infoPart->jobsArea.get());
   const auto text = make<TextGuidePopup>(word(key), false);
   // It lies over every popup, and must not keep the player from one that the job leads to.
   text->setInteractive(false);
   const double screenWidth = Config::DEVICE().width();
   text->setScale(std::min(screenWidth / TextGuidePopup::WIDTH, 1.0));
-  guideManager->addGuidePopup(text.get(), (screenWidth - text->width()) / 2, TEXT_Y);
+  const double left = std::min((screenWidth - text->width()) / 2, clearOf - CROSS_GAP - text->width());
+  guideManager->addGuidePopup(text.get(), std::max(left, 0.0), TEXT_Y);
   adopt(text.get());
   scene.on(done, {this, &CollectionGuideMonitor::nextStep});
 }

@@ -1,6 +1,8 @@
 // Explains the home value, leads through a first job from its start to its pay, and ends at the mission button.
 #pragma once
 
+#include <limits>
+
 #include "missions/monitors/guide/GuideMissionMonitor.h"
 
 namespace velmora {
@@ -25,7 +27,8 @@ class CollectionGuideMonitor final : public GuideMissionMonitor {
 
   bool isLongJob() const;
   /// Shows the text over the job popups, which point at their own buttons, until the signal.
-  void accompanyJob(std::string_view key, Signal& done);
+  /// Puts the text at the top, centred but ending before `clearOf`, the left edge of what it must not cover.
+  void accompanyJob(std::string_view key, Signal& done, double clearOf = std::numeric_limits<double>::infinity());
 
   Inject<JobsModel> jobsModel{this};
   Inject<GuideManager> guideManager{this};
