@@ -223,8 +223,10 @@ TEST_F(LoadTest, UploadsThatDeclareMuchAndSendLittleHoldUpNoSave) {
   EXPECT_EQ(call(server->url, CallName::LOGIN, login()).reply["code"], 0);
   EXPECT_EQ(call(server->url, CallName::GET_USER_DATA, {{"uid", PLAYER}}).reply["data"]["user"]["coin"], 1004);
   {
+    constexpr int SAVERS = 4;
     std::vector<std::jthread> saving;
-    for (int index = 0; index < 4; ++index) {
+    saving.reserve(SAVERS);
+    for (int index = 0; index < SAVERS; ++index) {
       saving.emplace_back([&, index] {
         Json save = house;
         save["user"]["coin"] = 2000 + index;
@@ -272,8 +274,10 @@ TEST_F(LoadTest, ReadersThatNeverReadALargeHouseHoldLittleMemoryAndTheHouseIsSti
   EXPECT_LT(saved.took + read.took, 10s * SLOWER);
 
   // Told to stop while saves of the house wait for the database, one after the other.
+  constexpr int SAVERS = 16;
   std::vector<std::jthread> saving;
-  for (int index = 0; index < 16; ++index)
+  saving.reserve(SAVERS);
+  for (int index = 0; index < SAVERS; ++index)
     saving.emplace_back([&] { call(server->url, CallName::SAVE_DATA, changed); });
   std::this_thread::sleep_for(1500ms);
   EXPECT_LT(timeToStop(*server), 2s * SLOWER);
