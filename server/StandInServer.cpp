@@ -251,8 +251,9 @@ class StandInServer::Listener {
       else
         response = co_await answer(stream, buffer, parser, *place);
       if (place->isClosed()) co_return;
+      const bool written = co_await write(stream, response, *place);
+      if (!written) co_return;
       again = response.keep_alive() && parser.is_done();
-      if (!co_await write(stream, std::move(response), *place)) co_return;
       if (!parser.is_done()) {
         place->waiting(asked);
         co_await drain(stream);
@@ -298,9 +299,9 @@ class StandInServer::Listener {
     co_return response;
   }
 
-  /// Writes the reply a piece at a time, so that a caller who does not take it can be told from one who does. False
-  /// when the connection is gone.
-  awaitable<bool> write(beast::tcp_stream& stream, Response response, Admission::Place& place) {
+  /// Writes the reply a piece at a time, so that a caller who does not take it can be told from one who does; a
+  /// refusal takes its place when there is no room for it. False when the connection is gone.
+  awaitable<bool> write(beast::tcp_stream& stream, Response& response, Admission::Place& place) {
     auto body = admission.share(std::move(response.body()));
     if (!place.writing(body, Clock::now())) {
       response = refusal(response, http::status::service_unavailable, Code::BUSY);

@@ -245,9 +245,11 @@ TEST_F(LoadTest, UploadsThatDeclareMuchAndSendLittleHoldUpNoSave) {
 }
 
 TEST_F(LoadTest, ReadersThatNeverReadALargeHouseHoldLittleMemoryAndTheHouseIsStillReadBack) {
-  constexpr std::size_t HOUSE_BYTES = 4 * MIB;
+  // Under the sanitizers a smaller house and fewer readers, whose calls take as long as the larger ones' do here.
+  constexpr std::size_t HOUSE_BYTES = 4 * MIB / SLOWER;
+  constexpr std::size_t READERS = 60 / SLOWER;
   const Json house = houseOf(HOUSE_BYTES, 6);
-  const Call first = call(server->url, CallName::SAVE_DATA, house);
+  Call first = call(server->url, CallName::SAVE_DATA, house);
   ASSERT_EQ(first.reply["code"], 0);
   fmt::print("a save of {} MiB took {} ms\n", json::dump(house).size() / MIB, first.took / 1ms);
   const auto before = server->residentBytes();
@@ -255,7 +257,7 @@ TEST_F(LoadTest, ReadersThatNeverReadALargeHouseHoldLittleMemoryAndTheHouseIsSti
   const Attackers::Kind reader{
       .opening = requestText(CallName::GET_USER_DATA, signedForm(PLAYER, CallName::GET_USER_DATA, {{"uid", PLAYER}})),
       .reads = false};
-  const Attackers reading(server->url, 60, reader);
+  const Attackers reading(server->url, READERS, reader);
   std::this_thread::sleep_for(3s * SLOWER);
   const auto resident = server->residentBytes();
   fmt::print("resident: {} MiB before the readers, {} MiB while they wait\n", before / MIB, resident / MIB);
@@ -265,9 +267,9 @@ TEST_F(LoadTest, ReadersThatNeverReadALargeHouseHoldLittleMemoryAndTheHouseIsSti
 
   Json changed = house;
   changed["user"]["coin"] = 4321;
-  const Call saved = call(server->url, CallName::SAVE_DATA, changed);
+  Call saved = call(server->url, CallName::SAVE_DATA, changed);
   EXPECT_EQ(saved.reply["code"], 0);
-  const Call read = call(server->url, CallName::GET_USER_DATA, {{"uid", PLAYER}});
+  Call read = call(server->url, CallName::GET_USER_DATA, {{"uid", PLAYER}});
   EXPECT_EQ(read.reply["data"]["user"]["coin"], 4321);
   EXPECT_EQ(read.reply["data"]["items"], house["items"]);
   // They wait only for the readers' calls that came before them.
