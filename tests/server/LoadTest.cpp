@@ -199,6 +199,23 @@ TEST_F(LoadTest, HeadersThatTrickleInFromThePlayersOwnAddressLockOutNoLogin) {
   std::this_thread::sleep_for(1s);
   EXPECT_EQ(answeredWithin(server->url, 10, 1s * SLOWER, [](int) { return std::pair{CallName::LOGIN, login()}; }), 10);
   EXPECT_GT(trickling.closed(), 0U);
+
+  // A page of friends' pictures opens a few dozen connections at once.
+  constexpr int PICTURES = 40;
+  std::vector<int> statuses(PICTURES);
+  {
+    std::vector<std::jthread> fetching;
+    fetching.reserve(PICTURES);
+    for (int index = 0; index < PICTURES; ++index) {
+      fetching.emplace_back([&, index] {
+        httplib::Client client(server->url);
+        client.set_read_timeout(5s);
+        const auto result = client.Get(fmt::format("/friend{}/picture?type=normal", index));
+        statuses[index] = result ? result->status : -1;
+      });
+    }
+  }
+  EXPECT_EQ(std::ranges::count(statuses, 200), PICTURES);
   fmt::print("the server closed {} tricklers\n", trickling.closed());
   EXPECT_LT(timeToStop(*server), 2s * SLOWER);
 }

@@ -374,6 +374,11 @@ TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeAndWhoHoldsMostForLeastMa
   EXPECT_TRUE(uploading.front()->isClosedWithin(1s)) << "the upload that took longest for what it sent";
   EXPECT_EQ(std::ranges::count_if(uploading, [](const auto& upload) { return upload->isClosedWithin(0ms); }), 1);
 
+  const LoopbackCaller oversized(server->url());
+  oversized.send(
+      fmt::format("GET /ann/picture HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Large: {}\r\n\r\n", std::string(20'000, 'a')));
+  EXPECT_EQ(oversized.answer(1s), "<closed>") << "headers beyond their cap";
+
   // A byte a second keeps a connection busy, but not beyond the time for its headers.
   const LoopbackCaller slow(server->url());
   bool closed = false;
