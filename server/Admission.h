@@ -1,55 +1,101 @@
-// Who may hold the stand-in server's connections and memory: a cap on the connections of one address and of all, and
-// a budget for the bodies of requests in flight. Whatever it grants it takes back when the grant goes.
+// Who may hold the stand-in server's connections and memory: a cap on the connections of all callers together, and
+// budgets for the bodies of requests and for the replies in flight. When one is spent it makes room by closing whoever
+// has held its share longest for the least: never the newcomer, and never a call that is being answered.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
-#include <map>
+#include <functional>
+#include <list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace velmora::server {
 
 class Admission {
  public:
+  using Clock = std::chrono::steady_clock;
+  /// A reply's text, shared by all who are sent the same.
+  using Reply = std::shared_ptr<const std::string>;
+
   struct Limits {
     std::size_t connections = 0;
-    std::size_t connectionsPerAddress = 0;
     std::size_t bodyBytes = 0;
+    std::size_t replyBytes = 0;
   };
 
-  /// Gives back what it holds when it goes; it must not outlive its admission.
-  class Grant {
+ private:
+  enum class Stage { WAITING, ANSWERING, WRITING };
+
+  struct Holder {
+    std::function<void()> close;
+    Stage stage = Stage::WAITING;
+    /// Since when it has waited for its request, or has been written its reply.
+    Clock::time_point since;
+    std::size_t bodyBytes = 0;
+    Reply reply;
+    std::size_t taken = 0;
+    bool closed = false;
+  };
+  using Holders = std::list<Holder>;
+
+ public:
+  /// One connection's place and what it holds. Gives all back when it goes; it must not outlive its admission.
+  class Place {
    public:
-    Grant(Grant&& other) noexcept;
-    Grant& operator=(Grant&&) = delete;
-    ~Grant();
+    Place(Place&& other) noexcept;
+    Place& operator=(Place&&) = delete;
+    ~Place();
+
+    /// Its request is not whole yet, and has been awaited since the given time: it may be closed to make room.
+    void waiting(Clock::time_point since);
+    /// Charges what of the body has arrived. False when no upload that began before it can make room.
+    bool received(std::size_t bytes, Clock::time_point now);
+    /// The request is whole and is being answered; its body is held until the reply is written.
+    void answering();
+    /// Charges the reply, once for all who share it. False when no slower reader can make room for it.
+    bool writing(const Reply& reply, Clock::time_point now);
+    /// What the caller has taken of its reply so far.
+    void taken(std::size_t bytes);
+    /// Closed to make room for others.
+    bool isClosed() const { return holder->closed; }
 
    private:
     friend Admission;
-    Grant(Admission& owner, std::string address, std::size_t bytes);
+    Place(Admission& owner, Holders::iterator holder) : owner(&owner), holder(holder) {}
 
     Admission* owner;
-    std::string address;
-    std::size_t bytes;
+    Holders::iterator holder;
   };
 
   explicit Admission(Limits limits) : limits(limits) {}
 
-  /// Nothing when the address, or everybody together, already holds as many connections as allowed.
-  std::optional<Grant> connection(const std::string& address);
-  /// Nothing when the bodies in flight would hold more than the budget together.
-  std::optional<Grant> body(std::size_t bytes);
+  /// When all places are held, the connection that has waited longest for a whole request is closed to make room;
+  /// nothing when every one of them is being answered. A cap of each address would lock the player out of a server on
+  /// the player's own machine, where every caller has the same address.
+  std::optional<Place> connection(Clock::time_point now, std::function<void()> close);
+  /// The same text as a reply in flight, or a new one.
+  Reply share(std::string text);
 
   std::size_t connections() const { return connectionCount; }
   std::size_t bodyBytes() const { return bodyByteCount; }
+  std::size_t replyBytes() const { return replyByteCount; }
 
  private:
-  void release(const Grant& grant);
+  void closeToMakeRoom(Holder& holder);
+  void releaseBody(Holder& holder);
+  void releaseReply(Holder& holder);
+  void release(Holder& holder);
 
   const Limits limits;
-  std::map<std::string, std::size_t, std::less<>> perAddress;
+  Holders holders;
+  std::unordered_map<const std::string*, std::size_t> readersOf;
+  std::unordered_map<std::size_t, std::weak_ptr<const std::string>> sharedReplies;
   std::size_t connectionCount = 0;
   std::size_t bodyByteCount = 0;
+  std::size_t replyByteCount = 0;
 };
 
 }  // namespace velmora::server

@@ -148,6 +148,7 @@ Json Api::handle(const Request& request) {
 
   Json reply;
   const std::scoped_lock lock(databaseMutex);
+  require(!stopped, Code::BUSY);
   db.transact([&] {
     enrol(db, uid);
     call.me = call.account(uid);

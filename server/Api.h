@@ -1,6 +1,7 @@
 // The game's calls, apart from HTTP: checks the signature, runs the handler in one transaction and wraps its answer.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "server/Database.h"
@@ -25,6 +26,8 @@ class Api {
   /// The reply's data, or a `Refusal` thrown. May be called from several threads.
   Json handle(const Request& request);
   std::string picture(const std::string& socialId) const { return seed.picture(socialId); }
+  /// Lets the transaction that is running finish, and refuses every call after it.
+  void stop() { stopped = true; }
 
  private:
   std::string signer(const std::string& path, const Json& envelope) const;
@@ -32,6 +35,7 @@ class Api {
   const std::string secret;
   const Seed seed;
   std::mutex databaseMutex;
+  std::atomic<bool> stopped = false;
   Database db;
 };
 

@@ -41,8 +41,7 @@ void readRules(Seed& seed) {
     if (json::toInt(json::at(item, "status")) == RELEASED_LATER) seed.laterItems.push_back(gid);
   }
 
-  for (const auto& [level, threshold] : json::members(json::at(config, "userLevels")))
-    seed.maxLevel = std::max(seed.maxLevel, json::toInt(Json(level)));
+  seed.rules = saved::rulesFrom(config);
 
   const Json& tables = json::at(config, "configMap");
   for (const Json& offer : json::elements(json::at(tables, "vipPrices")))

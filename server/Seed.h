@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/wire/SavedData.h"
 
 namespace velmora::server {
 
@@ -55,8 +56,8 @@ struct Seed {
   int cashPerInvitedPlayer = 0;
 
   std::string appVersion;
-  /// The highest level of the level table.
-  int maxLevel = 0;
+  /// What a whole save and a whole player record are, by the game's own tables.
+  saved::Rules rules;
   Json initialUserData;
   std::vector<std::string> laterItems;
   std::set<std::string> parts;

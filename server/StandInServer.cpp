@@ -1,6 +1,10 @@
 #include "server/StandInServer.h"
 
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <sstream>
 #include <thread>
 // Asio's coroutines use std::exchange without including its header.
 #include <utility>
@@ -11,6 +15,11 @@
 
 #include "server/Admission.h"
 #include "server/Api.h"
+
+// GCC 12 takes the deallocation of a coroutine's frame for a mismatched one where it inlines a coroutine's start.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 namespace velmora::server {
 namespace {
@@ -33,12 +42,16 @@ constexpr auto BODY_BASE_TIME = 5s;
 constexpr std::size_t MIN_BYTES_PER_SECOND = 128 << 10;
 constexpr std::uint32_t HEADER_BYTES = 16 << 10;
 
-// The game itself opens a few dozen at a time when it shows a page of pictures. Beyond the caps a connection is closed
-// at once, before it can hold anything.
+// The game itself opens a few dozen at a time when it shows a page of pictures. Beyond the caps the connection that has
+// waited longest for a whole request gives way to the newcomer.
 constexpr std::size_t MAX_CONNECTIONS = 768;
-constexpr std::size_t MAX_CONNECTIONS_PER_ADDRESS = 64;
-/// What the bodies of all requests in flight may hold together, a few of the largest.
+/// What the bodies of all requests in flight may hold together, a few of the largest, counted as they arrive.
 constexpr std::size_t MAX_BODIES_IN_FLIGHT = 8 * StandInServer::MAX_BODY_BYTES;
+/// What the replies that callers have not yet taken may hold together; callers who are sent the same share it.
+constexpr std::size_t MAX_REPLIES_IN_FLIGHT = 4 * StandInServer::MAX_BODY_BYTES;
+constexpr std::size_t WRITE_CHUNK = 64 << 10;
+/// A call that reads or writes this much leaves the memory of its data pages free, which the process gives back.
+constexpr std::size_t LARGE_CALL_BYTES = 1 << 20;
 /// When the process has no descriptor left, accepting again at once would only spin.
 constexpr auto ACCEPT_PAUSE = 50ms;
 constexpr std::size_t DRAIN_CHUNK = 16 << 10;
@@ -89,21 +102,58 @@ std::optional<std::string> formField(std::string_view form, std::string_view nam
   return std::nullopt;
 }
 
+/// Each worker keeps the memory that it freed for its next call; after a large one that is most of a house's data.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 std::string_view plain(beast::string_view text) { return {text.data(), text.size()}; }
 
-using Request = http::request<http::string_body>;
-using Response = http::response<http::string_body>;
+/// A text body that grows with what arrives, where a string body would reserve the whole declared length at once.
+struct ArrivingBody {
+  using value_type = std::string;
 
-Response jsonReply(const Request& request, http::status status, const Json& body) {
-  Response response(status, request.version());
+  static std::uint64_t size(const value_type& body) { return body.size(); }
+
+  class reader {
+   public:
+    template <bool IS_REQUEST, typename Fields>
+    reader(http::header<IS_REQUEST, Fields>& /*head*/, value_type& body) : body(body) {}
+
+    void init(const boost::optional<std::uint64_t>& /*length*/, boost::system::error_code& error) { error = {}; }
+
+    template <typename Buffers>
+    std::size_t put(const Buffers& buffers, boost::system::error_code& error) {
+      error = {};
+      const auto start = body.size();
+      const auto size = asio::buffer_size(buffers);
+      body.resize(start + size);
+      return asio::buffer_copy(asio::buffer(body.data() + start, size), buffers);
+    }
+
+    void finish(boost::system::error_code& error) { error = {}; }
+
+   private:
+    value_type& body;
+  };
+};
+
+using Request = http::request<ArrivingBody>;
+using Response = http::response<http::string_body>;
+using Clock = Admission::Clock;
+
+Response jsonReply(const auto& message, http::status status, const Json& body) {
+  Response response(status, message.version());
   response.set(http::field::content_type, "application/json");
   response.body() = json::dump(body);
   return response;
 }
 
 /// Refused before the body is read, so the connection cannot serve another request.
-Response refusal(const Request& request, http::status status, Code code) {
-  Response response = jsonReply(request, status, {{"code", code}});
+Response refusal(const auto& message, http::status status, Code code) {
+  Response response = jsonReply(message, status, {{"code", code}});
   response.keep_alive(false);
   return response;
 }
@@ -128,10 +178,18 @@ class StandInServer::Listener {
     loop = std::thread([this] { io.run(); });
   }
 
-  /// Calls that are being answered are finished, and the rest are dropped with their connections.
+  /// The transactions that are running are finished; the calls that wait for one are dropped with every connection.
   ~Listener() {
+    if (opened.wait_for(0s) == std::future_status::ready) {
+      try {
+        api().stop();
+      } catch (const std::exception&) {
+        // It never opened, so nothing is running.
+      }
+    }
     io.stop();
     loop.join();
+    workers.stop();
     workers.join();
   }
 
@@ -158,23 +216,30 @@ class StandInServer::Listener {
         co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
         continue;
       }
-      const auto peer = socket.remote_endpoint(error);
-      auto admitted = error ? std::nullopt : admission.connection(peer.address().to_string());
-      if (!admitted) continue;
       socket.set_option(tcp::no_delay(true), error);
-      asio::co_spawn(io, serve(beast::tcp_stream(std::move(socket)), std::move(*admitted)), asio::detached);
+      asio::co_spawn(io, serve(beast::tcp_stream(std::move(socket))), asio::detached);
     }
   }
 
-  /// The grant is held for as long as the connection.
-  awaitable<void> serve(beast::tcp_stream stream, Admission::Grant /*held*/) {
+  /// Holds a place for as long as the connection, and gives it up when it is closed to make room.
+  awaitable<void> serve(beast::tcp_stream stream) {
+    auto place = admission.connection(Clock::now(), [&stream] {
+      boost::system::error_code ignored;
+      // Nothing that it was sent waits in the system for it.
+      stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
+      stream.socket().close(ignored);
+    });
+    if (!place) co_return;
+
     beast::flat_buffer buffer;
-    for (bool again = true; again;) {
-      http::request_parser<http::string_body> parser;
+    boost::system::error_code error;
+    for (bool again = true; again && !place->isClosed();) {
+      const auto asked = Clock::now();
+      place->waiting(asked);
+      http::request_parser<ArrivingBody> parser;
       parser.header_limit(HEADER_BYTES);
       parser.body_limit(MAX_BODY_BYTES);
       stream.expires_after(HEADER_TIME);
-      boost::system::error_code error;
       co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
       // The parser weighs a declared length against the limit as soon as it has the headers.
       if (error && error != http::error::body_limit) co_return;
@@ -184,20 +249,22 @@ class StandInServer::Listener {
       if (error)
         response = refusal(parser.get(), http::status::payload_too_large, Code::TOO_LARGE);
       else
-        response = co_await answer(stream, buffer, parser);
+        response = co_await answer(stream, buffer, parser, *place);
+      if (place->isClosed()) co_return;
+      const bool written = co_await write(stream, response, *place);
+      if (!written) co_return;
       again = response.keep_alive() && parser.is_done();
-      response.prepare_payload();
-      stream.expires_after(timeFor(response.body().size()));
-      co_await http::async_write(stream, response, asio::use_awaitable);
-      if (!parser.is_done()) co_await drain(stream);
+      if (!parser.is_done()) {
+        place->waiting(asked);
+        co_await drain(stream);
+      }
     }
-    boost::system::error_code ignored;
-    stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    stream.socket().shutdown(tcp::socket::shutdown_send, error);
   }
 
   /// Reads the body unless it is refused, and leaves it unread when it is.
   awaitable<Response> answer(beast::tcp_stream& stream, beast::flat_buffer& buffer,
-                             http::request_parser<http::string_body>& parser) {
+                             http::request_parser<ArrivingBody>& parser, Admission::Place& place) {
     const auto& head = parser.get();
     const bool keepAlive = head.keep_alive();
     const auto refused = [&head](http::status status, Code code) { return refusal(head, status, code); };
@@ -205,23 +272,58 @@ class StandInServer::Listener {
       co_return refused(http::status::method_not_allowed, Code::NOT_FOUND);
 
     const auto length = parser.content_length();
-    // A chunked body tells its length only at its end, so it is granted the most that any body may hold.
-    const std::size_t expected = length ? *length : (parser.chunked() ? MAX_BODY_BYTES : 0);
-    const auto held = admission.body(expected);
-    if (!held) co_return refused(http::status::service_unavailable, Code::BUSY);
-    if (!parser.is_done()) {
-      stream.expires_after(timeFor(expected));
+    // A chunked body tells its length only at its end, so it is given the time of the most that any body may hold.
+    stream.expires_after(timeFor(length ? *length : MAX_BODY_BYTES));
+    for (std::size_t charged = 0; !parser.is_done();) {
       boost::system::error_code error;
-      co_await http::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+      co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
       if (error == http::error::body_limit) co_return refused(http::status::payload_too_large, Code::TOO_LARGE);
       if (error) throw boost::system::system_error(error);
+      const auto arrived = parser.get().body().size();
+      if (!place.received(arrived - charged, Clock::now()))
+        co_return refused(http::status::service_unavailable, Code::BUSY);
+      charged = arrived;
     }
 
+    place.answering();
     Request request = parser.release();
     Response response = co_await asio::co_spawn(
-        workers, [this, &request]() -> awaitable<Response> { co_return respond(request); }, asio::use_awaitable);
+        workers,
+        [this, &request]() -> awaitable<Response> {
+          Response made = respond(request);
+          if (request.body().size() + made.body().size() >= LARGE_CALL_BYTES) giveBackFreedMemory();
+          co_return made;
+        },
+        asio::use_awaitable);
     response.keep_alive(keepAlive);
     co_return response;
+  }
+
+  /// Writes the reply a piece at a time, so that a caller who does not take it can be told from one who does; a
+  /// refusal takes its place when there is no room for it. False when the connection is gone.
+  awaitable<bool> write(beast::tcp_stream& stream, Response& response, Admission::Place& place) {
+    auto body = admission.share(std::move(response.body()));
+    if (!place.writing(body, Clock::now())) {
+      response = refusal(response, http::status::service_unavailable, Code::BUSY);
+      body = std::make_shared<const std::string>(std::move(response.body()));
+    }
+    response.body().clear();
+    response.content_length(body->size());
+    std::ostringstream head;
+    head << response.base();
+    const std::string headText = std::move(head).str();
+
+    boost::system::error_code error;
+    stream.expires_after(timeFor(body->size()));
+    co_await asio::async_write(stream, asio::buffer(headText), asio::redirect_error(asio::use_awaitable, error));
+    for (std::size_t sent = 0; !error && sent < body->size();) {
+      const auto piece = std::min(WRITE_CHUNK, body->size() - sent);
+      co_await asio::async_write(stream, asio::buffer(body->data() + sent, piece),
+                                 asio::redirect_error(asio::use_awaitable, error));
+      sent += piece;
+      place.taken(piece);
+    }
+    co_return !error;
   }
 
   /// Reads what a refused caller still sends until it is done or out of time, so that it gets to read the answer.
@@ -283,9 +385,8 @@ class StandInServer::Listener {
   std::promise<std::unique_ptr<Api>> opening;
   std::shared_future<std::unique_ptr<Api>> opened = opening.get_future();
   // The connections that the loop drops when it goes give their grants back, so the admission outlives it.
-  Admission admission{{.connections = MAX_CONNECTIONS,
-                       .connectionsPerAddress = MAX_CONNECTIONS_PER_ADDRESS,
-                       .bodyBytes = MAX_BODIES_IN_FLIGHT}};
+  Admission admission{
+      {.connections = MAX_CONNECTIONS, .bodyBytes = MAX_BODIES_IN_FLIGHT, .replyBytes = MAX_REPLIES_IN_FLIGHT}};
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::thread_pool workers{WORKER_THREADS};

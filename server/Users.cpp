@@ -1,7 +1,5 @@
 #include "server/Users.h"
 
-#include <limits>
-
 #include <fmt/format.h>
 
 #include "platform/core/Clock.h"
@@ -16,26 +14,22 @@ namespace {
 constexpr std::int64_t DAY_SECONDS = 86'400;
 constexpr int MAX_DEVICES = 5;
 
-constexpr const char* AMOUNTS[] = {"coin",      "cash",        "homeValue", "experience",
-                                   "socialExp", "socialLevel", "loginDays", "loginTimes"};
-
-bool isWholeNumber(const Json& value, std::int64_t lowest, std::int64_t highest) {
-  return value.is_number_integer() && value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
+/// A record that the game would not read whole would refuse every later save of its player.
+void requireWhole(const saved::Verdict& verdict) {
+  if (verdict.whole()) return;
+  throw Refusal{Code::MALFORMED,
+                !verdict.unusable.empty() || verdict.repairs.empty() ? verdict.unusable : verdict.repairs.front()};
 }
 
-/// A record with a level that is no number of the table would refuse every later save of its player.
-void requirePlayable(const Call& call, const Json& record) {
-  require(record.is_object() && isWholeNumber(json::at(record, "level"), 1, call.seed.maxLevel), Code::MALFORMED);
-  for (const char* amount : AMOUNTS) {
-    const Json& value = json::at(record, amount);
-    require(value.is_null() || isWholeNumber(value, 0, std::numeric_limits<int>::max()), Code::MALFORMED);
-  }
+void storeRecord(const Call& call, const Json& record) {
+  call.db.change("UPDATE accounts SET record = ?2, seen = ?3 WHERE uid = ?1",
+                 {call.me.uid, json::dump(record), call.now});
 }
 
 void remember(const Call& call, const Json& record) {
-  requirePlayable(call, record);
-  call.db.change("UPDATE accounts SET record = ?2, seen = ?3 WHERE uid = ?1",
-                 {call.me.uid, json::dump(record), call.now});
+  Json copy = record;
+  requireWhole(saved::checkPlayer(copy, call.seed.rules));
+  storeRecord(call, record);
 }
 
 bool isFullyUsed(const Call& call, const std::string& connectId) {
@@ -92,9 +86,9 @@ Json save(Call& call) {
   // The game always sends all of its user data, and the copy kept is what the next login offers back as a home.
   Json kept = call.data;
   if (kept.is_object()) kept.erase("forceSave");
-  if (Json copy = kept; saved::check(copy, {.maxLevel = call.seed.maxLevel}).standing == saved::Standing::UNUSABLE)
-    throw Refusal{Code::MALFORMED, "the save is not whole"};
-  remember(call, json::at(call.data, "user"));
+  Json copy = kept;
+  requireWhole(saved::check(copy, call.seed.rules));
+  storeRecord(call, json::at(call.data, "user"));
   // The next login offers the further advanced copy back; it goes only when the player has decided against it.
   require(call.flag("forceSave") || levelOf(call.data) >= levelOf(call.savedData(call.me)), Code::OUTDATED_SAVE);
   call.db.change("REPLACE INTO saves (uid, data) VALUES (?1, ?2)", {call.me.uid, json::dump(kept)});

@@ -8,9 +8,11 @@
 #include <httplib.h>
 #include <sys/wait.h>
 
+#include "StandAlone.h"
 #include "config/Config.h"
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
+#include "platform/wire/SavedData.h"
 #include "platform/wire/SavedRecords.h"
 #include "server/Database.h"
 #include "server/Secret.h"
@@ -27,22 +29,10 @@ using namespace CallName;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto SECRET = "A-SECRET-FOR-TESTS";
-constexpr auto FORM = "application/x-www-form-urlencoded";
+constexpr auto SECRET = TEST_SECRET;
 constexpr auto DEFAULT_FRIEND = "neighbour.vivi";
 constexpr auto NEIGHBOUR = "neighbour.luna";
 constexpr auto PART = "9001";
-
-std::string signedForm(const std::string& uid, std::string_view path, const Json& data, const char* secret = SECRET) {
-  const auto signature = md5Hex(fmt::format("{}|{}|{}|17", uid, path, secret));
-  return encodeForm({{"s", json::dump({{"data", data}, {"sig", signature}, {"uid", uid}, {"key", "17"}})}});
-}
-
-/// Null when the connection was broken off.
-Json post(const std::string& url, std::string_view path, const std::string& body, const char* type = FORM) {
-  const auto result = httplib::Client(url).Post(std::string(path), body, type);
-  return result ? json::parse(result->body).value_or(Json()) : Json();
-}
 
 std::vector<std::string> column(const Json& records, const char* key) {
   std::vector<std::string> values;
@@ -50,18 +40,25 @@ std::vector<std::string> column(const Json& records, const char* key) {
   return values;
 }
 
-/// A whole save, and a large one: enough things stored to make its body some hundreds of kilobytes.
+Json bakedFile(const char* name) {
+  return json::parse(readFile(paths::bakedData() / "config" / name).value_or("")).value_or(Json());
+}
+
+/// A whole save, and a large one: the house that every player starts with, and enough things stored to make its body
+/// some hundreds of kilobytes.
 Json saveOf(int level, const std::string& uid = "ann") {
   constexpr int STORED = 1000;
-  Json items = Json::object();
-  for (int id = 1; id <= STORED; ++id)
-    items[std::to_string(id)] = json::write(
+  Json save = bakedFile("initial-user.json");
+  for (int id = 100; id < 100 + STORED; ++id)
+    save["items"][std::to_string(id)] = json::write(
         saved::ItemRecord{.id = id, .gid = "1010", .o = 1, .status = "0", .careStatus = 0, .deliveryStatus = 0});
-  return {{"user", {{"uid", uid}, {"level", level}, {"coin", 77}, {"version", "1.0.0"}}},
-          {"houses", {{"beijing", {{"rooms", {{"r2", json::write(saved::RoomRecord{.status = 3})}}}}}}},
-          {"items", std::move(items)},
-          {"missions", {{{"mid", 1}, {"status", 1}}, {{"mid", 2}, {"status", 2}}}}};
+  save["user"].update({{"uid", uid}, {"level", level}, {"coin", 77}, {"version", "1.0.0"}});
+  save["missions"] = {{{"mid", 1}, {"status", 1}}, {{"mid", 2}, {"status", 2}}};
+  return save;
 }
+
+/// The player record of a login.
+Json recordOf(const std::string& uid) { return {{"user", {{"uid", uid}, {"level", 3}, {"locale", "en_US"}}}}; }
 
 struct StandInServerTest : testing::Test {
   std::unique_ptr<StandInServer> start() {
@@ -83,7 +80,7 @@ struct StandInServerTest : testing::Test {
     return answer["data"];
   }
 
-  Json login(const std::string& uid) { return ok(uid, LOGIN, {{"user", {{"level", 3}, {"locale", "en_US"}}}}); }
+  Json login(const std::string& uid) { return ok(uid, LOGIN, recordOf(uid)); }
   static Json identity(const std::string& id) {
     return {{"connectId", id}, {"connectData", {{"name", "Name of " + id}, {"avatar", "file:///etc/passwd"}}}};
   }
@@ -297,67 +294,97 @@ TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing) {
   EXPECT_TRUE(readFile(database) == before);
 }
 
-TEST_F(StandInServerTest, ASaveThatIsNotWholeIsRefusedAndTheWholeOneKept) {
+TEST_F(StandInServerTest, TheServerStoresExactlyTheSavesThatTheGamesOwnCheckCallsWhole) {
   join("ann");
-  Json whole = saveOf(5);
-  whole["forceSave"] = 1;
-  ok("ann", SAVE_DATA, whole);
-
-  const std::vector<std::pair<const char*, Json>> damage = {
-      {"items", nullptr}, {"houses", nullptr}, {"items", "x"}, {"houses", 7}, {"missions", Json::object()},
+  const auto rules = saved::rulesFrom(bakedFile("config.data")["data"]);
+  const std::vector<std::pair<const char*, std::function<void(Json&)>>> changes = {
+      {"whole", [](Json&) {}},
+      {"a room lost", [](Json& save) { save["houses"]["beijing"]["rooms"].erase("r3"); }},
+      {"a room that the house lacks", [](Json& save) { save["houses"]["beijing"]["rooms"]["r99"] = Json::object(); }},
+      {"an item without a room", [](Json& save) { save["items"]["1"].erase("roomId"); }},
+      {"an item placed nowhere", [](Json& save) { save["items"]["1"]["houseID"] = "elsewhere"; }},
+      {"a wall line damaged", [](Json& save) { save["items"]["2"]["wallData"] = "0|0|x"; }},
+      {"no user record", [](Json& save) { save.erase("user"); }},
+      {"no items", [](Json& save) { save.erase("items"); }},
+      {"houses of another kind", [](Json& save) { save["houses"] = 7; }},
+      {"missions of another kind", [](Json& save) { save["missions"] = Json::object(); }},
+      {"coins below nothing", [](Json& save) { save["user"]["coin"] = -5; }},
+      {"coins as a numeric text", [](Json& save) { save["user"]["coin"] = "120"; }},
+      {"a resident of no room",
+       [](Json& save) {
+         save["residents"]["r99"] = {{"images", Json::object()}};
+       }},
   };
-  for (const auto& [section, value] : damage) {
-    Json save = saveOf(6);
-    if (value.is_null()) save.erase(section);
-    if (!value.is_null()) save[section] = value;
+  Json stored;
+  for (int level = 5; const auto& [name, change] : changes) {
+    Json save = saveOf(level++);
+    change(save);
+    Json checked = save;
+    const bool whole = saved::check(checked, rules).whole();
     const Json answer = reply("ann", SAVE_DATA, save);
-    EXPECT_EQ(answer["code"], 400) << section << " " << value;
-    EXPECT_THAT(json::toText(answer["msg"]), testing::Not(IsEmpty())) << section << " " << value;
+    EXPECT_EQ(answer["code"], whole ? 0 : 400) << name;
+    if (whole) stored = save;
+    EXPECT_EQ(answer.contains("msg"), !whole) << name;
+    EXPECT_EQ(ok("ann", GET_USER_DATA, {{"uid", "ann"}})["items"], stored["items"]) << name;
   }
+  EXPECT_FALSE(stored.is_null()) << "the whole save is stored";
 
   // A login carries the player record alone, and that is whole for it.
-  EXPECT_EQ(login("ann")["user"]["level"], 5);
-  Json kept = ok("ann", GET_USER_DATA, {{"uid", "ann"}});
-  for (const char* section : {"items", "houses", "missions"}) EXPECT_EQ(kept[section], whole[section]) << section;
-  EXPECT_FALSE(kept.contains("forceSave"));
+  EXPECT_EQ(login("ann")["user"]["level"], stored["user"]["level"]);
+  Json forced = saveOf(2);
+  forced["forceSave"] = 1;
+  ok("ann", SAVE_DATA, forced);
+  EXPECT_FALSE(ok("ann", GET_USER_DATA, {{"uid", "ann"}}).contains("forceSave"));
 }
 
 /// The start of a request whose headers are never done.
 constexpr std::string_view TRICKLE =
     "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaa";
 
-TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeWithinTheCapsOfConnectionsAndMemory) {
+TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeAndWhoHoldsMostForLeastMakesRoom) {
   using namespace std::chrono_literals;
   const LoopbackCaller trickling(server->url());
-  constexpr int PER_ADDRESS = 64;
-  std::vector<std::unique_ptr<LoopbackCaller>> fromOneAddress;
-  fromOneAddress.reserve(PER_ADDRESS);
-  for (int count = 0; count < PER_ADDRESS; ++count)
-    fromOneAddress.push_back(std::make_unique<LoopbackCaller>(server->url(), "127.0.0.9"));
-  EXPECT_FALSE(fromOneAddress.back()->isClosedWithin(100ms));
-  EXPECT_TRUE(LoopbackCaller(server->url(), "127.0.0.9").isClosedWithin(500ms)) << "one beyond the cap of an address";
-  fromOneAddress.clear();
+  // All places but the trickler's, held from the player's own address.
+  constexpr int PLACES = 768;
+  allowOpenFiles(4 * PLACES);
+  std::vector<std::unique_ptr<LoopbackCaller>> idle;
+  idle.reserve(PLACES);
+  for (int count = 1; count < PLACES; ++count) idle.push_back(std::make_unique<LoopbackCaller>(server->url()));
+  EXPECT_FALSE(idle.back()->isClosedWithin(100ms));
+  const LoopbackCaller newcomer(server->url());
+  EXPECT_TRUE(trickling.isClosedWithin(500ms)) << "the longest waiting gives way";
+  EXPECT_FALSE(newcomer.isClosedWithin(100ms));
+  EXPECT_FALSE(idle.front()->isClosedWithin(0ms));
+  EXPECT_EQ(code("ann", LOGIN, recordOf("ann")), 0);
+  EXPECT_TRUE(idle.front()->isClosedWithin(500ms));
+  idle.clear();
 
-  // Each holds its whole length until its body is done, and together they hold what all bodies may.
+  // Bodies are charged as they arrive: uploads that hold all of them give way to the request that comes after.
   const auto largest =
       fmt::format("POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n",
                   FORM, StandInServer::MAX_BODY_BYTES);
   constexpr int LARGEST_IN_FLIGHT = 8;
   std::vector<std::unique_ptr<LoopbackCaller>> uploading;
-  for (int count = 0; count < LARGEST_IN_FLIGHT; ++count)
+  for (int count = 0; count < LARGEST_IN_FLIGHT; ++count) {
     uploading.emplace_back(std::make_unique<LoopbackCaller>(server->url()))->send(largest);
+    uploading.back()->send(std::string(StandInServer::MAX_BODY_BYTES - 1, 'x'));
+  }
   EXPECT_FALSE(uploading.back()->isClosedWithin(200ms));
-  const LoopbackCaller oneTooMany(server->url());
-  oneTooMany.send(largest);
-  EXPECT_THAT(oneTooMany.answer(1s), testing::StartsWith("HTTP/1.1 503"));
-  uploading.pop_back();
-  EXPECT_EQ(code("ann", LOGIN, {{"user", {{"level", 3}}}}), 0) << "a small body fits in what is left";
+  EXPECT_EQ(code("ann", LOGIN, recordOf("ann")), 0);
+  EXPECT_TRUE(uploading.front()->isClosedWithin(1s)) << "the upload that took longest for what it sent";
+  EXPECT_EQ(std::ranges::count_if(uploading, [](const auto& upload) { return upload->isClosedWithin(0ms); }), 1);
+
+  const LoopbackCaller oversized(server->url());
+  oversized.send(
+      fmt::format("GET /ann/picture HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Large: {}\r\n\r\n", std::string(20'000, 'a')));
+  EXPECT_EQ(oversized.answer(1s), "<closed>") << "headers beyond their cap";
 
   // A byte a second keeps a connection busy, but not beyond the time for its headers.
+  const LoopbackCaller slow(server->url());
   bool closed = false;
   for (std::size_t sent = 0; sent < TRICKLE.size() && !closed; ++sent) {
-    trickling.send(TRICKLE.substr(sent, 1));
-    closed = trickling.isClosedWithin(1s);
+    slow.send(TRICKLE.substr(sent, 1));
+    closed = slow.isClosedWithin(1s);
   }
   EXPECT_TRUE(closed);
 }
@@ -405,41 +432,6 @@ TEST_F(StandInServerTest, ServersOnOneFolderPayOnceBetweenThem) {
   EXPECT_THAT(codes, testing::UnorderedElementsAre(0, 404, 404, 404, 404, 404, 404, 404));
 }
 
-std::string standAloneCommand(const fs::path& dataDir) {
-  return fmt::format("echo $$; VELMORA_SECRET={} exec '{}' --data-dir '{}' --content '{}'", SECRET,
-                     (paths::programs() / "velmora-server").string(), dataDir.string(), paths::bakedData().string());
-}
-
-/// The server as a program of its own, serving a folder of the test's.
-class StandAlone {
- public:
-  explicit StandAlone(const fs::path& dataDir) : output(popen(standAloneCommand(dataDir).c_str(), "r")) {
-    std::array<char, 64> address{};
-    if (std::fscanf(output, "%d Listening on %63s", &process, address.data()) != 2)
-      throw std::runtime_error("the stand-alone server does not start");
-    url = address.data();
-  }
-  StandAlone(const StandAlone&) = delete;
-  StandAlone& operator=(const StandAlone&) = delete;
-  ~StandAlone() {
-    if (output != nullptr) stop(SIGKILL);
-  }
-
-  /// Answers how it ended, as `waitpid` tells it.
-  int stop(int signal) {
-    kill(process, signal);
-    const int status = pclose(output);
-    output = nullptr;
-    return status;
-  }
-
-  std::string url;
-
- private:
-  FILE* output;
-  int process = 0;
-};
-
 TEST(StandAloneServerTest, ServesWithTheSecretOfItsEnvironmentUntilTold) {
   const TemporaryFolder folder;
   for (const int signal : {SIGTERM, SIGINT}) {
@@ -469,7 +461,7 @@ TEST(StandAloneServerTest, TricklingAndIdleCallersHoldUpNeitherALoginNorTheEnd) 
   }
 
   const auto asked = Clock::now();
-  EXPECT_EQ(post(server.url, LOGIN, signedForm("ann", LOGIN, {{"user", {{"level", 3}}}}))["code"], 0);
+  EXPECT_EQ(post(server.url, LOGIN, signedForm("ann", LOGIN, recordOf("ann")))["code"], 0);
   EXPECT_LT(Clock::now() - asked, 1s);
   EXPECT_EQ(std::ranges::count_if(callers, [](const auto& caller) { return caller->isClosedWithin(0ms); }), 0)
       << "all of them are still held";
@@ -483,7 +475,7 @@ TEST(StandAloneServerTest, AFolderWhereTheDatabaseBelongsEndsItWithTheNameOfThat
   const TemporaryFolder folder;
   const auto database = privateFolder(folder.path()) / "velmora.db";
   fs::create_directories(database);
-  FILE* output = popen((standAloneCommand(folder.path()) + " 2>&1").c_str(), "r");
+  FILE* output = popen((StandAlone::command(folder.path()) + " 2>&1").c_str(), "r");
   std::string said;
   for (std::array<char, 256> line{}; std::fgets(line.data(), line.size(), output) != nullptr;) said += line.data();
   const int status = pclose(output);
