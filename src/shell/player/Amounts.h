@@ -1,6 +1,8 @@
 // Arithmetic on balances, which come from a save and may hold any number.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/Text.h"
 #include "platform/wire/SavedData.h"
 
@@ -8,6 +10,9 @@ namespace velmora {
 
 /// The highest coins, cash, home value or experience that a save may hold.
 inline constexpr int MAX_AMOUNT = saved::MAX_AMOUNT;
+
+/// The amount within what a save may hold: from none to `MAX_AMOUNT`.
+inline int heldInRange(int amount) { return std::clamp(amount, 0, MAX_AMOUNT); }
 
 /// Stops at the ends of the range.
 inline int saturatingAdd(int balance, int amount) { return truncateToInt(static_cast<double>(balance) + amount); }

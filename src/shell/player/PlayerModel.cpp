@@ -89,7 +89,8 @@ void PlayerModel::setCoin(int coin) { setCurrency(record.coin, coin, "coin", coi
 
 void PlayerModel::setCash(int cash) { setCurrency(record.cash, cash, "cash", cashChanged); }
 
-void PlayerModel::setCurrency(int& balance, int amount, const std::string& name, Signal& changed) {
+void PlayerModel::setCurrency(int& balance, int wanted, const std::string& name, Signal& changed) {
+  const int amount = heldInRange(wanted);
   const std::int64_t gain = std::int64_t{amount} - balance;
   if (gain == 0) return;
   GAUtil::logEvent((gain > 0 ? "get" : "use") + name,
@@ -99,7 +100,8 @@ void PlayerModel::setCurrency(int& balance, int amount, const std::string& name,
   changed.dispatch();
 }
 
-void PlayerModel::setHomeValue(int value) {
+void PlayerModel::setHomeValue(int wanted) {
+  const int value = heldInRange(wanted);
   if (std::exchange(record.homeValue, value) == value) return;
   save();
   homeValueChanged.dispatch();
@@ -119,7 +121,8 @@ void PlayerModel::setLevel(int level) {
   levelChanged.dispatch();
 }
 
-void PlayerModel::setExperience(int experience) {
+void PlayerModel::setExperience(int wanted) {
+  const int experience = heldInRange(wanted);
   if (std::exchange(record.experience, experience) == experience) return;
   save();
   while (level() < Config::USER_LEVEL().maxLevel() && record.experience >= maxExperience()) {
@@ -131,12 +134,13 @@ void PlayerModel::setExperience(int experience) {
 
 int PlayerModel::maxExperience() const { return Config::USER_LEVEL().getEXP(level()); }
 
-void PlayerModel::setSocialExp(int experience) {
+void PlayerModel::setSocialExp(int wanted) {
+  const int experience = heldInRange(wanted);
   if (std::exchange(record.socialExp, experience) == experience) return;
   save();
   while (record.socialExp >= maxSocialExp()) {
     record.socialExp -= maxSocialExp();
-    record.socialLevel = saturatingAdd(record.socialLevel, 1);
+    record.socialLevel = heldInRange(saturatingAdd(record.socialLevel, 1));
     socialLevelChanged.dispatch();
   }
   socialExpChanged.dispatch();
@@ -148,7 +152,10 @@ void PlayerModel::setLastLoginTime(std::int64_t seconds) {
   if (std::exchange(record.lastLoginTime, seconds) != seconds) save();
 }
 
-void PlayerModel::setLoginDays(int day) {
+void PlayerModel::setLoginTimes(int count) { record.loginTimes = heldInRange(count); }
+
+void PlayerModel::setLoginDays(int wanted) {
+  const int day = heldInRange(wanted);
   if (std::exchange(record.loginDays, day) != day) save();
 }
 

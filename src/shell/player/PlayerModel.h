@@ -40,6 +40,7 @@ class PlayerModel final : public BaseMonitorModel {
   int status() const { return record.status; }
   void setStatus(int status) { record.status = status; }
 
+  // Amounts are held from none to `MAX_AMOUNT`, the range that a save may hold.
   int coin() const { return record.coin; }
   void setCoin(int coin);
   int cash() const { return record.cash; }
@@ -69,7 +70,7 @@ class PlayerModel final : public BaseMonitorModel {
   int loginDays() const { return record.loginDays; }
   void setLoginDays(int day);
   int loginTimes() const { return record.loginTimes; }
-  void setLoginTimes(int count) { record.loginTimes = count; }
+  void setLoginTimes(int count);
   const std::string& currentVersion() const { return record.rawdata.version; }
   std::int64_t versionUpdateTime() const { return record.rawdata.updateTime; }
   void setCurrentVersion(const std::string& version, std::int64_t updateTime);
@@ -92,7 +93,7 @@ class PlayerModel final : public BaseMonitorModel {
 
  private:
   void read(const Json& section);
-  void setCurrency(int& balance, int amount, const std::string& name, Signal& changed);
+  void setCurrency(int& balance, int wanted, const std::string& name, Signal& changed);
 
   PlayerRecord record;
   bool _isFirstEnterGame = false;
