@@ -53,7 +53,7 @@ TEST_F(StoresTest, AnUnreadableFileIsSetAsideAndThePreviousOneLoaded) {
   }
 }
 
-TEST_F(StoresTest, AFileThatNeedsMendingGivesWayOnlyToASoundOne) {
+TEST_F(StoresTest, TheBestFileIsLoadedAndNoneThatCouldBeUsedIsThrownAway) {
   // Coins are mended when negative, and a file without them cannot be used.
   const StoreCheck check = [](Json& data) -> StoreReading {
     if (!data.contains("coins")) return {.unusable = "has no coins"};
@@ -64,32 +64,46 @@ TEST_F(StoresTest, AFileThatNeedsMendingGivesWayOnlyToASoundOne) {
   struct Case {
     std::optional<std::string> current, previous;
     int loaded;
-    std::size_t setAside;
-    /// Each file set aside and each value mended.
-    std::size_t problems;
+    StoreRecovery recovery;
+    /// The files set aside as unusable, and those kept as they were because they were loaded with mending.
+    std::size_t setAside, keptAsTheyWere;
   };
+  using enum StoreRecovery;
   const Case cases[] = {
-      {R"({"coins":-5})", R"({"coins":4})", 4, 1, 1},
-      {R"({"coins":-5})", std::nullopt, 0, 0, 1},
-      {R"({"coins":-5})", R"({})", 0, 1, 2},
-      {R"({})", R"({"coins":-5})", 0, 1, 2},
-      {R"({})", R"({})", -1, 2, 2},
+      {R"({"coins":3})", R"({"coins":-7})", 3, NONE, 0, 0},
+      {R"({"coins":-5})", R"({"coins":4})", 4, EARLIER_BROUGHT_BACK, 1, 0},
+      {R"({"coins":-5})", std::nullopt, 0, READ_WITH_REPAIRS, 0, 1},
+      {R"({"coins":-5})", R"({})", 0, READ_WITH_REPAIRS, 1, 1},
+      {R"({"coins":-5})", R"({"coins":-7})", 0, READ_WITH_REPAIRS, 0, 1},
+      {R"({})", R"({"coins":-5})", 0, EARLIER_BROUGHT_BACK, 1, 1},
+      {std::nullopt, R"({"coins":4})", 4, NONE, 0, 0},
+      {R"({})", std::nullopt, -1, NONE_USABLE, 1, 0},
+      {R"({})", R"({})", -1, NONE_USABLE, 2, 0},
+      {std::nullopt, std::nullopt, -1, NONE, 0, 0},
   };
   quit();
-  for (const auto& [current, previous, loaded, setAside, problems] : cases) {
-    SCOPED_TRACE(current.value_or("") + " " + previous.value_or(""));
+  const auto count = [&](const char* extension) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(fs::directory_iterator(options.profile.folder()),
+                              [&](const auto& entry) { return entry.path().extension() == extension; }));
+  };
+  for (const auto& [current, previous, loaded, recovery, setAside, keptAsTheyWere] : cases) {
+    SCOPED_TRACE(current.value_or("none") + " " + previous.value_or("none"));
     fs::remove_all(options.profile.folder());
+    fs::create_directories(options.profile.folder());
     for (const auto& [bytes, extension] : {std::pair(current, "json"), std::pair(previous, "previous")})
       if (bytes) replaceFile(file(extension), *bytes);
     start();
     Store* opened = nullptr;
     act([&] { opened = &service<Stores>().open("Game", check); });
     EXPECT_EQ(json::toInt(opened->data()["coins"], -1), loaded);
-    EXPECT_EQ(opened->readingProblems().size(), problems);
-    const auto asideFiles =
-        std::ranges::count_if(fs::directory_iterator(options.profile.folder()),
-                              [](const auto& entry) { return entry.path().extension() == ".unreadable"; });
-    EXPECT_EQ(static_cast<std::size_t>(asideFiles), setAside);
+    EXPECT_EQ(opened->recovery(), recovery);
+    EXPECT_EQ(count(".unreadable"), setAside);
+    EXPECT_EQ(count(".damaged"), keptAsTheyWere);
+    if (keptAsTheyWere > 0) {
+      const auto kept = readFile(file("damaged"));
+      EXPECT_TRUE(kept == current || kept == previous) << "the file as it was";
+    }
     quit();
   }
 }

@@ -64,20 +64,27 @@ TEST_P(ShellScreensAtBothSizes, DamagedSaveNotices) {
   quit();
   const auto folder = options.profile.folder();
   const auto good = *readFile(folder / "UserData.json");
-  const auto damaged = [&] {
+  const auto damaged = [&](const std::function<void(Json&)>& damage) {
     Json store = Json::parse(good);
-    store["UserData"]["items"] = Json::object();
+    damage(store["UserData"]);
     return json::dump(store);
   };
+  const auto repairable = damaged([](Json& userData) { userData["user"]["coin"] = -5; });
+  const auto unusable = damaged([](Json& userData) { userData.erase("user"); });
   replaceFile(folder / "UserData.previous", good);
-  replaceFile(folder / "UserData.json", damaged());
+  replaceFile(folder / "UserData.json", repairable);
   play();
   shoot("save-restored");
   quit();
-  replaceFile(folder / "UserData.previous", damaged());
-  replaceFile(folder / "UserData.json", damaged());
+  std::filesystem::remove(folder / "UserData.previous");
+  replaceFile(folder / "UserData.json", repairable);
   play();
-  shoot("save-both-damaged");
+  shoot("save-repaired");
+  quit();
+  replaceFile(folder / "UserData.previous", unusable);
+  replaceFile(folder / "UserData.json", unusable);
+  play();
+  shoot("save-unusable");
 }
 
 TEST_P(ShellScreens, Accounts) {

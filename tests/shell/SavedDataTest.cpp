@@ -7,6 +7,7 @@
 #include "house/rooms/WorldModel.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
+#include "platform/wire/SavedData.h"
 #include "shell/account/AccountEvents.h"
 #include "shell/account/AccountPopups.h"
 #include "shell/manager/GameDataManager.h"
@@ -14,6 +15,8 @@
 #include "shell/messages/Messages.h"
 #include "shell/player/Amounts.h"
 #include "support/GameDriver.h"
+#include "support/HouseDriver.h"
+#include "support/Paths.h"
 #include "support/RefusingDisk.h"
 #include "support/TutorialDriver.h"
 #include "ui/popup/MessagePopup.h"
@@ -61,98 +64,328 @@ struct SavedDataTest : GameTest {
   }
 };
 
-TEST_F(SavedDataTest, ASaveThatWouldLoseAnythingIsSetAsideAndTheOneBeforeLoaded) {
-  const auto userData = [](Json& store) -> Json& { return store["UserData"]; };
-  const auto items = [&](Json& store) -> Json& { return userData(store)["items"]; };
-  const auto house = [&](Json& store) -> Json& { return userData(store)["houses"]["beijing"]; };
-  const auto rooms = [&](Json& store) -> Json& { return house(store)["rooms"]; };
-  const std::vector<std::pair<std::string, Edit>> damages = {
-      {"no user data", [](Json& store) { store.erase("UserData"); }},
-      {"user", [&](Json& store) { userData(store)["user"] = "player"; }},
-      {"items", [&](Json& store) { items(store) = Json::array(); }},
-      {"items", [&](Json& store) { items(store) = Json::object(); }},
-      {"items",
-       [&](Json& store) {
-         items(store) = {{"x", 1}, {"y", {2}}};
-       }},
-      {"item emptied", [&](Json& store) { items(store)["4"] = Json::object(); }},
-      {"item of another kind", [&](Json& store) { items(store)["4"] = "file:///etc/passwd"; }},
-      {"item under no id", [&](Json& store) { items(store)["9999999999999"] = items(store)["4"]; }},
-      {"item field", [&](Json& store) { items(store)["4"]["x"] = Json::array({2}); }},
-      {"item status", [&](Json& store) { items(store)["4"]["o"] = 77; }},
-      {"wall", [&](Json& store) { items(store)["2"]["wallData"] = Json::parse("[{}, {}]"); }},
-      {"wall", [&](Json& store) { items(store)["2"]["wallData"] = "5|5|9|9|1"; }},
-      {"houses", [&](Json& store) { userData(store).erase("houses"); }},
-      {"house key",
-       [&](Json& store) {
-         userData(store)["houses"] = {{"beijinf", house(store)}};
-       }},
-      {"house kind", [&](Json& store) { house(store) = 5; }},
-      {"house kind", [&](Json& store) { house(store) = Json::object(); }},
-      {"rooms kind", [&](Json& store) { rooms(store) = Json::array(); }},
-      {"rooms kind", [&](Json& store) { rooms(store) = Json::object(); }},
-      {"room removed", [&](Json& store) { rooms(store).erase("r5"); }},
-      {"room of another kind", [&](Json& store) { rooms(store)["r3"] = Json::array(); }},
-      {"room status", [&](Json& store) { rooms(store)["r3"]["status"] = 9; }},
-      {"room floor", [&](Json& store) { rooms(store)["r2"]["tile"] = Json::object(); }},
-      {"room unknown", [&](Json& store) { rooms(store)["r99"] = rooms(store)["r1"]; }},
-      {"missions", [&](Json& store) { userData(store)["missions"] = Json::object(); }},
-      {"mission",
-       [&](Json& store) {
-         userData(store)["missions"] = {{{"mid", "r1"}, {"status", 2}}};
-       }},
-      {"mission", [&](Json& store) { userData(store)["missions"] = {"x"}; }},
-      {"residents", [&](Json& store) { userData(store)["residents"]["r2"] = 3; }},
-      {"residents", [&](Json& store) { userData(store)["residents"]["r2"]["imageOn"] = "mia"; }},
-      {"friends",
-       [&](Json& store) {
-         userData(store)["friends"] = {{"nativeData", 5}};
-       }},
-      {"player id", [&](Json& store) { userData(store)["user"].erase("uid"); }},
-      {"player id", [&](Json& store) { userData(store)["user"]["uid"] = ""; }},
-      {"level", [&](Json& store) { userData(store)["user"]["level"] = "x"; }},
-      {"level", [&](Json& store) { userData(store)["user"]["level"] = 0; }},
-      {"level", [&](Json& store) { userData(store)["user"]["level"] = 1e300; }},
-      {"coin", [&](Json& store) { userData(store)["user"]["coin"] = "abc"; }},
-      {"range", [&](Json& store) { userData(store)["user"]["coin"] = -5000; }},
-  };
-  givenSave([](Json& save) {
+/// The paper of the first room's first wall, which a repair of its line must keep.
+constexpr auto PAPER = "5110";
+constexpr auto PAPERED_WALL = "2";
+
+/// A returning player of level 12 with a papered wall, a room being built and a completed mission.
+void givenGoodSave(GameDriver& game) {
+  game.givenSave([](Json& save) {
     save["user"].update({{"level", 12}, {"coin", 777}});
+    save["items"][PAPERED_WALL]["gid"] = PAPER;
+    save["items"][std::to_string(HouseDriver::PICTURE)]["showNew"] = true;
     save["houses"]["beijing"]["rooms"]["r2"]["tile"] = "5022";
     save["houses"]["beijing"]["rooms"]["r3"] = {
-        {"status", 2}, {"tile", nullptr}, {"createTime", START_TIME}, {"buildIndex", 2}};
+        {"status", 2}, {"tile", nullptr}, {"createTime", Driver::START_TIME}, {"buildIndex", 2}};
     save["missions"] = {{{"mid", 1}, {"status", 2}}};
   });
-  play();
-  const std::string uid = player().uid();
-  const Json goodItems = model<ItemsModel>().encode();
-  const Json goodHouses = model<WorldModel>().encode();
-  ASSERT_EQ(goodHouses["beijing"]["rooms"]["r3"]["status"], 2);
-  quit();
-  const auto good = readFile(file("UserData.json"));
-
-  for (std::size_t round = 0; const auto& [problem, damage] : damages) {
-    SCOPED_TRACE(problem);
-    replaceFile(file("UserData.previous"), *good);
-    Json damaged = storeIn("UserData.json");
-    damage(damaged);
-    replaceFile(file("UserData.json"), json::dump(damaged));
-    play();
-    EXPECT_EQ(std::tuple(player().uid(), player().level(), player().coin()), std::tuple(uid, 12, 777));
-    EXPECT_EQ(model<ItemsModel>().encode(), goodItems);
-    EXPECT_EQ(model<WorldModel>().encode(), goodHouses);
-    EXPECT_THAT(analytics(), Contains(HasSubstr("[GameDataManager/load] UserData.json")));
-    EXPECT_NE(findText(Lang::getWord("popup", "save_restored")), nullptr) << "the player is told";
-    quit();
-    ASSERT_EQ(setAside().size(), ++round);
-    EXPECT_EQ(storeIn("UserData.previous")["UserData"]["user"]["level"], 12) << "the earlier file is kept";
-    replaceFile(file("UserData.json"), *good);
-  }
-  play();
-  EXPECT_EQ(findText(Lang::getWord("popup", "save_restored")), nullptr) << "once, and not at each start";
 }
 
-TEST_F(SavedDataTest, WhenBothSavesAreDamagedBothAreKeptAsideAndTheServersCopyIsOffered) {
+/// What the player has, as the game read it: the player's figures, each thing by its id, each wall by its line (which
+/// a wall built again keeps, under a new id), and each room.
+Json houseRead(GameDriver& game) {
+  const PlayerModel& player = game.player();
+  Json read = {{"player",
+                {{"uid", player.uid()},
+                 {"level", player.level()},
+                 {"coin", player.coin()},
+                 {"cash", player.cash()},
+                 {"homeValue", player.homeValue()},
+                 {"experience", player.experience()}}},
+               {"things", Json::object()},
+               {"walls", Json::object()}};
+  const Json items = game.model<ItemsModel>().encode();
+  for (const auto& [id, record] : json::members(items)) {
+    Json item = record;
+    if (!item.contains("wallData")) {
+      read["things"][id] = std::move(item);
+      continue;
+    }
+    const std::string line = item["wallData"];
+    read["walls"][line] = {{"gid", item["gid"]}, {"roomId", item["roomId"]}, {"status", item["status"]}};
+  }
+  read["rooms"] = game.model<WorldModel>().encode()["beijing"]["rooms"];
+  return read;
+}
+
+/// The places where two reads differ, as paths such as "rooms/r2/tile".
+std::set<std::string> differences(const Json& one, const Json& other, const std::string& path = "") {
+  if (!one.is_object() || !other.is_object()) return one == other ? std::set<std::string>{} : std::set{path};
+  std::set<std::string> found;
+  for (const auto& [key, value] : one.items()) {
+    for (auto& place : differences(value, json::at(other, key), path.empty() ? key : path + "/" + key))
+      found.insert(std::move(place));
+  }
+  for (const auto& [key, value] : other.items()) {
+    if (!one.contains(key)) found.insert(path.empty() ? key : path + "/" + key);
+  }
+  return found;
+}
+
+struct LenientCase {
+  std::string name;
+  GameDriver::Edit edit;
+};
+
+struct RepairCase {
+  std::string name;
+  GameDriver::Edit edit;
+  /// What the repair changes in the house that the game reads, against the good file.
+  std::set<std::string> changes;
+  /// Words of the repair as it is reported.
+  std::string reported;
+};
+
+struct ReadingTest : SavedDataTest {
+  ReadingTest() {
+    givenGoodSave(*this);
+    play();
+    good = houseRead(*this);
+    quit();
+    goodFile = storeIn("UserData.json");
+  }
+
+  /// Starts on the good file as the edit leaves it, with no file written before it.
+  void playOn(const Edit& edit) {
+    Json file = goodFile;
+    edit(file["UserData"]);
+    damagedBytes = json::dump(file);
+    fs::remove_all(options.profile.folder());
+    replaceFile(this->file("UserData.json"), damagedBytes);
+    play();
+  }
+
+  std::vector<fs::path> keptAsItWas() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(options.profile.folder()))
+      if (entry.path().extension() == ".damaged") found.push_back(entry.path());
+    return found;
+  }
+
+  bool told(const char* word) const { return findText(Lang::getWord("popup", word)) != nullptr; }
+
+  Json good;
+  Json goodFile;
+  std::string damagedBytes;
+};
+
+TEST_F(ReadingTest, WhatTheReadingDefinesIsReadWholeAndUntold) {
+  const auto item = [](Json& save) -> Json& { return save["items"][std::to_string(HouseDriver::PICTURE)]; };
+  const auto rooms = [](Json& save) -> Json& { return save["houses"]["beijing"]["rooms"]; };
+  ASSERT_EQ(item(goodFile["UserData"])["o"], 1);
+  ASSERT_EQ(item(goodFile["UserData"])["showNew"], true);
+  const std::vector<LenientCase> cases = {
+      {"an item without its orientation", [&](Json& save) { item(save).erase("o"); }},
+      {"an item without its new mark", [&](Json& save) { item(save).erase("showNew"); }},
+      {"an item without its storage time", [&](Json& save) { item(save).erase("takeBackTime"); }},
+      {"an item with a key of no field",
+       [&](Json& save) {
+         item(save)["sparkle"] = {1, 2};
+       }},
+      {"an item with its catalogue entry",
+       [&](Json& save) {
+         item(save)["vo"] = {{"coin", 5}};
+       }},
+      {"an item's numbers as texts",
+       [&](Json& save) {
+         for (const char* key : {"x", "y", "z", "o", "careStatus", "deliveryStatus"})
+           item(save)[key] = std::to_string(item(save)[key].get<int>());
+       }},
+      {"an item's numbers with fractions",
+       [&](Json& save) {
+         for (const char* key : {"x", "y", "o"}) item(save)[key] = item(save)[key].get<int>() + 0.75;
+       }},
+      {"an item's status as a number", [&](Json& save) { item(save)["status"] = 1; }},
+      {"an item's kind as a number",
+       [&](Json& save) { item(save)["gid"] = std::stoi(item(save)["gid"].get<std::string>()); }},
+      {"an item whose id is not its key", [&](Json& save) { item(save)["id"] = 999; }},
+      {"a room's floor as a number", [&](Json& save) { rooms(save)["r2"]["tile"] = 5022; }},
+      {"a room with a key of no field", [&](Json& save) { rooms(save)["r2"]["colour"] = "red"; }},
+      {"a room that the house does not have", [&](Json& save) { rooms(save)["r99"] = rooms(save)["r1"]; }},
+      {"residents of a room that the house does not have",
+       [&](Json& save) {
+         save["residents"]["r99"] = {{"images", {{"mia", nullptr}}}, {"imageOn", {"mia"}}};
+       }},
+      {"a house that is not played", [&](Json& save) { save["houses"]["shanghai"] = save["houses"]["beijing"]; }},
+      {"the level as a text", [&](Json& save) { save["user"]["level"] = "12"; }},
+      {"coins with a fraction", [&](Json& save) { save["user"]["coin"] = 777.9; }},
+      {"a section that no model reads",
+       [&](Json& save) {
+         save["garden"] = {{"roses", 3}};
+       }},
+  };
+  for (const auto& [name, edit] : cases) {
+    SCOPED_TRACE(name);
+    playOn(edit);
+    EXPECT_THAT(differences(good, houseRead(*this)), testing::IsEmpty());
+    EXPECT_FALSE(told("save_repaired"));
+    EXPECT_TRUE(keptAsItWas().empty());
+    EXPECT_TRUE(setAside().empty());
+    Json copy = json::parse(damagedBytes).value()["UserData"];
+    EXPECT_TRUE(saved::check(copy, savedDataRules()).whole());
+    quit();
+  }
+}
+
+TEST_F(ReadingTest, ASaveWithNothingBetterBesideItIsReadWithRepairsThatKeepWhatThePlayerHasAndIsTold) {
+  const auto items = [](Json& save) -> Json& { return save["items"]; };
+  const auto wall = [&](Json& save) -> Json& { return items(save)[PAPERED_WALL]; };
+  const auto rooms = [](Json& save) -> Json& { return save["houses"]["beijing"]["rooms"]; };
+  const std::string picture = std::to_string(HouseDriver::PICTURE);
+  int largestId = 0;
+  for (const auto& [id, record] : json::members(goodFile["UserData"]["items"]))
+    largestId = std::max(largestId, std::stoi(id));
+  const std::string nextId = std::to_string(largestId + 1);
+  constexpr auto WALLS_MOVED = "papered walls lay where the open rooms have none";
+  const std::vector<RepairCase> cases = {
+      {"a papered wall moved by a cell", [&](Json& save) { wall(save)["wallData"] = "0|1|28|1|1"; }, {}, WALLS_MOVED},
+      {"a papered wall cut to half its length",
+       [&](Json& save) { wall(save)["wallData"] = "0|0|14|0|1"; },
+       {},
+       WALLS_MOVED},
+      {"a papered wall off the map",
+       [&](Json& save) { wall(save)["wallData"] = "0|0|5000|0|1"; },
+       {},
+       "lay on no line of the house"},
+      {"a papered wall of no length",
+       [&](Json& save) { wall(save)["wallData"] = "0|0|0|0|1"; },
+       {},
+       "lay on no line of the house"},
+      {"a papered wall on a diagonal",
+       [&](Json& save) { wall(save)["wallData"] = "0|0|28|28|1"; },
+       {},
+       "lay on no line of the house"},
+      {"the items without their walls",
+       [&](Json& save) {
+         const Json all = items(save);
+         for (const auto& [id, record] : json::members(all))
+           if (record.contains("wallData")) items(save).erase(id);
+       },
+       {"walls/0|0|28|0|1/gid"},
+       "the items had lost the walls"},
+      {"the record of the open room that holds the things",
+       [&](Json& save) { rooms(save).erase("r2"); },
+       {"rooms/r2/buildIndex", "rooms/r2/tile"},
+       "the room \"r2\" had no record"},
+      {"the record of a room being built",
+       [&](Json& save) { rooms(save).erase("r3"); },
+       {"rooms/r3/status", "rooms/r3/createTime", "rooms/r3/buildIndex"},
+       "the room \"r3\" had no record"},
+      {"a room's status outside the statuses",
+       [&](Json& save) { rooms(save)["r3"]["status"] = 9; },
+       {"rooms/r3/status"},
+       "the room \"r3\" had a status of 9"},
+      {"coins below none",
+       [&](Json& save) { save["user"]["coin"] = -5000; },
+       {"player/coin"},
+       R"("coin" was -5000, and is now 0)"},
+      {"cash that is no number",
+       [&](Json& save) { save["user"]["cash"] = "abc"; },
+       {"player/cash"},
+       R"("cash" was "abc", and is now 0)"},
+      {"a level below the table",
+       [&](Json& save) { save["user"]["level"] = 0; },
+       {"player/level"},
+       R"("level" was 0, and is now 1)"},
+      {"a level above the table",
+       [&](Json& save) { save["user"]["level"] = 1e300; },
+       {"player/level"},
+       R"("level" was 1e+300)"},
+      {"an item's orientation outside the directions",
+       [&](Json& save) { items(save)["9"]["o"] = 77; },
+       {"things/9/o"},
+       "the item 9 had a \"o\" of 77"},
+      {"an item's place that is a list",
+       [&](Json& save) { items(save)[picture]["x"] = {2}; },
+       {"things/" + picture + "/x"},
+       "\"x\" that could not be read"},
+      {"an item under a key that is no id",
+       [&](Json& save) {
+         items(save)["picture"] = items(save)[picture];
+         items(save).erase(picture);
+       },
+       {"things/" + picture, "things/" + nextId},
+       "the item under \"picture\" had no id of its own"},
+      {"an item placed in a house of nobody's",
+       [&](Json& save) { items(save)[picture]["houseID"] = "shanghai"; },
+       {},
+       "is back in the home"},
+      {"the missions of another kind",
+       [&](Json& save) { save["missions"] = Json::object(); },
+       {},
+       "the missions could not be read"},
+  };
+  for (const auto& [name, edit, changes, reported] : cases) {
+    SCOPED_TRACE(name);
+    playOn(edit);
+    EXPECT_EQ(differences(good, houseRead(*this)), changes);
+    EXPECT_THAT(analytics(), Contains(HasSubstr(reported)));
+    EXPECT_TRUE(told("save_repaired"));
+    ASSERT_EQ(keptAsItWas().size(), 1U);
+    EXPECT_EQ(readFile(keptAsItWas().front()), damagedBytes) << "the save as it was";
+    EXPECT_TRUE(setAside().empty());
+    Json written = saved();
+    EXPECT_EQ(saved::check(written, savedDataRules()).repairs, std::vector<std::string>{}) << "what it writes";
+    restart();
+    EXPECT_FALSE(told("save_repaired")) << "once";
+    quit();
+  }
+}
+
+TEST_F(ReadingTest, AWholeSaveBeforeTheLastIsBroughtBackOverOneThatNeedsRepairOrIsNoSave) {
+  const std::vector<std::pair<std::string, std::string>> damages = {
+      {"no JSON", "{\"UserData\": {\"user\""},
+      {"no user data", json::dump(Json{{"FlagData", Json::object()}})},
+      {"no player", json::dump(Json{{"UserData", {{"items", goodFile["UserData"]["items"]}}}})},
+      {"no player id",
+       [&] {
+         Json file = goodFile;
+         file["UserData"]["user"].erase("uid");
+         return json::dump(file);
+       }()},
+      {"coins below none",
+       [&] {
+         Json file = goodFile;
+         file["UserData"]["user"]["coin"] = -5;
+         return json::dump(file);
+       }()},
+  };
+  for (std::size_t round = 0; const auto& [name, damaged] : damages) {
+    SCOPED_TRACE(name);
+    replaceFile(file("UserData.previous"), json::dump(goodFile));
+    replaceFile(file("UserData.json"), damaged);
+    play();
+    EXPECT_THAT(differences(good, houseRead(*this)), testing::IsEmpty());
+    EXPECT_TRUE(told("save_restored"));
+    quit();
+    ASSERT_EQ(setAside().size(), ++round);
+    std::vector<std::string> aside;
+    for (const auto& path : setAside()) aside.push_back(readFile(path).value_or(""));
+    EXPECT_THAT(aside, Contains(damaged));
+  }
+  play();
+  EXPECT_FALSE(told("save_restored")) << "once, and not at each start";
+}
+
+TEST_F(ReadingTest, AProfileOfAnEarlierVersionOfTheGameIsReadWhole) {
+  fs::remove_all(options.profile.folder());
+  const auto fixture = paths::project() / "tests/shell/saves/older-game/UserData.json";
+  replaceFile(file("UserData.json"), *readFile(fixture));
+  const Json before = storeIn("UserData.json")["UserData"];
+  play();
+  Json copy = before;
+  EXPECT_EQ(saved::check(copy, savedDataRules()).repairs, std::vector<std::string>{});
+  EXPECT_EQ(player().uid(), before["user"]["uid"]);
+  EXPECT_EQ(std::tuple(player().level(), player().coin(), player().cash()), std::tuple(1, 3000, 25));
+  EXPECT_EQ(model<ItemsModel>().encode().size(), before["items"].size());
+  EXPECT_EQ(model<WorldModel>().encode(), before["houses"]);
+  EXPECT_FALSE(told("save_repaired"));
+  EXPECT_FALSE(told("save_restored"));
+  EXPECT_TRUE(setAside().empty());
+  EXPECT_TRUE(keptAsItWas().empty());
+}
+
+TEST_F(SavedDataTest, WhenNoSaveCanBeUsedTheyAreKeptAsideAndTheServersCopyIsOffered) {
   givenSave([](Json& save) { save["user"]["level"] = 12; });
   play();
   quit();
@@ -160,15 +393,15 @@ TEST_F(SavedDataTest, WhenBothSavesAreDamagedBothAreKeptAsideAndTheServersCopyIs
   std::vector<std::string> kept;
   for (int round = 0; round < 2; ++round) {
     Json current = good;
-    current["UserData"]["items"] = Json::object();
+    current["UserData"]["user"] = "player";
     Json earlier = good;
-    earlier["UserData"]["houses"] = 5;
+    earlier["UserData"].erase("user");
     replaceFile(file("UserData.json"), json::dump(current));
     replaceFile(file("UserData.previous"), json::dump(earlier));
     kept.insert(kept.end(), {json::dump(current), json::dump(earlier)});
     reply(CallName::LOGIN, {{"status", 0}, {"user", {{"level", 12}}}});
     play();
-    EXPECT_NE(findText(Lang::getWord("popup", "save_both_damaged")), nullptr);
+    EXPECT_NE(findText(Lang::getWord("popup", "save_unusable")), nullptr);
     EXPECT_NE(find<RecoverDataPopup>(), nullptr);
     quit();
   }
@@ -225,7 +458,7 @@ TEST_F(SavedDataTest, TheServerIsSentOnlyAWholeSave) {
   const auto sent = calls(CallName::SAVE_DATA);
   ASSERT_EQ(sent.size(), 1U);
   Json copy = sent.front();
-  EXPECT_EQ(saved::check(copy, savedDataRules()).unusable, "");
+  EXPECT_TRUE(saved::check(copy, savedDataRules()).whole());
 
   const Json items = saved()["items"];
   act([&] {
@@ -234,7 +467,8 @@ TEST_F(SavedDataTest, TheServerIsSentOnlyAWholeSave) {
   });
   leaveAndReturn();
   EXPECT_EQ(calls(CallName::SAVE_DATA).size(), 1U);
-  EXPECT_THAT(analytics(), Contains(HasSubstr("[GameDataManager/saveToRemote] the user data has no items")));
+  EXPECT_THAT(analytics(), Contains(HasSubstr("[GameDataManager/saveToRemote] the user data needs repair: the items "
+                                              "had lost the walls")));
 }
 
 TEST_F(SavedDataTest, AmountsOutOfRangeAreBroughtIntoItWhenNoEarlierSaveIsSound) {
@@ -259,6 +493,68 @@ TEST_F(SavedDataTest, UserDataFromTheServerIsBroughtIntoRangeToo) {
   EXPECT_EQ(std::tuple(player().coin(), player().cash(), player().homeValue(), player().experience()),
             std::tuple(0, MAX_AMOUNT, 0, MAX_AMOUNT));
   EXPECT_EQ(saved()["user"]["coin"], 0);
+}
+
+TEST_F(SavedDataTest, AmountsStayWithinWhatASaveMayHoldInPlay) {
+  givenSave([](Json& save) { save["user"]["level"] = 3; });
+  play();
+  act([&] {
+    player().setCoin(MAX_AMOUNT);
+    player().setCoin(saturatingAdd(player().coin(), 500));
+    player().setCash(-20);
+    player().setHomeValue(2'000'000'000);
+  });
+  EXPECT_EQ(std::tuple(player().coin(), player().cash(), player().homeValue()), std::tuple(MAX_AMOUNT, 0, MAX_AMOUNT));
+  Json written = saved();
+  EXPECT_TRUE(saved::check(written, savedDataRules()).whole());
+}
+
+TEST_F(SavedDataTest, TheRulesOfTheBakedConfigurationAreTheGames) {
+  play();
+  const auto file = json::parse(readFile(paths::bakedData() / "config/config.data").value_or(""));
+  ASSERT_TRUE(file);
+  auto fromFile = saved::rulesFrom(json::at(*file, "data"));
+  auto game = savedDataRules();
+  std::ranges::sort(fromFile.roomIds);
+  std::ranges::sort(game.roomIds);
+  EXPECT_EQ(std::tuple(fromFile.maxLevel, fromFile.roomIds), std::tuple(game.maxLevel, game.roomIds));
+  EXPECT_GT(game.maxLevel, 1);
+}
+
+struct OneWriteTest : testing::Test, HouseDriver {
+  OneWriteTest() {
+    beforeLaunch = [disk = disk] { disk->install(); };
+  }
+  std::shared_ptr<SnapshotDisk> disk = std::make_shared<SnapshotDisk>();
+};
+
+// A kill at any moment leaves what every write left: never a thing without its price, nor a price without its thing.
+TEST_F(OneWriteTest, AThingAndItsPriceReachTheDiskInOneWrite) {
+  givenSave();
+  play();
+  const Json before = saved();
+  const int coins = player().coin();
+  const auto itemsBefore = before["items"].size();
+  disk->snapshots.clear();
+  buy("1010", {10, 3});
+  ASSERT_EQ(player().coin(), coins - 400);
+  tapItem(item(TABLE));
+  tapMenu("sell");
+  confirm();
+  const int sold = player().coin();
+  ASSERT_GT(sold, coins - 400);
+  advanceMs(GameDataManager::SAVE_DELAY * 2);
+
+  const std::set<std::pair<std::size_t, int>> allowed = {
+      {itemsBefore, coins}, {itemsBefore + 1, coins - 400}, {saved()["items"].size(), sold}};
+  ASSERT_FALSE(disk->snapshots.empty());
+  std::set<std::pair<std::size_t, int>> seen;
+  for (const auto& [step, files] : disk->snapshots) {
+    if (!files.contains("UserData.json")) continue;
+    const Json userData = json::at(json::parse(files.at("UserData.json")).value_or(Json()), "UserData");
+    seen.emplace(json::at(userData, "items").size(), json::toInt(json::at(json::at(userData, "user"), "coin")));
+  }
+  EXPECT_EQ(seen, allowed);
 }
 
 struct SavingNoticeTest : TutorialTest {
@@ -288,6 +584,37 @@ TEST_F(SavingNoticeTest, ANewPlayerInAFolderThatMayNotBeWrittenIsToldAtOnceAndTh
   EXPECT_EQ(shownText(), "1-1");
   finishGuide(WELCOME);
   EXPECT_FALSE(fs::exists(options.profile.folder() / "UserData.json"));
+}
+
+TEST_F(SavingNoticeTest, TheNoticeThatSavingWorksAgainTakesThePlaceOfTheOneThatSaidItDidNot) {
+  givenSave();
+  play();
+  disk->refuse(std::errc::read_only_file_system);
+  act([&] { player().setCoin(player().coin() + 1); });
+  advanceMs(GameDataManager::SAVE_DELAY + 1);
+  settle();
+  ASSERT_NE(notice("save_error_locked"), nullptr);
+  disk->accept();
+  advanceMs(GameDataManager::RETRY_DELAY);
+  settle();
+  ASSERT_NE(notice("save_resumed"), nullptr);
+  EXPECT_EQ(notice("save_error_locked"), nullptr);
+  tapText(Lang::getWord("button", "confirm"), notice("save_resumed"));
+  settle();
+  EXPECT_THAT(findAll<MessagePopup>(), testing::IsEmpty()) << "no notice that is no longer true stays beneath";
+}
+
+// The notice opens over the guide's first step, which goes on once it is read.
+TEST_F(SavingNoticeTest, ASaveReadWithRepairsIsToldDuringAGuideWhichGoesOn) {
+  givenGuide(BUILD_ROOM, 0, 3, [](Json& save) { save["user"]["homeValue"] = -1; });
+  play();
+  settle();
+  ASSERT_NE(notice("save_repaired"), nullptr);
+  tapText(Lang::getWord("button", "confirm"), notice("save_repaired"));
+  settle();
+  EXPECT_EQ(notice("save_repaired"), nullptr);
+  followUntil([&] { return !shownText().empty(); });
+  finishGuide(BUILD_ROOM);
 }
 
 TEST_F(SavingNoticeTest, ADiskThatFillsDuringAGuideIsToldAtOnce) {

@@ -4,7 +4,9 @@
 #include "house/rooms/WorldModel.h"
 #include "houseview/item/WallFactory.h"
 #include "platform/io/Files.h"
+#include "platform/wire/SavedData.h"
 #include "platform/wire/SavedRecords.h"
+#include "shell/manager/UserDataCheck.h"
 #include "soak/Monkey.h"
 #include "soak/Mutation.h"
 #include "soak/Soak.h"
@@ -94,6 +96,11 @@ struct DamageTest : testing::TestWithParam<int>, Monkey {
   }
 
   std::filesystem::path saveFile() const { return options.profile.folder() / "UserData.json"; }
+  /// The user data as the game reads it, with the repairs that the check makes. Needs the game's tables.
+  static Json asChecked(Json userData) {
+    saved::check(userData, savedDataRules());
+    return userData;
+  }
   /// The files set aside so far, in the order of their numbers.
   std::vector<std::filesystem::path> setAside() const {
     std::vector<std::filesystem::path> found;
@@ -137,9 +144,9 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
       EXPECT_EQ(saved()["items"].size(), goodSave["items"].size());
       EXPECT_EQ(player().uid(), goodSave["user"]["uid"]);
     } else {
-      // Accepted: the game holds every thing and room of the file, which differs from the good one only where the
-      // damage made other values of their kind.
-      const Json& userData = json::at(*parsed, "UserData");
+      // Accepted: the game holds every thing and room of the file as the check reads it, which differs from the good
+      // one only where the damage made other values of their kind.
+      const Json userData = asChecked(json::at(*parsed, "UserData"));
       const auto losses = HouseState::of(model<ItemsModel>().encode(), model<WorldModel>().encode())
                               .lossesFrom(HouseState::of(json::at(userData, "items"), json::at(userData, "houses")),
                                           json::at(userData, "items"));
@@ -157,47 +164,69 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
       total, keptAside, unreadable, compared);
 }
 
-TEST_P(DamageTest, EachKindOfStructuralDamageGivesWayToTheLastGoodSaveAndIsSetAside) {
+// With a good file before it, a damaged save gives way to it unless it reads whole; without, it is read with repairs
+// that keep every thing and room, and only a file that is no save at all starts anew. Nothing is thrown away.
+TEST_P(DamageTest, EachKindOfStructuralDamageGivesWayToTheLastGoodSaveOrIsReadWithRepairs) {
   if (GetParam() % 2 == 0) givenAdvancedSave();
   play();
   steps(100);
+  const saved::Rules rules = savedDataRules();
   quit();
   const std::string good = *readFile(saveFile());
   const Json goodUser = saved()["user"];
   const auto previousFile = std::filesystem::path(saveFile()).replace_extension(".previous");
 
-  std::map<StructuralDamage, int> recovered;
+  std::map<StructuralDamage, std::map<saved::Standing, int>> outcomes;
   const int total = countOf(48, 5000);
   for (int round = 0; round < total && !HasFailure(); ++round) {
     const auto kind = ALL_STRUCTURAL_DAMAGE.at(static_cast<std::size_t>(round) % ALL_STRUCTURAL_DAMAGE.size());
+    const bool withGoodBefore = random.below(2) == 0;
     Json file = Json::parse(good);
     damageStructure(file["UserData"], kind, random);
     if (file["UserData"].is_null()) file.erase("UserData");
     const std::string damaged = json::dump(file);
-    SCOPED_TRACE(fmt::format("{}: {}", nameOf(kind), Json::diff(Json::parse(good), file).dump()));
-    replaceFile(previousFile, good);
+    Json checked = json::at(file, "UserData");
+    const auto standing = file.contains("UserData") ? saved::check(checked, rules).standing : saved::Standing::UNUSABLE;
+    SCOPED_TRACE(fmt::format("{}{}: {}", nameOf(kind), withGoodBefore ? "" : " alone",
+                             Json::diff(Json::parse(good), file).dump()));
+    std::filesystem::remove(saveFile().parent_path() / "UserData.damaged");
+    std::filesystem::remove(previousFile);
+    if (withGoodBefore) replaceFile(previousFile, good);
     replaceFile(saveFile(), damaged);
     const auto setAsideBefore = setAside();
     play();
 
-    const bool lastGoodLoaded = player().uid() == goodUser["uid"] && player().level() == goodUser["level"] &&
-                                player().coin() == goodUser["coin"] && player().cash() == goodUser["cash"];
     const auto aside = setAside();
     const bool keptAside = aside.size() == setAsideBefore.size() + 1 && readFile(aside.back()) == damaged;
-    EXPECT_TRUE(lastGoodLoaded);
-    EXPECT_TRUE(keptAside);
-    recovered[kind] += lastGoodLoaded && keptAside ? 1 : 0;
+    const bool lastGoodLoaded = player().uid() == goodUser["uid"] && player().level() == goodUser["level"] &&
+                                player().coin() == goodUser["coin"] && player().cash() == goodUser["cash"];
+    if (standing == saved::Standing::UNUSABLE || (withGoodBefore && standing == saved::Standing::REPAIRED)) {
+      EXPECT_TRUE(keptAside);
+      if (withGoodBefore) {
+        EXPECT_TRUE(lastGoodLoaded);
+      }
+    } else {
+      EXPECT_EQ(aside.size(), setAsideBefore.size()) << "a file that can be read is read";
+      const auto losses = HouseState::of(model<ItemsModel>().encode(), model<WorldModel>().encode())
+                              .lossesFrom(HouseState::of(checked["items"], checked["houses"]), checked["items"]);
+      EXPECT_THAT(losses, testing::IsEmpty());
+      EXPECT_EQ(player().uid(), checked["user"]["uid"]);
+      if (standing == saved::Standing::REPAIRED) {
+        EXPECT_EQ(readFile(saveFile().parent_path() / "UserData.damaged"), damaged) << "the file as it was";
+      }
+    }
+    ++outcomes[kind][standing];
     steps(4);
     quit();
-    const Json previous = json::parse(readFile(previousFile).value_or("")).value_or(Json());
-    EXPECT_EQ(json::at(json::at(json::at(previous, "UserData"), "user"), "uid"), goodUser["uid"])
-        << "the good earlier file was overwritten";
   }
   std::string figures;
-  for (const auto kind : ALL_STRUCTURAL_DAMAGE) figures += fmt::format(", {} {}", nameOf(kind), recovered[kind]);
+  for (const auto kind : ALL_STRUCTURAL_DAMAGE) {
+    auto& counts = outcomes[kind];
+    figures += fmt::format("; {}: {} whole, {} repaired, {} unusable", nameOf(kind), counts[saved::Standing::WHOLE],
+                           counts[saved::Standing::REPAIRED], counts[saved::Standing::UNUSABLE]);
+  }
   fmt::print(
-      "soak: {} structurally damaged saves, each kind ending with the last good player loaded and the file set "
-      "aside{}\n",
+      "soak: {} structurally damaged saves, each read whole, read with repairs and nothing lost, or set aside{}\n",
       total, figures);
 }
 

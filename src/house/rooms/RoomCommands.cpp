@@ -1,5 +1,7 @@
 #include "house/rooms/RoomCommands.h"
 
+#include <fmt/format.h>
+
 #include "base/controls/SoundManager.h"
 #include "base/popup/PopupManager.h"
 #include "config/Config.h"
@@ -15,6 +17,7 @@
 #include "houseview/map/RoomManager.h"
 #include "houseview/world/WorldPart.h"
 #include "shell/Game.h"
+#include "shell/manager/GameDataManager.h"
 #include "shell/manager/LogManager.h"
 #include "shell/native/GAUtil.h"
 #include "shell/player/Amounts.h"
@@ -130,18 +133,53 @@ void RoomLockStatusCommand::execute() {
 void CheckWallCommand::execute() {
   const auto computed = WallComputation::replay(worldModel->home());
   auto& walls = worldPart->currentMap().roomManager().wallList();
+  WallComputation::Walls displaced;
   for (const auto& wall : std::exchange(walls, {})) {
-    if (hasWallOn(computed, wall->line())) {
-      walls.emplace_back(wall);
-    } else {
-      itemsModel->sellItem(&wall->itemData());
-    }
+    (hasWallOn(computed, wall->line()) ? walls : displaced).emplace_back(wall);
   }
+  WallComputation::Walls laid;
   for (const auto& wall : computed) {
     if (hasWallOn(walls, wall->line())) continue;
     walls.emplace_back(wall);
+    laid.emplace_back(wall);
     addWall(*itemsModel, *wall);
   }
+  // A plain wall follows from the rooms, and nothing is lost when it gives way to theirs; a paper was paid for.
+  const auto papered =
+      std::ranges::count_if(displaced, [](const auto& wall) { return !isPlain(wall->itemData().gid()); });
+  for (const auto& wall : displaced) keepPaper(*wall, laid);
+  if (papered > 0) {
+    GameDataManager::getInstance().noteRepair(fmt::format(
+        "{} papered walls lay where the open rooms have none; the papers are on the walls built again for their rooms, "
+        "or in storage",
+        papered));
+  }
+}
+
+void CheckWallCommand::keepPaper(Wall& displaced, const WallComputation::Walls& laid) {
+  ItemData& paper = displaced.itemData();
+  if (isPlain(paper.gid())) return itemsModel->sellItem(&paper);
+  // The nearest plain wall of the same room takes the paper; the first is as good as any when the line is lost.
+  const auto taker = std::ranges::find_if(laid, [&](const Ref<Wall>& wall) {
+    return wall->itemData().roomId == paper.roomId && wall->itemData().gid() == WallFactory::DEFAULT_WALL &&
+           (displaced.line().isOverlay(wall->line()) || displaced.length() == 0);
+  });
+  const auto anyOfTheRoom = std::ranges::find_if(laid, [&](const Ref<Wall>& wall) {
+    return wall->itemData().roomId == paper.roomId && wall->itemData().gid() == WallFactory::DEFAULT_WALL;
+  });
+  const auto chosen = taker != laid.end() ? taker : anyOfTheRoom;
+  if (chosen != laid.end()) {
+    (*chosen)->itemData().setGid(paper.gid());
+    ItemsModel::write((*chosen)->itemData());
+    return itemsModel->sellItem(&paper);
+  }
+  // No wall of its room is free for it, so the paper waits in storage, as bought.
+  paper.wallData.clear();
+  itemsModel->addItemToStorage(&paper);
+}
+
+bool CheckWallCommand::isPlain(const std::string& gid) {
+  return gid == WallFactory::DEFAULT_WALL || gid == WallFactory::BRICK_WALL;
 }
 
 }  // namespace velmora

@@ -1,6 +1,9 @@
 // What happens to rooms on the home map: building, opening, their build icons, and the check of their walls.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/framework/ICommand.h"
 
 namespace velmora {
@@ -13,6 +16,7 @@ class RoomData;
 class RoomEvent;
 class RoomSignal;
 class SoundManager;
+class Wall;
 class WorldModel;
 class WorldPart;
 
@@ -61,7 +65,8 @@ class RoomLockStatusCommand final : public ICommand {
 };
 
 /// Whenever the home map is built: removes the saved walls that the open rooms do not produce and adds those that are
-/// missing. The others keep their ids and papers.
+/// missing. The others keep their ids and papers; the paper of a wall that is removed goes onto a wall built again for
+/// its room, or into storage, and the player is told.
 class CheckWallCommand final : public ICommand {
  public:
   Inject<WorldModel> worldModel{this};
@@ -69,6 +74,10 @@ class CheckWallCommand final : public ICommand {
   Inject<ItemsModel> itemsModel{this};
 
   void execute() override;
+
+ private:
+  void keepPaper(Wall& displaced, const std::vector<Ref<Wall>>& laid);
+  static bool isPlain(const std::string& gid);
 };
 
 }  // namespace velmora

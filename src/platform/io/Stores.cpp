@@ -20,8 +20,10 @@ struct Store::Candidate {
   fs::path file;
   /// Nothing when the file does not exist.
   std::optional<Json> data;
+  std::string bytes;
   StoreReading reading;
 
+  bool exists() const { return data.has_value(); }
   bool usable() const { return data && reading.unusable.empty(); }
   bool sound() const { return usable() && reading.mended.empty(); }
 };
@@ -35,18 +37,24 @@ Store::Store(fs::path file, StoreCheck check)
   }
   auto earlier = read(previousFile());
   if (earlier.sound() || (!current.usable() && earlier.usable())) {
-    setAside(current, current.usable() ? "holds values out of their range" : current.reading.unusable);
+    setAside(current, current.usable() ? "needs mending, and the one before it does not"
+                                       : std::string_view(current.reading.unusable));
+    if (!earlier.sound()) keepCopy(earlier, "is read with mending");
     use(earlier);
-    _recovery = StoreRecovery::EARLIER_BROUGHT_BACK;
+    // A file that is not there at all is the moment of a write that a crash cut short, and lost nothing.
+    if (current.exists()) _recovery = StoreRecovery::EARLIER_BROUGHT_BACK;
+    if (!current.exists() && !earlier.sound()) _recovery = StoreRecovery::READ_WITH_REPAIRS;
     return;
   }
-  if (!earlier.usable()) setAside(earlier, earlier.reading.unusable);
-  if (!current.usable() && current.data && earlier.data) _recovery = StoreRecovery::BOTH_DAMAGED;
+  if (earlier.exists() && !earlier.usable()) setAside(earlier, earlier.reading.unusable);
   if (current.usable()) {
+    keepCopy(current, "is read with mending");
     use(current);
-  } else {
-    setAside(current, current.reading.unusable);
+    _recovery = StoreRecovery::READ_WITH_REPAIRS;
+    return;
   }
+  setAside(current, current.reading.unusable);
+  if (current.exists() || earlier.exists()) _recovery = StoreRecovery::NONE_USABLE;
 }
 
 void Store::close() {
@@ -63,7 +71,8 @@ Store::Candidate Store::read(const fs::path& source) const {
   Candidate found{.file = source};
   std::error_code missing;
   if (!fs::exists(source, missing)) return found;
-  found.data = json::parse(readFile(source).value_or("")).value_or(Json());
+  found.bytes = readFile(source).value_or("");
+  found.data = json::parse(found.bytes).value_or(Json());
   if (!found.data->is_object()) {
     found.reading.unusable = "cannot be read";
   } else if (check) {
@@ -73,7 +82,9 @@ Store::Candidate Store::read(const fs::path& source) const {
 }
 
 void Store::use(Candidate& candidate) {
+  if (!candidate.data) return;
   _data = std::move(*candidate.data);
+  asRead = std::move(candidate.bytes);
   for (const auto& change : candidate.reading.mended) {
     fmt::print(stderr, "velmora: {}: {}\n", candidate.file.string(), change);
     problems.push_back(fmt::format("{}: {}", candidate.file.filename().string(), change));
@@ -85,6 +96,19 @@ void Store::setAside(const Candidate& candidate, std::string_view problem) {
   problems.push_back(fmt::format("{} {}", candidate.file.filename().string(), problem));
   const bool moved = velmora::setAside(candidate.file, "velmora", problem).has_value();
   fileIsDamaged = fileIsDamaged || (!moved && candidate.file == file);
+}
+
+void Store::keepCopy(const Candidate& candidate, std::string_view why) {
+  if (!candidate.data || copyKept) return;
+  const auto copy = unusedPath(fs::path(file).replace_extension(".damaged"));
+  copyKept = !replaceFile(copy, candidate.bytes);
+  fmt::print(stderr, "velmora: {} {}; {}\n", candidate.file.string(), why,
+             copyKept ? "it is kept as it was as " + copy.filename().string() : "it could not be kept as it was");
+}
+
+void Store::keepAsRead(std::string_view why) {
+  if (copyKept || asRead.empty()) return;
+  keepCopy({.file = file, .data = Json(), .bytes = asRead}, why);
 }
 
 void Store::finishFlush() {

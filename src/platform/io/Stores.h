@@ -34,19 +34,24 @@ struct StoreReading {
 /// May change the data it is given, and then names each change.
 using StoreCheck = std::function<StoreReading(Json& data)>;
 
-/// What a store came to as its files were read, when it was not the file written last.
+/// What a store came to as its files were read, when it was not the file written last as it stands.
 enum class StoreRecovery {
   NONE,
-  /// The file written last was damaged and is set aside; the one written before it is loaded.
+  /// The file written last could be read only with repairs, and nothing better lay beside it. It is loaded so, and
+  /// kept aside as it was.
+  READ_WITH_REPAIRS,
+  /// The file written last could not be used, or needed repairs while the one before did not; the one before is
+  /// loaded, and the other kept aside.
   EARLIER_BROUGHT_BACK,
-  /// Both files were damaged and are set aside; the store starts empty.
-  BOTH_DAMAGED,
+  /// No file could be used at all; they are kept aside, and the store starts empty.
+  NONE_USABLE,
 };
 
 class Store final : public Object {
  public:
-  /// Loads the file. One that cannot be read, or that `check` finds unusable, is set aside, and the one written before
-  /// it is loaded instead. One that needed mending gives way to a sound earlier one as well.
+  /// Loads the best of the file and the one written before it: one that needs no mending over one that does, the newer
+  /// of two alike, and any that can be used over none. A file that cannot be used is set aside, and one that is loaded
+  /// with mending is kept aside as it was, so that nothing the player had is thrown away.
   explicit Store(std::filesystem::path file, StoreCheck check = {});
 
   /// Writes what is not written yet, at once.
@@ -57,6 +62,8 @@ class Store final : public Object {
   /// What was wrong with the files as they were read: each file set aside and each value mended.
   const std::vector<std::string>& readingProblems() const { return problems; }
   StoreRecovery recovery() const { return _recovery; }
+  /// Keeps a copy of the file as it was read beside it, for a change that the store's owner makes in what it read.
+  void keepAsRead(std::string_view why);
 
   /// Makes the data durable before the next event; all flushes of one event become one write.
   void flush();
@@ -71,6 +78,7 @@ class Store final : public Object {
   Candidate read(const std::filesystem::path& source) const;
   void use(Candidate& candidate);
   void setAside(const Candidate& candidate, std::string_view problem);
+  void keepCopy(const Candidate& candidate, std::string_view why);
   void finishFlush();
   /// Also says on standard error what went wrong.
   std::error_code write();
@@ -81,6 +89,9 @@ class Store final : public Object {
   DataDisk& disk;
   Json _data = Json::object();
   std::vector<std::string> problems;
+  /// The bytes of the file that was loaded, until a copy of them is kept aside.
+  std::string asRead;
+  bool copyKept = false;
   StoreRecovery _recovery = StoreRecovery::NONE;
   bool unwritten = false;
   bool failing = false;

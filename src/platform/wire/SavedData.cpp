@@ -11,146 +11,247 @@
 namespace velmora::saved {
 namespace {
 
-struct Section {
-  const char* key;
-  Json::value_t kind;
-  bool required;
-};
-
-constexpr Section SECTIONS[] = {
-    {"user", Json::value_t::object, true},        {"items", Json::value_t::object, true},
-    {"houses", Json::value_t::object, true},      {"residents", Json::value_t::object, false},
-    {"gifts", Json::value_t::object, false},      {"careItem", Json::value_t::object, false},
-    {"collection", Json::value_t::object, false}, {"job", Json::value_t::object, false},
-    {"missions", Json::value_t::array, false},    {"friends", Json::value_t::object, false},
-};
-
 constexpr const char* AMOUNTS[] = {"coin",      "cash",        "homeValue", "experience",
                                    "socialExp", "socialLevel", "loginDays", "loginTimes"};
+/// The sections of records by id that their models read as a whole, and start empty without.
+constexpr const char* PLAIN_SECTIONS[] = {"gifts", "careItem", "collection", "job"};
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+/// A room that has no record is read as locked, as a record written by the game says it.
+constexpr int LOCKED_ROOM = 1;
+constexpr int OPEN_ROOM = 0;
 
-std::string sectionProblem(const Json& userData) {
-  for (const auto& [key, kind, required] : SECTIONS) {
-    const Json& section = json::at(userData, key);
-    if (section.is_null() && required) return fmt::format("has no section \"{}\"", key);
-    if (!section.is_null() && section.type() != kind) return fmt::format("has a section \"{}\" of another kind", key);
+/// The repairs of one check, in words for a log.
+class Repairs {
+ public:
+  template <class... Args>
+  void add(fmt::format_string<Args...> format, Args&&... args) {
+    list.push_back(fmt::format(format, std::forward<Args>(args)...));
   }
-  return {};
-}
 
-std::string playerProblem(const Json& user, const Rules& rules) {
-  const Json& uid = json::at(user, "uid");
-  if (!uid.is_string() || uid.get_ref<const std::string&>().empty()) return "has no player id";
-  const double level = json::toNumber(json::at(user, "level"), NOT_A_NUMBER);
-  if (!(level >= 1) || (rules.maxLevel > 0 && level >= rules.maxLevel + 1))
-    return "has a level outside the level table";
-  for (const char* key : AMOUNTS) {
-    const Json& value = json::at(user, key);
-    if (!value.is_null() && std::isnan(json::toNumber(value, NOT_A_NUMBER)))
-      return fmt::format("has an amount \"{}\" that is no number", key);
-  }
-  return {};
-}
+  std::vector<std::string> list;
+};
 
-/// A status that is null or outside the statuses would be read as the record's own.
+/// A status is read by its number cut toward zero; one outside the statuses is read as the record's own.
 bool inStatuses(const Json& status, int last) {
+  if (status.is_null()) return true;
   const double number = json::toNumber(status, NOT_A_NUMBER);
-  return number >= 0 && number <= last && number == std::floor(number);
+  return !std::isnan(number) && std::trunc(number) >= 0 && std::trunc(number) <= last;
 }
 
-std::string itemProblem(const std::string& key, const Json& record) {
-  if (!isWholeNumber(Json(key), 0, LARGEST_ITEM_ID) || std::to_string(json::toInt(Json(key))) != key)
-    return fmt::format("has an item under \"{}\", which is no id", key);
-  if (!readsWhole<ItemRecord>(record)) return fmt::format("has an item {} that cannot be read", key);
-  const auto item = json::read<ItemRecord>(record);
-  if (item.gid.empty()) return fmt::format("has an item {} of no kind", key);
-  if (!fits<std::string>(item.houseID) || !fits<std::string>(item.roomId))
-    return fmt::format("has an item {} in a place that cannot be read", key);
-  // A placed thing shows only in the house that it names.
-  if (json::toInt(item.status) == 1 && json::toText(item.houseID) != HOME)
-    return fmt::format("has an item {} placed nowhere", key);
-  if (!inStatuses(item.o, ItemRecord::LAST_DIRECTION) || !inStatuses(item.status, ItemRecord::LAST_STATUS) ||
-      !inStatuses(item.careStatus, ItemRecord::LAST_CARE_STATUS) ||
-      !inStatuses(item.deliveryStatus, ItemRecord::LAST_DELIVERY_STATUS))
-    return fmt::format("has an item {} with a status outside the statuses", key);
-  if (item.wallData && !readWall(*item.wallData)) return fmt::format("has a wall {} that no house could have", key);
-  return {};
+bool isKnownRoom(const Rules& rules, std::string_view id) {
+  return rules.roomIds.empty() || std::ranges::find(rules.roomIds, id) != rules.roomIds.end();
 }
 
-std::string itemsProblem(const Json& items) {
-  // Every house has its walls, so a section without items has lost them.
-  if (items.empty()) return "has no items";
-  for (const auto& [key, record] : json::members(items)) {
-    if (auto problem = itemProblem(key, record); !problem.empty()) return problem;
-  }
-  return {};
-}
-
-std::string housesProblem(const Json& houses, const Rules& rules) {
-  if (houses.size() != 1 || !json::at(houses, HOME).is_object()) return fmt::format("has no house but \"{}\"", HOME);
-  if (!readsWhole<HouseRecord>(houses[HOME])) return "has a house that cannot be read";
-  const Json& rooms = json::at(houses[HOME], "rooms");
-  if (!rooms.is_object() || rooms.empty()) return "has a house without rooms";
-  for (const auto& [id, room] : json::members(rooms)) {
-    if (!readsWhole<RoomRecord>(room) || !inStatuses(json::at(room, "status"), RoomRecord::LAST_STATUS) ||
-        !fits<std::string>(json::at(room, "tile")))
-      return fmt::format("has a room \"{}\" that cannot be read", id);
-    if (!rules.roomIds.empty() && std::ranges::find(rules.roomIds, id) == rules.roomIds.end())
-      return fmt::format("has a room \"{}\" that the house does not have", id);
-  }
-  for (const auto& id : rules.roomIds) {
-    if (!rooms.contains(id)) return fmt::format("has lost the room \"{}\"", id);
-  }
-  return {};
-}
-
-std::string missionsProblem(const Json& missions) {
-  for (const auto& mission : json::elements(missions)) {
-    if (!readsWhole<MissionState>(mission) || !isWholeNumber(json::at(mission, "mid"), 1, MAX_AMOUNT) ||
-        !inStatuses(json::at(mission, "status"), MissionState::LAST_STATUS))
-      return fmt::format("has a mission that cannot be read: {}", json::dump(mission));
-  }
-  return {};
-}
-
-std::string residentsProblem(const Json& residents, const Rules& rules) {
-  for (const auto& [roomId, record] : json::members(residents)) {
-    if (!readsWhole<ResidentsRecord>(record) || !json::at(record, "images").is_object())
-      return fmt::format("has residents of the room \"{}\" that cannot be read", roomId);
-    if (!rules.roomIds.empty() && std::ranges::find(rules.roomIds, roomId) == rules.roomIds.end())
-      return fmt::format("has residents of a room \"{}\" that the house does not have", roomId);
-  }
-  return {};
-}
-
-/// The first problem of the sections' contents.
-std::string recordProblem(const Json& userData, const Rules& rules) {
-  auto problem = itemsProblem(userData["items"]);
-  if (problem.empty()) problem = housesProblem(userData["houses"], rules);
-  if (problem.empty()) problem = missionsProblem(json::at(userData, "missions"));
-  if (problem.empty()) problem = residentsProblem(json::at(userData, "residents"), rules);
-  if (problem.empty() && !fits<FriendsSection>(json::at(userData, "friends"))) return "has friends that cannot be read";
-  return problem;
-}
-
-std::string damageIn(const Json& userData, const Rules& rules) {
-  if (!userData.is_object()) return "holds no user data";
-  auto problem = sectionProblem(userData);
-  if (problem.empty()) problem = playerProblem(userData["user"], rules);
-  if (problem.empty()) problem = recordProblem(userData, rules);
-  return problem;
-}
-
-void mendAmounts(Json& user, std::vector<std::string>& mended) {
-  for (const char* key : AMOUNTS) {
-    if (!user.contains(key)) continue;
-    const double value = json::toNumber(user[key]);
-    if (value >= 0 && value <= MAX_AMOUNT) continue;
-    const int kept = value < 0 ? 0 : MAX_AMOUNT;
-    mended.push_back(fmt::format("\"{}\" was {}, and is now {}", key, json::dump(user[key]), kept));
+/// Brings a whole number of the player's into its range; absent or null, it keeps the player's own value.
+void holdInRange(Json& user, const char* key, int least, int most, Repairs& repairs) {
+  if (json::at(user, key).is_null()) return;
+  const double value = json::toNumber(user[key], NOT_A_NUMBER);
+  if (std::isnan(value)) {
+    repairs.add("the player's \"{}\" was {}, and is now {}", key, json::dump(user[key]), least);
+    user[key] = least;
+  } else if (value < least || value >= most + 1.0) {
+    const int kept = value < least ? least : most;
+    repairs.add("the player's \"{}\" was {}, and is now {}", key, json::dump(user[key]), kept);
     user[key] = kept;
   }
+}
+
+std::string checkUser(Json& user, const Rules& rules, Repairs& repairs) {
+  if (!user.is_object()) return "holds no player";
+  const Json& uid = json::at(user, "uid");
+  if (!uid.is_string() || uid.get_ref<const std::string&>().empty()) return "has no player id";
+  if (json::at(user, "level").is_null()) {
+    repairs.add("the player had no level, and is now at level 1");
+    user["level"] = 1;
+  }
+  holdInRange(user, "level", 1, rules.maxLevel > 0 ? rules.maxLevel : MAX_AMOUNT, repairs);
+  for (const char* key : AMOUNTS) holdInRange(user, key, 0, MAX_AMOUNT, repairs);
+  return {};
+}
+
+/// The id that a key of the items section names, as the reading takes it; nothing when it names none.
+std::optional<int> idOf(const std::string& key) {
+  if (!isWholeNumber(Json(key), 0, LARGEST_ITEM_ID)) return std::nullopt;
+  return json::toInt(Json(key));
+}
+
+/// The statuses of an item, with the value that the reading gives one outside them.
+struct StatusField {
+  const char* key;
+  int last;
+};
+constexpr StatusField ITEM_STATUSES[] = {{"o", ItemRecord::LAST_DIRECTION},
+                                         {"status", ItemRecord::LAST_STATUS},
+                                         {"careStatus", ItemRecord::LAST_CARE_STATUS},
+                                         {"deliveryStatus", ItemRecord::LAST_DELIVERY_STATUS}};
+
+/// Answers false when nothing of the item can be kept.
+bool checkItem(const std::string& key, Json& record, Repairs& repairs) {
+  if (!record.is_object()) {
+    repairs.add("the item {} could not be read at all, and is gone", key);
+    return false;
+  }
+  for (const auto& field : dropUnreadable<ItemRecord>(record))
+    repairs.add("the item {} had a \"{}\" that could not be read, and is read as new", key, field);
+  if (json::toText(json::at(record, "gid")).empty()) {
+    repairs.add("the item {} was of no kind, and is gone", key);
+    return false;
+  }
+  for (const auto& [field, last] : ITEM_STATUSES) {
+    if (inStatuses(json::at(record, field), last)) continue;
+    repairs.add("the item {} had a \"{}\" of {}, and is read as new", key, field, json::dump(record[field]));
+    record.erase(field);
+  }
+  // A placed thing shows only in the house that it names.
+  if (const Json& house = json::at(record, "houseID"); !house.is_null() && json::toText(house) != HOME) {
+    repairs.add("the item {} stood in a house \"{}\" of no player's, and is back in the home", key,
+                json::toText(house));
+    record["houseID"] = HOME;
+  }
+  if (const Json& line = json::at(record, "wallData"); !line.is_null() && !readWall(json::toText(line)))
+    repairs.add("the wall {} lay on no line of the house, and is built again where its room says, with its paper", key);
+  return true;
+}
+
+void checkItems(Json& userData, Repairs& repairs) {
+  Json& items = userData["items"];
+  if (!items.is_object()) {
+    repairs.add("the items could not be read, and the walls are built again");
+    items = Json::object();
+    return;
+  }
+  // Every house has its walls, so a section without items has lost them.
+  if (items.empty()) return repairs.add("the items had lost the walls, which are built again");
+  Json kept = Json::object();
+  std::vector<std::pair<std::string, Json>> unnumbered;
+  int largest = -1;
+  for (auto member = items.begin(); member != items.end(); ++member) {
+    const std::string& key = member.key();
+    Json& record = member.value();
+    if (!checkItem(key, record, repairs)) continue;
+    const auto id = idOf(key);
+    if (!id || kept.contains(std::to_string(*id))) {
+      unnumbered.emplace_back(key, std::move(record));
+      continue;
+    }
+    largest = std::max(largest, *id);
+    kept[std::to_string(*id)] = std::move(record);
+  }
+  for (auto& [key, record] : unnumbered) {
+    const int id = ++largest;
+    repairs.add("the item under \"{}\" had no id of its own, and is the item {}", key, id);
+    kept[std::to_string(id)] = std::move(record);
+  }
+  items = std::move(kept);
+}
+
+/// Every open room has its walls, so an items section without any has lost them.
+void checkWalls(Json& userData, Repairs& repairs) {
+  const Json& items = userData["items"];
+  if (items.empty()) return;
+  const bool hasWalls = std::ranges::any_of(json::members(items), [](const auto& member) {
+    return member.second.is_object() && !json::at(member.second, "wallData").is_null();
+  });
+  const Json& rooms = json::at(json::at(json::at(userData, "houses"), HOME), "rooms");
+  const bool hasOpenRoom = std::ranges::any_of(json::members(rooms), [](const auto& member) {
+    return json::toInt(json::at(member.second, "status"), -1) == OPEN_ROOM;
+  });
+  if (!hasWalls && hasOpenRoom) repairs.add("the items had lost the walls, which are built again");
+}
+
+Json lockedRoom() { return json::write(RoomRecord{.status = LOCKED_ROOM}); }
+
+void checkRooms(Json& rooms, const Rules& rules, Repairs& repairs) {
+  for (auto room = rooms.begin(); room != rooms.end();) {
+    if (!isKnownRoom(rules, room.key())) {
+      room = rooms.erase(room);
+      continue;
+    }
+    if (!room->is_object()) {
+      repairs.add("the room \"{}\" could not be read; it is locked, and opens again where things stand in it",
+                  room.key());
+      *room = lockedRoom();
+    }
+    for (const auto& field : dropUnreadable<RoomRecord>(*room))
+      repairs.add("the room \"{}\" had a \"{}\" that could not be read", room.key(), field);
+    if (!inStatuses(json::at(*room, "status"), RoomRecord::LAST_STATUS)) {
+      repairs.add("the room \"{}\" had a status of {}; it is locked, and opens again where things stand in it",
+                  room.key(), json::dump((*room)["status"]));
+      (*room)["status"] = LOCKED_ROOM;
+    }
+    ++room;
+  }
+  for (const auto& id : rules.roomIds) {
+    if (rooms.contains(id)) continue;
+    repairs.add("the room \"{}\" had no record; it is locked, and opens again where things stand in it", id);
+    rooms[id] = lockedRoom();
+  }
+}
+
+void checkHouses(Json& userData, const Rules& rules, Repairs& repairs) {
+  Json& houses = userData["houses"];
+  const bool readable =
+      houses.is_object() && json::at(houses, HOME).is_object() && json::at(houses[HOME], "rooms").is_object();
+  if (!readable) {
+    repairs.add("the rooms could not be read; they are locked, and open again where things stand in them");
+    houses = {{HOME, {{"rooms", Json::object()}}}};
+  }
+  // Only the home is played; its own key names it.
+  for (auto house = houses.begin(); house != houses.end();)
+    house = house.key() == HOME ? std::next(house) : houses.erase(house);
+  Json& home = houses[HOME];
+  dropUnreadable<HouseRecord>(home);
+  checkRooms(home["rooms"], rules, repairs);
+}
+
+void checkMissions(Json& userData, Repairs& repairs) {
+  if (!userData.contains("missions")) return;
+  Json& missions = userData["missions"];
+  if (!missions.is_array()) {
+    repairs.add("the missions could not be read");
+    userData.erase("missions");
+    return;
+  }
+  std::erase_if(missions.get_ref<Json::array_t&>(), [&](Json& mission) {
+    const bool kept = mission.is_object() && readable<MissionState>(mission) &&
+                      isWholeNumber(json::at(mission, "mid"), 1, MAX_AMOUNT) &&
+                      inStatuses(json::at(mission, "status"), MissionState::LAST_STATUS);
+    if (!kept) repairs.add("a mission could not be read: {}", json::dump(mission));
+    return !kept;
+  });
+}
+
+void checkResidents(Json& userData, const Rules& rules, Repairs& repairs) {
+  if (!userData.contains("residents")) return;
+  Json& residents = userData["residents"];
+  if (!residents.is_object()) {
+    repairs.add("the residents could not be read");
+    userData.erase("residents");
+    return;
+  }
+  for (auto room = residents.begin(); room != residents.end();) {
+    const bool known = isKnownRoom(rules, room.key());
+    const bool kept = room->is_object() && readable<ResidentsRecord>(*room) && json::at(*room, "images").is_object();
+    if (known && !kept) repairs.add("the residents of the room \"{}\" could not be read", room.key());
+    room = known && kept ? std::next(room) : residents.erase(room);
+  }
+}
+
+/// The sections that a model reads whole: one of another kind is read as none.
+void checkPlainSections(Json& userData, Repairs& repairs) {
+  for (const char* key : PLAIN_SECTIONS) {
+    if (!userData.contains(key) || userData[key].is_object()) continue;
+    repairs.add("the section \"{}\" could not be read, and starts anew", key);
+    userData.erase(key);
+  }
+  // The friends' part is written for the server and never read back, so nothing is lost with it.
+  if (userData.contains("friends") && !readable<FriendsSection>(userData["friends"])) userData.erase("friends");
+}
+
+Verdict verdictOf(std::string unusable, Repairs& repairs) {
+  if (!unusable.empty()) return {.standing = Standing::UNUSABLE, .unusable = std::move(unusable)};
+  return {.standing = repairs.list.empty() ? Standing::WHOLE : Standing::REPAIRED, .repairs = std::move(repairs.list)};
 }
 
 }  // namespace
@@ -170,22 +271,23 @@ Rules rulesFrom(const Json& configData) {
 }
 
 Verdict check(Json& userData, const Rules& rules) {
-  Verdict verdict;
-  if (auto damage = damageIn(userData, rules); !damage.empty())
-    return {.standing = Standing::UNUSABLE, .unusable = std::move(damage)};
-  mendAmounts(userData["user"], verdict.repairs);
-  if (!verdict.repairs.empty()) verdict.standing = Standing::REPAIRED;
-  return verdict;
+  Repairs repairs;
+  if (!userData.is_object()) return verdictOf("holds no user data", repairs);
+  if (auto unusable = checkUser(userData["user"], rules, repairs); !unusable.empty())
+    return verdictOf(std::move(unusable), repairs);
+  checkItems(userData, repairs);
+  checkHouses(userData, rules, repairs);
+  checkWalls(userData, repairs);
+  checkMissions(userData, repairs);
+  checkResidents(userData, rules, repairs);
+  checkPlainSections(userData, repairs);
+  return verdictOf({}, repairs);
 }
 
 Verdict checkPlayer(Json& user, const Rules& rules) {
-  if (!user.is_object()) return {.standing = Standing::UNUSABLE, .unusable = "holds no player"};
-  if (auto problem = playerProblem(user, rules); !problem.empty())
-    return {.standing = Standing::UNUSABLE, .unusable = std::move(problem)};
-  Verdict verdict;
-  mendAmounts(user, verdict.repairs);
-  if (!verdict.repairs.empty()) verdict.standing = Standing::REPAIRED;
-  return verdict;
+  Repairs repairs;
+  auto unusable = checkUser(user, rules, repairs);
+  return verdictOf(std::move(unusable), repairs);
 }
 
 }  // namespace velmora::saved

@@ -1,5 +1,5 @@
-// The user data that the game saves and the stand-in server keeps a copy of: the one check of a whole save that both
-// hold it to, so that what the game would count as damaged is never stored, sent or loaded as good.
+// The user data that the game saves and the stand-in server keeps a copy of: the one check that both hold it to. It is
+// as lenient as the game's reading, and names only what the reading would have to change in what the player has.
 #pragma once
 
 #include <string>
@@ -46,8 +46,10 @@ struct Verdict {
   bool whole() const { return standing == Standing::WHOLE; }
 };
 
-/// Checks the user data, and makes in it the repairs that it lists, so that the game reads what the verdict says.
-/// The game accepts every save that is not unusable; the server stores only whole ones, which is all the game writes.
+/// Checks the user data, and makes in it the repairs that it lists, so that the game reads what the verdict says. Keys
+/// that name no field are dropped, as the reading skips them. A wall on no line that a house could have is left for
+/// the house's wall repair, which builds it again where its room says and keeps its paper. The game accepts every save
+/// that is not unusable; the server stores only whole ones, which is all the game writes.
 Verdict check(Json& userData, const Rules& rules);
 
 /// The same check of a player record alone, as a login carries it (the "user" of the user data).

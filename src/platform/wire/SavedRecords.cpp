@@ -29,10 +29,5 @@ bool isNumber(const Json& value) {
   return !std::isnan(json::toNumber(value, std::numeric_limits<double>::quiet_NaN()));
 }
 
-bool isWholeNumber(const Json& value) {
-  const double number = json::toNumber(value, std::numeric_limits<double>::quiet_NaN());
-  return !std::isnan(number) && (std::isinf(number) || number == std::floor(number));
-}
-
 }  // namespace detail
 }  // namespace velmora::saved

@@ -1,5 +1,5 @@
-// The records of the user data's sections, as the game reads and writes them and as the check of a whole save holds
-// them to: one field table each, so that what the check lets through is exactly what the game can read.
+// The records of the user data's sections, as the game reads and writes them and as the check of a save reads them:
+// one field table each, so that what the check calls readable is exactly what the game reads.
 #pragma once
 
 #include <algorithm>
@@ -165,81 +165,74 @@ struct FriendsSection {
   }
 };
 
-/// Whether `json::readInto` reads `value` into a `T` without leaving anything out or making anything up: numbers
-/// for numbers, texts for texts, lists for lists, objects for records, down to the last element. Null and absent
-/// fields keep the record's own value, as in the reading; null elements of lists and maps would be made up, and fit
-/// nowhere.
+/// Whether `json::readInto` reads `value` into a `T` as it stands, as the lenient readers define: a number or a
+/// numeric text for a number, its fraction cut toward zero; a number or a truth value for a text; any of those for a
+/// truth value; lists and objects down to the last element. Null keeps the record's own value. What it is not true
+/// for is read as nothing, which would lose whatever the value meant.
 template <class T>
-bool fits(const Json& value);
-template <json::Record T>
-bool readsWhole(const Json& record);
+bool readable(const Json& value);
 
 namespace detail {
 
 bool isNumber(const Json& value);
-/// A number without a fraction; huge ones count, as they are brought into the range of the field.
-bool isWholeNumber(const Json& value);
 
 template <class T>
-bool fitsElement(const Json& value) {
-  return !value.is_null() && fits<T>(value);
+bool readableElement(const Json& value) {
+  return !value.is_null() && readable<T>(value);
 }
 
 }  // namespace detail
 
-/// Whether the record is an object that fits `T`, holds every field that is not optional, which the game always
-/// writes, and no other: a field that is missing would be read as the record's own value, and one that the table does
-/// not know would not be written back.
-template <json::Record T>
-bool readsWhole(const Json& record) {
-  if (!record.is_object() || !fits<T>(record)) return false;
-  bool all = true;
-  std::size_t known = 0;
-  T fields{};
-  fields.fields([&](std::string_view key, auto& field) {
-    using Field = std::remove_cvref_t<decltype(field)>;
-    const bool present = record.contains(key);
-    known += present ? 1 : 0;
-    // A null is read as a missing field, except by a raw value, whose reader decides.
-    all =
-        all && (json::IS_A<Field, std::optional> || (present && (std::same_as<Field, Json> || !record[key].is_null())));
-  });
-  return all && known == record.size();
-}
-
 template <class T>
-bool fits(const Json& value) {
+bool readable(const Json& value) {
   if (value.is_null()) return true;
   if constexpr (std::same_as<T, Json>) {
     return true;
-  } else if constexpr (std::same_as<T, bool>) {
-    // Read as true only for 1, so that anything but a truth value, 0 or 1 would be read as another.
-    return value.is_boolean() || (detail::isNumber(value) && (json::isOne(value) || json::toNumber(value) == 0));
-  } else if constexpr (std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, double> ||
-                       std::is_enum_v<T>) {
-    return std::same_as<T, double> ? detail::isNumber(value) : detail::isWholeNumber(value);
+  } else if constexpr (std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> ||
+                       std::same_as<T, double> || std::is_enum_v<T>) {
+    return value.is_boolean() || detail::isNumber(value);
   } else if constexpr (std::same_as<T, std::string>) {
-    return value.is_string();
+    return value.is_string() || value.is_number() || value.is_boolean();
   } else if constexpr (json::IS_A<T, std::optional>) {
-    return fits<typename T::value_type>(value);
+    return readable<typename T::value_type>(value);
   } else if constexpr (json::IS_A<T, std::vector>) {
-    return value.is_array() && std::ranges::all_of(value, detail::fitsElement<typename T::value_type>);
+    return value.is_array() && std::ranges::all_of(value, detail::readableElement<typename T::value_type>);
   } else if constexpr (json::IS_A<T, std::map>) {
     if (!value.is_object()) return false;
     return std::ranges::all_of(json::members(value), [](const auto& member) {
-      return detail::fitsElement<typename T::mapped_type>(member.second);
+      return detail::readableElement<typename T::mapped_type>(member.second);
     });
   } else if constexpr (json::Record<T>) {
     if (!value.is_object()) return false;
     bool all = true;
     T record{};
     record.fields([&](std::string_view key, auto& field) {
-      all = all && fits<std::remove_cvref_t<decltype(field)>>(json::at(value, key));
+      all = all && readable<std::remove_cvref_t<decltype(field)>>(json::at(value, key));
     });
     return all;
   } else {
     return false;
   }
+}
+
+/// Drops from an object record the keys that name none of `T`'s fields, as the reading skips them, and the fields
+/// that cannot be read, which then keep `T`'s own values. Answers the keys of the latter.
+template <json::Record T>
+std::vector<std::string> dropUnreadable(Json& record) {
+  std::vector<std::string> known;
+  std::vector<std::string> unreadable;
+  T fields{};
+  fields.fields([&](std::string_view key, auto& field) {
+    known.emplace_back(key);
+    if (const Json& value = json::at(record, key); !readable<std::remove_cvref_t<decltype(field)>>(value))
+      unreadable.emplace_back(key);
+  });
+  for (auto member = record.begin(); member != record.end();) {
+    const bool keep = std::ranges::find(known, member.key()) != known.end() &&
+                      std::ranges::find(unreadable, member.key()) == unreadable.end();
+    member = keep ? std::next(member) : record.erase(member);
+  }
+  return unreadable;
 }
 
 }  // namespace velmora::saved

@@ -164,7 +164,9 @@ void LoginCommand::advanceStreak(int elapsedDays) {
 void LoginCommand::checkRecoverData(const LoginReply& data, bool isRepaired) {
   const auto remote = AccountData::onServer(data.user);
   const bool isSound = data.status && player->status() == 0 && !isRepaired;
-  if (!isSound || remote.player.level <= player->level()) return;
+  // The server's copy is offered when it is further on, or when what this device holds needed repair.
+  const bool localIsWhole = gameData->recovery() == StoreRecovery::NONE;
+  if (!isSound || (localIsWhole && remote.player.level <= player->level())) return;
   Game::popupManager().addToStack(
       make<RecoverDataPopup>(std::vector{remote, AccountData::onDevice(player->encode())}).get());
 }

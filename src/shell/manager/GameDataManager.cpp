@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/tracer/Tracer.h"
+#include "platform/core/EventLoop.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Stores.h"
 #include "platform/wire/CallName.h"
@@ -56,7 +57,18 @@ void GameDataManager::onWriteRecovered() {
   savingChanged.dispatch();
 }
 
-StoreRecovery GameDataManager::recovery() const { return store->recovery(); }
+StoreRecovery GameDataManager::recovery() const {
+  if (store->recovery() == StoreRecovery::NONE && repairedAfterReading) return StoreRecovery::READ_WITH_REPAIRS;
+  return store->recovery();
+}
+
+void GameDataManager::noteRepair(const std::string& what) {
+  report("[GameDataManager/load]", what);
+  store->keepAsRead("is read with repairs by the game");
+  const bool told = recovery() != StoreRecovery::NONE;
+  repairedAfterReading = true;
+  if (!told) recoveryFound.dispatch();
+}
 
 const Json& GameDataManager::getLocalUserData() const { return json::at(store->data(), USER_DATA); }
 
@@ -69,6 +81,8 @@ void GameDataManager::saveToLocal(Json userData) {
 
 void GameDataManager::markChangedModel(BaseMonitorModel* model) {
   if (std::ranges::count(markedModels, model, &Weak<BaseMonitorModel>::get) == 0) markedModels.emplace_back(model);
+  if (std::ranges::count(unwrittenModels, model, &Weak<BaseMonitorModel>::get) == 0)
+    unwrittenModels.emplace_back(model);
   saveTimer.once(std::chrono::milliseconds{SAVE_DELAY}, {this, &GameDataManager::immediatelySave});
 }
 
@@ -76,7 +90,16 @@ void GameDataManager::immediatelySave() {
   store->flush();
   if (markedModels.empty()) return;
   if (!hasUserData()) return report("[GameDataManager/saveData]", "userData is null");
+  unwrittenModels.clear();
   for (const auto& model : std::vector(markedModels)) {
+    if (model) userData()[std::string(model->key())] = model->encode();
+  }
+}
+
+void GameDataManager::writeWithItems() {
+  store->flush();
+  if (!hasUserData()) return;
+  for (const auto& model : std::exchange(unwrittenModels, {})) {
     if (model) userData()[std::string(model->key())] = model->encode();
   }
 }
@@ -87,8 +110,9 @@ void GameDataManager::saveToRemote(const ResponseHandler& onResponse, bool force
   // The server keeps its copy for the day that this device loses the player, so it never gets one that is not whole.
   Json copy = userData();
   if (const auto verdict = saved::check(copy, savedDataRules()); !verdict.whole())
-    return report("[GameDataManager/saveToRemote]",
-                  "the user data " + (verdict.unusable.empty() ? verdict.repairs.front() : verdict.unusable));
+    return report("[GameDataManager/saveToRemote]", verdict.unusable.empty()
+                                                        ? "the user data needs repair: " + verdict.repairs.front()
+                                                        : "the user data " + verdict.unusable);
   if (force) userData()["forceSave"] = 1;
   Tracer::add("[GameDataManager/saveToRemote]", userData());
   service<HttpTransport>().send(serverEncryptor->encrypt(CallName::SAVE_DATA, userData()), onResponse);
@@ -96,12 +120,12 @@ void GameDataManager::saveToRemote(const ResponseHandler& onResponse, bool force
 
 void GameDataManager::modifyItem(int id, Json record) {
   if (hasUserData()) objectAt(userData(), ITEMS)[std::to_string(id)] = std::move(record);
-  store->flush();
+  service<EventLoop>().afterEvent({this, &GameDataManager::writeWithItems});
 }
 
 void GameDataManager::deleteItem(int id) {
   if (hasUserData()) objectAt(userData(), ITEMS).erase(std::to_string(id));
-  store->flush();
+  service<EventLoop>().afterEvent({this, &GameDataManager::writeWithItems});
 }
 
 void GameDataManager::setFlag(std::string_view name, Json value) {

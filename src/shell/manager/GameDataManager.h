@@ -46,7 +46,8 @@ class GameDataManager final : public Object, public Injectable {
   /// holds a more advanced one.
   void saveToRemote(const ResponseHandler& onResponse = {}, bool force = false);
 
-  /// Item records are written one at a time and at once.
+  /// Item records are written at the end of the event, together with every model marked meanwhile: a purchase's item
+  /// and its price reach the disk in one write.
   void addItem(int id, Json record) { modifyItem(id, std::move(record)); }
   void modifyItem(int id, Json record);
   void deleteItem(int id);
@@ -63,16 +64,23 @@ class GameDataManager final : public Object, public Injectable {
   StoreRecovery recovery() const;
   /// For the notice of a recovery, which is told once.
   Signal recoveryFound{this};
+  /// A repair that the game makes in what it read, as the reading's own: the save as it was is kept beside it, and
+  /// the player is told, once for all repairs.
+  void noteRepair(const std::string& what);
 
  private:
   bool hasUserData() const { return getLocalUserData().is_object(); }
   Json& userData();
   void onWriteFailed(const std::error_code& error);
   void onWriteRecovered();
+  void writeWithItems();
 
   Inject<ServerEncryptor> serverEncryptor{this};
   Ref<Store> store;
   std::vector<Weak<BaseMonitorModel>> markedModels;
+  /// Marked since the last write.
+  std::vector<Weak<BaseMonitorModel>> unwrittenModels;
+  bool repairedAfterReading = false;
   Timer saveTimer;
   Timer retryTimer;
   std::error_code _savingProblem;

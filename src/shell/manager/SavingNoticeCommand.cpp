@@ -3,12 +3,20 @@
 #include <cerrno>
 
 #include "base/lang/Lang.h"
+#include "platform/core/Runtime.h"
 #include "shell/Game.h"
 #include "shell/manager/GameDataManager.h"
 #include "ui/popup/MessagePopup.h"
 
 namespace velmora {
 namespace {
+
+/// The notice about saving that is on screen: a newer one takes its place, so that none that is no longer true stays
+/// beneath.
+struct ShownSavingNotice {
+  static constexpr bool MADE_ON_FIRST_USE = true;
+  Weak<MessagePopup> popup;
+};
 
 /// The word for the reason of a failed write.
 const char* wordFor(const std::error_code& problem) {
@@ -28,25 +36,34 @@ const char* wordFor(const std::error_code& problem) {
 }
 
 // On the stack, so that a guide's step that is open stays open beneath it, and is not closed as by an interruption.
-void showNotice(const char* word) {
-  Game::popupManager().addToStack(
-      make<MessagePopup>(Lang::getWord("popup", word),
-                         MessageOptions{.hasCancel = false, .width = SavingNoticeCommand::WIDTH})
-          .get());
+Ref<MessagePopup> showNotice(const char* word) {
+  const auto notice = make<MessagePopup>(Lang::getWord("popup", word),
+                                         MessageOptions{.hasCancel = false, .width = SavingNoticeCommand::WIDTH});
+  Game::popupManager().addToStack(notice.get());
+  return notice;
 }
 
 }  // namespace
 
-void SavingNoticeCommand::execute() { showNotice(wordFor(gameData->savingProblem())); }
+void SavingNoticeCommand::execute() {
+  auto& shown = service<ShownSavingNotice>().popup;
+  if (shown && !shown->isClosed()) shown->close();
+  shown = showNotice(wordFor(gameData->savingProblem())).get();
+}
 
 void SaveRecoveryNoticeCommand::execute() {
   switch (gameData->recovery()) {
     case StoreRecovery::NONE:
       return;
+    case StoreRecovery::READ_WITH_REPAIRS:
+      showNotice("save_repaired");
+      return;
     case StoreRecovery::EARLIER_BROUGHT_BACK:
-      return showNotice("save_restored");
-    case StoreRecovery::BOTH_DAMAGED:
-      return showNotice("save_both_damaged");
+      showNotice("save_restored");
+      return;
+    case StoreRecovery::NONE_USABLE:
+      showNotice("save_unusable");
+      return;
   }
 }
 

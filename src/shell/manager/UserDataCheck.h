@@ -1,5 +1,5 @@
-// Checks a profile's stored user data as a whole when it is read, so that a save that would start a ruined player is
-// handled like one that cannot be read at all.
+// Checks a profile's stored user data as a whole when it is read: the store then chooses the best of its files, and
+// the game reads the chosen one with the repairs that the check makes.
 #pragma once
 
 #include "platform/io/Stores.h"
@@ -10,8 +10,8 @@ namespace velmora {
 /// The rules of a whole save for this game's tables: its level table and the rooms of its house.
 saved::Rules savedDataRules();
 
-/// The check of the "UserData" store: the whole-save check of `platform/wire/SavedData.h` against the level table.
-/// Amounts out of their range are brought into it.
+/// The check of the "UserData" store: the check of `platform/wire/SavedData.h` against this game's tables. A file
+/// without user data is unusable; one that the check repairs is mended.
 StoreReading checkStoredUserData(Json& store);
 
 }  // namespace velmora
