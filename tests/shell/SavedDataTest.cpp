@@ -1,5 +1,6 @@
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/lang/Lang.h"
@@ -111,13 +112,11 @@ Json houseRead(GameDriver& game) {
 /// The places where two reads differ, as paths such as "rooms/r2/tile".
 std::set<std::string> differences(const Json& one, const Json& other, const std::string& path = "") {
   if (!one.is_object() || !other.is_object()) return one == other ? std::set<std::string>{} : std::set{path};
+  const auto below = [&](const std::string& key) { return path.empty() ? key : fmt::format("{}/{}", path, key); };
   std::set<std::string> found;
-  for (const auto& [key, value] : one.items()) {
-    for (auto& place : differences(value, json::at(other, key), path.empty() ? key : path + "/" + key))
-      found.insert(std::move(place));
-  }
+  for (const auto& [key, value] : one.items()) found.merge(differences(value, json::at(other, key), below(key)));
   for (const auto& [key, value] : other.items()) {
-    if (!one.contains(key)) found.insert(path.empty() ? key : path + "/" + key);
+    if (!one.contains(key)) found.insert(below(key));
   }
   return found;
 }
@@ -383,6 +382,18 @@ TEST_F(ReadingTest, AProfileOfAnEarlierVersionOfTheGameIsReadWhole) {
   EXPECT_FALSE(told("save_restored"));
   EXPECT_TRUE(setAside().empty());
   EXPECT_TRUE(keptAsItWas().empty());
+}
+
+TEST_F(ReadingTest, AfterALoginTheServersCopyIsOfferedWhenTheSaveHereNeededRepair) {
+  for (const bool repaired : {false, true}) {
+    SCOPED_TRACE(repaired ? "repaired" : "whole");
+    reply(CallName::LOGIN, {{"status", 0}, {"user", {{"level", 12}}}});
+    playOn([&](Json& save) {
+      if (repaired) save["user"]["coin"] = -5;
+    });
+    EXPECT_EQ(find<RecoverDataPopup>() != nullptr, repaired);
+    quit();
+  }
 }
 
 TEST_F(SavedDataTest, WhenNoSaveCanBeUsedTheyAreKeptAsideAndTheServersCopyIsOffered) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "house/items/ItemsModel.h"
+#include "platform/wire/SavedData.h"
+#include "shell/manager/UserDataCheck.h"
 #include "soak/Monkey.h"
 #include "soak/Soak.h"
 
@@ -35,7 +37,11 @@ struct RandomPlayTest : testing::TestWithParam<int>, Monkey {
     const int cash = player().cash();
     // Going into the background writes everything. The file is read as it was left, since `saved()` would let a
     // second pass, in which the game may still pay the player.
-    EXPECT_EQ(json::at(json::at(json::at(storeFile("UserData"), "UserData"), "user"), "coin"), coin);
+    Json written = json::at(storeFile("UserData"), "UserData");
+    EXPECT_EQ(json::at(json::at(written, "user"), "coin"), coin);
+    // What the game writes is what the server takes: a save that reads whole.
+    const auto verdict = saved::check(written, savedDataRules());
+    EXPECT_TRUE(verdict.whole()) << verdict.unusable << (verdict.repairs.empty() ? "" : verdict.repairs.front());
     // The device's clock is now and then set back.
     restart(random.below(8) == 0 ? -random.below(100000) : random.below(2) * random.below(200000));
     EXPECT_EQ(house(), before);

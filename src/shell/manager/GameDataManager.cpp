@@ -130,7 +130,8 @@ void GameDataManager::deleteItem(int id) {
 
 void GameDataManager::setFlag(std::string_view name, Json value) {
   objectAt(store->data(), FLAG_DATA)[std::string(name)] = std::move(value);
-  store->flush();
+  // A flag may come in the event of a purchase, whose write carries the models marked in it.
+  service<EventLoop>().afterEvent({this, &GameDataManager::writeWithItems});
 }
 
 Json GameDataManager::getFlag(std::string_view name) const {

@@ -37,8 +37,8 @@ const char* wordFor(const std::error_code& problem) {
 
 // On the stack, so that a guide's step that is open stays open beneath it, and is not closed as by an interruption.
 Ref<MessagePopup> showNotice(const char* word) {
-  const auto notice = make<MessagePopup>(Lang::getWord("popup", word),
-                                         MessageOptions{.hasCancel = false, .width = SavingNoticeCommand::WIDTH});
+  auto notice = make<MessagePopup>(Lang::getWord("popup", word),
+                                   MessageOptions{.hasCancel = false, .width = SavingNoticeCommand::WIDTH});
   Game::popupManager().addToStack(notice.get());
   return notice;
 }
