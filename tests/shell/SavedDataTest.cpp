@@ -254,6 +254,13 @@ TEST_F(ReadingTest, ASaveWithNothingBetterBesideItIsReadWithRepairsThatKeepWhatT
        [&](Json& save) { wall(save)["wallData"] = "0|0|28|28|1"; },
        {},
        "lay on no line of the house"},
+      {"a second paper for a wall that stands",
+       [&](Json& save) {
+         items(save)["99"] = wall(save);
+         items(save)["99"]["wallData"] = "0|0|5000|0|1";
+       },
+       {"things/99"},
+       "the papers are on the walls built again for their rooms, or in storage"},
       {"the items without their walls",
        [&](Json& save) {
          const Json all = items(save);
@@ -319,6 +326,8 @@ TEST_F(ReadingTest, ASaveWithNothingBetterBesideItIsReadWithRepairsThatKeepWhatT
     playOn(edit);
     EXPECT_EQ(differences(good, houseRead(*this)), changes);
     EXPECT_THAT(analytics(), Contains(HasSubstr(reported)));
+    for (const auto& item : model<ItemsModel>().itemsInStorageList())
+      EXPECT_EQ(std::tuple(item->id, item->gid()), std::tuple(99, std::string(PAPER))) << "only the paper is stored";
     EXPECT_TRUE(told("save_repaired"));
     ASSERT_EQ(keptAsItWas().size(), 1U);
     EXPECT_EQ(readFile(keptAsItWas().front()), damagedBytes) << "the save as it was";
