@@ -319,7 +319,7 @@ TEST_F(ReadingTest, ASaveWithNothingBetterBesideItIsReadWithRepairsThatKeepWhatT
       {"the missions of another kind",
        [&](Json& save) { save["missions"] = Json::object(); },
        {},
-       "the missions could not be read"},
+       "the section \"missions\" could not be read"},
   };
   for (const auto& [name, edit, changes, reported] : cases) {
     SCOPED_TRACE(name);
@@ -582,6 +582,13 @@ struct SavingNoticeTest : TutorialTest {
     beforeLaunch = [disk = disk] { disk->install(); };
   }
 
+  /// Reads the notice and closes it.
+  void readNotice(const char* word) {
+    tapText(Lang::getWord("button", "confirm"), notice(word));
+    settle();
+    EXPECT_EQ(notice(word), nullptr);
+  }
+
   MessagePopup* notice(const char* word) const {
     for (MessagePopup* shown : findAll<MessagePopup>()) {
       if (std::ranges::count(texts(shown), Lang::getWord("popup", word)) > 0) return shown;
@@ -598,9 +605,7 @@ TEST_F(SavingNoticeTest, ANewPlayerInAFolderThatMayNotBeWrittenIsToldAtOnceAndTh
   play();
   settle();
   ASSERT_NE(notice("save_error_locked"), nullptr);
-  tapText(Lang::getWord("button", "confirm"), notice("save_error_locked"));
-  settle();
-  EXPECT_EQ(notice("save_error_locked"), nullptr);
+  readNotice("save_error_locked");
   EXPECT_EQ(shownText(), "1-1");
   finishGuide(WELCOME);
   EXPECT_FALSE(fs::exists(options.profile.folder() / "UserData.json"));
@@ -619,8 +624,7 @@ TEST_F(SavingNoticeTest, TheNoticeThatSavingWorksAgainTakesThePlaceOfTheOneThatS
   settle();
   ASSERT_NE(notice("save_resumed"), nullptr);
   EXPECT_EQ(notice("save_error_locked"), nullptr);
-  tapText(Lang::getWord("button", "confirm"), notice("save_resumed"));
-  settle();
+  readNotice("save_resumed");
   EXPECT_THAT(findAll<MessagePopup>(), testing::IsEmpty()) << "no notice that is no longer true stays beneath";
 }
 
@@ -630,9 +634,7 @@ TEST_F(SavingNoticeTest, ASaveReadWithRepairsIsToldDuringAGuideWhichGoesOn) {
   play();
   settle();
   ASSERT_NE(notice("save_repaired"), nullptr);
-  tapText(Lang::getWord("button", "confirm"), notice("save_repaired"));
-  settle();
-  EXPECT_EQ(notice("save_repaired"), nullptr);
+  readNotice("save_repaired");
   followUntil([&] { return !shownText().empty(); });
   finishGuide(BUILD_ROOM);
 }

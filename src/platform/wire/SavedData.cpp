@@ -175,7 +175,10 @@ void checkRooms(Json& rooms, const Rules& rules, Repairs& repairs) {
     }
     for (const auto& field : dropUnreadable<RoomRecord>(*room))
       repairs.add("the room \"{}\" had a \"{}\" that could not be read", room.key(), field);
-    if (!inStatuses(json::at(*room, "status"), RoomRecord::LAST_STATUS)) {
+    if (json::at(*room, "status").is_null()) {
+      repairs.add("the room \"{}\" had no status; it is locked, and opens again where things stand in it", room.key());
+      (*room)["status"] = LOCKED_ROOM;
+    } else if (!inStatuses((*room)["status"], RoomRecord::LAST_STATUS)) {
       repairs.add("the room \"{}\" had a status of {}; it is locked, and opens again where things stand in it",
                   room.key(), json::dump((*room)["status"]));
       (*room)["status"] = LOCKED_ROOM;
@@ -205,15 +208,19 @@ void checkHouses(Json& userData, const Rules& rules, Repairs& repairs) {
   checkRooms(home["rooms"], rules, repairs);
 }
 
+/// The section when it is there and of its kind. One of another kind is read as none, and the model starts anew.
+Json* sectionOf(Json& userData, const char* key, Json::value_t kind, Repairs& repairs) {
+  if (!userData.contains(key)) return nullptr;
+  if (userData[key].type() == kind) return &userData[key];
+  repairs.add("the section \"{}\" could not be read, and starts anew", key);
+  userData.erase(key);
+  return nullptr;
+}
+
 void checkMissions(Json& userData, Repairs& repairs) {
-  if (!userData.contains("missions")) return;
-  Json& missions = userData["missions"];
-  if (!missions.is_array()) {
-    repairs.add("the missions could not be read");
-    userData.erase("missions");
-    return;
-  }
-  std::erase_if(missions.get_ref<Json::array_t&>(), [&](Json& mission) {
+  Json* missions = sectionOf(userData, "missions", Json::value_t::array, repairs);
+  if (missions == nullptr) return;
+  std::erase_if(missions->get_ref<Json::array_t&>(), [&](Json& mission) {
     const bool kept = mission.is_object() && readable<MissionState>(mission) &&
                       isWholeNumber(json::at(mission, "mid"), 1, MAX_AMOUNT) &&
                       inStatuses(json::at(mission, "status"), MissionState::LAST_STATUS);
@@ -223,13 +230,9 @@ void checkMissions(Json& userData, Repairs& repairs) {
 }
 
 void checkResidents(Json& userData, const Rules& rules, Repairs& repairs) {
-  if (!userData.contains("residents")) return;
-  Json& residents = userData["residents"];
-  if (!residents.is_object()) {
-    repairs.add("the residents could not be read");
-    userData.erase("residents");
-    return;
-  }
+  Json* section = sectionOf(userData, "residents", Json::value_t::object, repairs);
+  if (section == nullptr) return;
+  Json& residents = *section;
   for (auto room = residents.begin(); room != residents.end();) {
     const bool known = isKnownRoom(rules, room.key());
     const bool kept = room->is_object() && readable<ResidentsRecord>(*room) && json::at(*room, "images").is_object();
@@ -240,11 +243,7 @@ void checkResidents(Json& userData, const Rules& rules, Repairs& repairs) {
 
 /// The sections that a model reads whole: one of another kind is read as none.
 void checkPlainSections(Json& userData, Repairs& repairs) {
-  for (const char* key : PLAIN_SECTIONS) {
-    if (!userData.contains(key) || userData[key].is_object()) continue;
-    repairs.add("the section \"{}\" could not be read, and starts anew", key);
-    userData.erase(key);
-  }
+  for (const char* key : PLAIN_SECTIONS) sectionOf(userData, key, Json::value_t::object, repairs);
   // The friends' part is written for the server and never read back, so nothing is lost with it.
   if (userData.contains("friends") && !readable<FriendsSection>(userData["friends"])) userData.erase("friends");
 }
