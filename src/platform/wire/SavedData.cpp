@@ -103,8 +103,9 @@ bool checkItem(const std::string& key, Json& record, Repairs& repairs) {
     repairs.add("the item {} had a \"{}\" of {}, and is read as new", key, field, json::dump(record[field]));
     record.erase(field);
   }
-  // A placed thing shows only in the house that it names.
-  if (const Json& house = json::at(record, "houseID"); !house.is_null() && json::toText(house) != HOME) {
+  // A placed thing shows only in the house that it names; a stored one is in the player's storage wherever it was.
+  const bool placed = json::toInt(json::at(record, "status")) == 1;
+  if (const Json& house = json::at(record, "houseID"); placed && !house.is_null() && json::toText(house) != HOME) {
     repairs.add("the item {} stood in a house \"{}\" of no player's, and is back in the home", key,
                 json::toText(house));
     record["houseID"] = HOME;
