@@ -330,13 +330,15 @@ bool MapController::hangNear(Item& item, Point point) {
   const Wall* wall = map->getMouseWall(map->localToGlobal(point));
   if (wall == nullptr) return false;
   MapItemMover::faceAwayFrom(*wall, item);
-  const IsoPoint before = item.mapPosition();
   const IsoPoint pressed = MapItemMover::getItemPositionOnWall(map->localToIso(point), *wall);
-  for (const IsoPoint& spot : spotsCovering(pressed, *wall, item)) {
+  const std::vector<IsoPoint> spots = spotsCovering(pressed, *wall, item);
+  for (const IsoPoint& spot : spots) {
     item.setPosition(spot);
     if (canPlace(item)) return true;
   }
-  item.setPosition(before);
+  // Refused, it shows on the wall that was pressed, over the press: on the floor below the press it would stand
+  // behind the wall, out in the garden.
+  item.setPosition(spots.empty() ? pressed : spots.front());
   return false;
 }
 
