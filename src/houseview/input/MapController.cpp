@@ -185,8 +185,9 @@ void MapController::onPress(Point point) {
   CareTip* tip = _status == SELECT_MODE ? map->getCareItem(point) : nullptr;
   const DeliveryStatus delivery = pressedItem ? pressedItem->itemData().deliveryStatus : DeliveryStatus::NORMAL;
   // A care tip wins over a thing that is still to be built, since the care lessons lock the screen until it is tapped;
-  // a thing on its way or waiting to be signed for keeps its tap.
-  pressHandled = delivery != DeliveryStatus::NORMAL && (tip == nullptr || delivery != DeliveryStatus::WAIT_FOR_BUILD);
+  // a thing on its way or waiting to be signed for keeps its tap, but in a care lesson, which asks for the tip.
+  const bool tipWins = tip != nullptr && (careMarksFirst || delivery == DeliveryStatus::WAIT_FOR_BUILD);
+  pressHandled = delivery != DeliveryStatus::NORMAL && !tipWins;
   if (pressHandled) return pressUndelivered(*pressedItem);
 
   map->hideDeliveryPanel();
