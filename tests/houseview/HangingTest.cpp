@@ -24,6 +24,11 @@ struct HangingTest : ScreenTest {
     return map().isoToScreen({(cell + 0.5) * CELL_SIZE, CELL_SIZE, z * CELL_SIZE});
   }
 
+  /// On the screen: a point of the living room's side wall that runs along y, at a cell of it and a height in cells.
+  Point onSideWall(int cell, double z) const {
+    return map().isoToScreen({CELL_SIZE, (cell + 0.5) * CELL_SIZE, z * CELL_SIZE});
+  }
+
   static bool isRed(const Item& target) {
     return target.colorTransform().redOffset == MapItemMover::REFUSED_TINT.redOffset;
   }
@@ -77,8 +82,20 @@ TEST_P(HangingTest, ATapWhereNothingCanStandShowsTheHeldThingRedAndPicksNothingB
   };
 
   pickFromShop("3810");
-  tap(onBackWall(14, 9));
-  expectRefused("a picture over the picture");
+  // Refused on a wall, it shows on that wall where the tap was, not on the floor far behind the wall.
+  struct WallTap {
+    const char* what;
+    Point pressed;
+    bool backWall;
+  };
+  for (const auto& [what, pressed, backWall] : {WallTap{"a picture over the picture", onBackWall(14, 9), true},
+                                                WallTap{"a picture by the clock", onSideWall(25, 13), false}}) {
+    tap(pressed);
+    expectRefused(what);
+    const MapItemBase& held = *control().stuffPanelItem();
+    EXPECT_EQ(backWall ? held.mapPosition().y : held.mapPosition().x, CELL_SIZE) << what << " stands against the wall";
+    EXPECT_TRUE(held.globalBounds().contains(pressed)) << what << " covers the tap";
+  }
   // Through the cut-away front wall the rug shows; the tap is about the wall.
   const Point overRug = pointOf({12, 17});
   ASSERT_EQ(map().getMapItemAtPoint(map().globalToLocal(overRug)), &item(RUG));

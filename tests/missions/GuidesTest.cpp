@@ -258,6 +258,28 @@ TEST_F(GuidesTest, AMarkerInFrontOfAnUnbuiltBedCanBeTapped) {
   finishGuide(FIX);
 }
 
+// The lesson asks for a tap on the marker; a thing still on its way, or waiting to be signed for, behind it does not
+// take that tap.
+TEST_F(GuidesTest, AMarkerInFrontOfAThingOnItsWayCanBeTappedInTheLesson) {
+  editConfig([](Json& data) { data["items"]["1530"]["deliverTime"] = 600; });
+  for (const DeliveryStatus status : {DeliveryStatus::IS_DELIVERING, DeliveryStatus::WAIT_FOR_SIGN}) {
+    givenGuide(FIX, 0, 5, [&](Json& save) {
+      addItem(save, 50, "1530", {14, 1}).update({{"deliveryStatus", status}, {"createTime", START_TIME}});
+      addItem(save, 51, "1140", {24, 11})["careStatus"] = 1;
+    });
+    play();
+    followUntilText("5-1-2");
+    const Point mark = item(51).tip()->globalBounds().center();
+    ASSERT_TRUE(item(50).hitTest(mark));
+    tap(mark);
+    EXPECT_TRUE(advanceUntil([&] { return item(51).tip() == nullptr; }, 5000)) << static_cast<int>(status);
+    EXPECT_EQ(find<DeliverStatusPopup>(), nullptr);
+    EXPECT_EQ(savedItem(50)["deliveryStatus"], status) << "the thing behind is left as it was";
+    finishGuide(FIX);
+    quit();
+  }
+}
+
 TEST_F(GuidesTest, TheDefaultFriendIsOnlyForcedWhileTheCardIsThere) {
   givenConnected(FIRST_VISIT, 0);
   http.hold(std::string(CallName::GET_FRIENDS_LIST));

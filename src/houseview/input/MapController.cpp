@@ -185,8 +185,9 @@ void MapController::onPress(Point point) {
   CareTip* tip = _status == SELECT_MODE ? map->getCareItem(point) : nullptr;
   const DeliveryStatus delivery = pressedItem ? pressedItem->itemData().deliveryStatus : DeliveryStatus::NORMAL;
   // A care tip wins over a thing that is still to be built, since the care lessons lock the screen until it is tapped;
-  // a thing on its way or waiting to be signed for keeps its tap.
-  pressHandled = delivery != DeliveryStatus::NORMAL && (tip == nullptr || delivery != DeliveryStatus::WAIT_FOR_BUILD);
+  // a thing on its way or waiting to be signed for keeps its tap, but in a care lesson, which asks for the tip.
+  const bool tipWins = tip != nullptr && (careMarksFirst || delivery == DeliveryStatus::WAIT_FOR_BUILD);
+  pressHandled = delivery != DeliveryStatus::NORMAL && !tipWins;
   if (pressHandled) return pressUndelivered(*pressedItem);
 
   map->hideDeliveryPanel();
@@ -330,13 +331,15 @@ bool MapController::hangNear(Item& item, Point point) {
   const Wall* wall = map->getMouseWall(map->localToGlobal(point));
   if (wall == nullptr) return false;
   MapItemMover::faceAwayFrom(*wall, item);
-  const IsoPoint before = item.mapPosition();
   const IsoPoint pressed = MapItemMover::getItemPositionOnWall(map->localToIso(point), *wall);
-  for (const IsoPoint& spot : spotsCovering(pressed, *wall, item)) {
+  const std::vector<IsoPoint> spots = spotsCovering(pressed, *wall, item);
+  for (const IsoPoint& spot : spots) {
     item.setPosition(spot);
     if (canPlace(item)) return true;
   }
-  item.setPosition(before);
+  // Refused, it shows on the wall that was pressed, over the press: on the floor below the press it would stand
+  // behind the wall, out in the garden.
+  item.setPosition(spots.empty() ? pressed : spots.front());
   return false;
 }
 

@@ -51,6 +51,9 @@ class MapController final : public MapControlBase {
   /// While an item is locked, presses put nothing down and pick nothing else.
   void lockItem() { locked = true; }
   void unlockItem() { locked = false; }
+  /// While a care lesson asks for a tap on a care mark, the mark takes the taps that land on it, even over a thing that
+  /// is still on its way or waiting to be signed for.
+  void setCareMarksFirst(bool first) { careMarksFirst = first; }
 
   bool canPlace(Item& item) const { return mover.getCanPlaced(item); }
   /// Whether a press at that point of the screen would put the item down; it stays on the cell under the point.
@@ -101,6 +104,7 @@ class MapController final : public MapControlBase {
   /// The press was on something undelivered, and must not drag the focus to it.
   bool pressHandled = false;
   bool locked = false;
+  bool careMarksFirst = false;
   /// The present press has panned the map, or has picked the focus up.
   bool dragged = false;
   bool carrying = false;

@@ -45,6 +45,12 @@ void ItemCareGuideMonitor::awaitCare() {
   // The player may have been quicker, and tapped the marker just before the lesson began.
   if (careItemModel->getCareItem(lesson.careType) == nullptr) return close();
   infoPart->lock();
+  // The marker may stand over a thing on its way, which would take the tap that the lesson asks for.
+  MapController& control = worldPart->mapControl();
+  control.setCareMarksFirst(true);
+  scene.atEnd([kept = Weak<MapController>(&control)] {
+    if (kept) kept->setCareMarksFirst(false);
+  });
   prompt(lesson.task, Place::TOP,
          {this, [this](TextGuidePopup* box) { box->addIcon(Asset::getBitmap(lesson.iconAsset).get()); }});
   scene.on(worldPart, ItemCareEvent::CARE_ITEM, {this, [this](const ItemCareEvent& care) {
