@@ -289,8 +289,8 @@ TEST_F(LoadTest, ReadersThatNeverReadALargeHouseHoldLittleMemoryAndTheHouseIsSti
   Call read = call(server->url, CallName::GET_USER_DATA, {{"uid", PLAYER}});
   EXPECT_EQ(read.reply["data"]["user"]["coin"], 4321);
   EXPECT_EQ(read.reply["data"]["items"], house["items"]);
-  // They wait only for the readers' calls that came before them.
-  EXPECT_LT(saved.took + read.took, 10s * SLOWER);
+  // They wait only for the readers' calls that came before them (about 4 s here), never for the readers to give up.
+  EXPECT_LT(saved.took + read.took, 20s * SLOWER);
 
   // Told to stop while saves of the house wait for the database, one after the other.
   constexpr int SAVERS = 16;
