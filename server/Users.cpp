@@ -17,8 +17,7 @@ constexpr int MAX_DEVICES = 5;
 /// A record that the game would not read whole would refuse every later save of its player.
 void requireWhole(const saved::Verdict& verdict) {
   if (verdict.whole()) return;
-  throw Refusal{Code::MALFORMED,
-                !verdict.unusable.empty() || verdict.repairs.empty() ? verdict.unusable : verdict.repairs.front()};
+  throw Refusal{Code::MALFORMED, std::string(verdict.reason())};
 }
 
 void storeRecord(const Call& call, const Json& record) {

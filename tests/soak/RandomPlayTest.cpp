@@ -41,7 +41,7 @@ struct RandomPlayTest : testing::TestWithParam<int>, Monkey {
     EXPECT_EQ(json::at(json::at(written, "user"), "coin"), coin);
     // What the game writes is what the server takes: a save that reads whole.
     const auto verdict = saved::check(written, savedDataRules());
-    EXPECT_TRUE(verdict.whole()) << verdict.unusable << (verdict.repairs.empty() ? "" : verdict.repairs.front());
+    EXPECT_TRUE(verdict.whole()) << verdict.reason();
     // The device's clock is now and then set back.
     restart(random.below(8) == 0 ? -random.below(100000) : random.below(2) * random.below(200000));
     EXPECT_EQ(house(), before);

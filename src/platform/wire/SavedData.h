@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -44,6 +45,11 @@ struct Verdict {
   std::vector<std::string> repairs;
 
   bool whole() const { return standing == Standing::WHOLE; }
+  /// Why it is not whole, in words for a log: why it is no save, or else its first repair; empty when it is whole.
+  std::string_view reason() const {
+    if (!unusable.empty() || repairs.empty()) return unusable;
+    return repairs.front();
+  }
 };
 
 /// Checks the user data, and makes in it the repairs that it lists, so that the game reads what the verdict says. Keys

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/tracer/Tracer.h"
 #include "platform/core/EventLoop.h"
 #include "platform/core/Runtime.h"
@@ -91,7 +93,11 @@ void GameDataManager::immediatelySave() {
   if (markedModels.empty()) return;
   if (!hasUserData()) return report("[GameDataManager/saveData]", "userData is null");
   unwrittenModels.clear();
-  for (const auto& model : std::vector(markedModels)) {
+  encode(std::vector(markedModels));
+}
+
+void GameDataManager::encode(std::span<const Weak<BaseMonitorModel>> models) {
+  for (const auto& model : models) {
     if (model) userData()[std::string(model->key())] = model->encode();
   }
 }
@@ -99,9 +105,7 @@ void GameDataManager::immediatelySave() {
 void GameDataManager::writeWithItems() {
   store->flush();
   if (!hasUserData()) return;
-  for (const auto& model : std::exchange(unwrittenModels, {})) {
-    if (model) userData()[std::string(model->key())] = model->encode();
-  }
+  encode(std::exchange(unwrittenModels, {}));
 }
 
 void GameDataManager::saveToRemote(const ResponseHandler& onResponse, bool force) {
@@ -110,9 +114,9 @@ void GameDataManager::saveToRemote(const ResponseHandler& onResponse, bool force
   // The server keeps its copy for the day that this device loses the player, so it never gets one that is not whole.
   Json copy = userData();
   if (const auto verdict = saved::check(copy, savedDataRules()); !verdict.whole())
-    return report("[GameDataManager/saveToRemote]", verdict.unusable.empty()
-                                                        ? "the user data needs repair: " + verdict.repairs.front()
-                                                        : "the user data " + verdict.unusable);
+    return report(
+        "[GameDataManager/saveToRemote]",
+        fmt::format("the user data {}{}", verdict.unusable.empty() ? "needs repair: " : "", verdict.reason()));
   if (force) userData()["forceSave"] = 1;
   Tracer::add("[GameDataManager/saveToRemote]", userData());
   service<HttpTransport>().send(serverEncryptor->encrypt(CallName::SAVE_DATA, userData()), onResponse);

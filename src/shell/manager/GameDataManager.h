@@ -2,6 +2,7 @@
 // keeps; and the flags, which never leave the device.
 #pragma once
 
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -74,6 +75,8 @@ class GameDataManager final : public Object, public Injectable {
   void onWriteFailed(const std::error_code& error);
   void onWriteRecovered();
   void writeWithItems();
+  /// Puts each model's section into the user data.
+  void encode(std::span<const Weak<BaseMonitorModel>> models);
 
   Inject<ServerEncryptor> serverEncryptor{this};
   Ref<Store> store;
