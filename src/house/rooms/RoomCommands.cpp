@@ -160,14 +160,13 @@ void CheckWallCommand::keepPaper(Wall& displaced, const WallComputation::Walls& 
   ItemData& paper = displaced.itemData();
   if (isPlain(paper.gid())) return itemsModel->sellItem(&paper);
   // The nearest plain wall of the same room takes the paper; the first is as good as any when the line is lost.
-  const auto taker = std::ranges::find_if(laid, [&](const Ref<Wall>& wall) {
-    return wall->itemData().roomId == paper.roomId && wall->itemData().gid() == WallFactory::DEFAULT_WALL &&
-           (displaced.line().isOverlay(wall->line()) || displaced.length() == 0);
-  });
-  const auto anyOfTheRoom = std::ranges::find_if(laid, [&](const Ref<Wall>& wall) {
+  const auto plainOfItsRoom = [&](const Ref<Wall>& wall) {
     return wall->itemData().roomId == paper.roomId && wall->itemData().gid() == WallFactory::DEFAULT_WALL;
+  };
+  auto chosen = std::ranges::find_if(laid, [&](const Ref<Wall>& wall) {
+    return plainOfItsRoom(wall) && (displaced.line().isOverlay(wall->line()) || displaced.length() == 0);
   });
-  const auto chosen = taker != laid.end() ? taker : anyOfTheRoom;
+  if (chosen == laid.end()) chosen = std::ranges::find_if(laid, plainOfItsRoom);
   if (chosen != laid.end()) {
     (*chosen)->itemData().setGid(paper.gid());
     ItemsModel::write((*chosen)->itemData());
