@@ -370,6 +370,8 @@ TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeAndWhoHoldsMostForLeastMa
     uploading.back()->send(std::string(StandInServer::MAX_BODY_BYTES - 1, 'x'));
   }
   EXPECT_FALSE(uploading.back()->isClosedWithin(200ms));
+  // What has been sent is charged only once the server has read it, which a busy machine may put off.
+  for (const auto& upload : uploading) ASSERT_TRUE(upload->isTakenWithin(30s));
   EXPECT_EQ(code("ann", LOGIN, recordOf("ann")), 0);
   EXPECT_TRUE(uploading.front()->isClosedWithin(1s)) << "the upload that took longest for what it sent";
   EXPECT_EQ(std::ranges::count_if(uploading, [](const auto& upload) { return upload->isClosedWithin(0ms); }), 1);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -18,6 +21,27 @@ namespace {
 constexpr std::string_view CLOSED = "<closed>";
 constexpr std::size_t CHUNK_BYTES = 4096;
 constexpr std::size_t OTHER_ADDRESSES = 10;
+
+/// An end of a connection as the kernel's table of connections writes it.
+std::string tableEnd(const sockaddr_in& end) {
+  return fmt::format("{:08X}:{:04X}", end.sin_addr.s_addr, ntohs(end.sin_port));
+}
+
+/// The bytes that wait in the kernel between two ends: not yet taken from the sender, or not yet read by the receiver.
+std::size_t queuedBetween(const std::string& sender, const std::string& receiver) {
+  std::ifstream table("/proc/net/tcp");
+  std::size_t queued = 0;
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues;
+    fields >> slot >> local >> remote >> state >> queues;
+    const auto colon = queues.find(':');
+    if (colon == std::string::npos) continue;
+    if (local == sender && remote == receiver) queued += std::stoul(queues.substr(0, colon), nullptr, 16);
+    if (local == receiver && remote == sender) queued += std::stoul(queues.substr(colon + 1), nullptr, 16);
+  }
+  return queued;
+}
 
 sockaddr_in loopback(const std::string& address, int port) {
   sockaddr_in found{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -60,6 +84,21 @@ std::string LoopbackCaller::answer(std::chrono::milliseconds patience) const {
 
 bool LoopbackCaller::isClosedWithin(std::chrono::milliseconds patience) const {
   return answer(patience).ends_with(CLOSED);
+}
+
+bool LoopbackCaller::isTakenWithin(std::chrono::milliseconds patience) const {
+  sockaddr_in own{};
+  sockaddr_in peer{};
+  socklen_t size = sizeof own;
+  getsockname(descriptor, reinterpret_cast<sockaddr*>(&own), &size);
+  size = sizeof peer;
+  getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size);
+  const auto end = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    if (queuedBetween(tableEnd(own), tableEnd(peer)) == 0) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds{10});
+  }
 }
 
 std::string LoopbackCaller::address(std::size_t index) {

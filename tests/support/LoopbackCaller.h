@@ -20,6 +20,8 @@ class LoopbackCaller {
   /// What the server sends until it closes the connection, or until the time is up.
   std::string answer(std::chrono::milliseconds patience) const;
   bool isClosedWithin(std::chrono::milliseconds patience) const;
+  /// Whether the server has read all that was sent, with nothing left in either end's queue, within the time.
+  bool isTakenWithin(std::chrono::milliseconds patience) const;
 
   /// Loopback addresses other than the usual one, so that many callers share out the cap that each address has.
   static std::string address(std::size_t index);
