@@ -1,5 +1,9 @@
 #include <array>
+#include <functional>
+#include <optional>
 #include <random>
+
+#include <fmt/format.h>
 
 #include "base/popup/PopupBase.h"
 #include "config/Config.h"
@@ -212,18 +216,34 @@ struct FloorSpotArrow : WholeTutorial, testing::WithParamInterface<std::pair<int
 };
 INSTANTIATE_TEST_SUITE_P(, FloorSpotArrow, SCREENS);
 
-// A newcomer taps the arrow at the free floor wherever it happens to be in its swing, quickly or holding a moment.
-TEST_P(FloorSpotArrow, ATapAnywhereOnItsSwingPutsTheSofaDown) {
+// A newcomer taps the arrow at the free floor wherever it happens to be in its swing, or on its head or shaft, quickly
+// or holding a moment: the sofa goes down where the arrow points.
+TEST_P(FloorSpotArrow, ATapAnywhereOnItsSwingOrOnItPutsTheSofaDownWhereItPoints) {
   std::tie(options.width, options.height) = GetParam();
+  std::vector<std::pair<std::string, std::function<Point(const Arrow&)>>> taps;
+  for (int step = 0; step <= TAPS; ++step) {
+    taps.emplace_back(fmt::format("its point at {}/{} of the swing", step, TAPS), [step](const Arrow& arrow) {
+      return arrow.pointsAt() + (arrow.swingsFrom() - arrow.pointsAt()) * (1.0 * step / TAPS);
+    });
+  }
+  // Its picture stands back from its point, which is its origin, to the far side of its box.
+  for (const double share : {0.3, 0.6, 0.9}) {
+    taps.emplace_back(fmt::format("{} of the way along it, where it stands", share), [share](const Arrow& arrow) {
+      const Point point = arrow.localToGlobal({});
+      return point + (arrow.globalBounds().center() - point) * (2 * share);
+    });
+  }
   play();
   for (const auto& cards : SOFAS) {
-    for (int step = 0; step <= TAPS; ++step) {
-      const int heldFrames = step % 2 == 0 ? 0 : HELD_FRAMES;
-      SCOPED_TRACE(testing::Message() << cards.second << " tapped at " << step << "/" << TAPS << " of the swing, held "
-                                      << heldFrames << " frames");
+    std::optional<IsoPoint> pointedAt;
+    for (std::size_t index = 0; index < taps.size(); ++index) {
+      const auto& [where, tapOn] = taps[index];
+      const int heldFrames = index % 2 == 0 ? 0 : HELD_FRAMES;
+      SCOPED_TRACE(testing::Message() << cards.second << " tapped on " << where << ", held " << heldFrames
+                                      << " frames");
       const Arrow& arrow = heldAtTheArrow(cards);
       ASSERT_EQ(arrow.target(), nullptr);
-      const Point at = arrow.pointsAt() + (arrow.swingsFrom() - arrow.pointsAt()) * (1.0 * step / TAPS);
+      const Point at = tapOn(arrow);
       // As the window delivers it: the pointer comes, goes down, and comes up again.
       movePointer(at);
       press(at);
@@ -236,6 +256,8 @@ TEST_P(FloorSpotArrow, ATapAnywhereOnItsSwingPutsTheSofaDown) {
       EXPECT_EQ(control().focusItem(), held);
       EXPECT_NE(findNamed("Opt_buy"), nullptr) << "Its tick is offered";
       EXPECT_EQ(shownText(), "1-6-3");
+      if (!pointedAt) pointedAt = held->mapPosition();
+      EXPECT_EQ(held->mapPosition(), *pointedAt) << "where a tap on its point puts it";
       restart();
     }
   }

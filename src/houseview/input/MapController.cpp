@@ -226,8 +226,13 @@ void MapController::pickPressedItem() {
   map->hideItemMenu();
 }
 
+void MapController::leadPressesTo(const Rect& area, Point spot) {
+  ledPresses = LedPresses{.area = area, .spot = map->globalToLocal(spot)};
+}
+
 void MapController::putDownStuffItem(Point point) {
   letGoOfFocus();
+  if (ledPresses && ledPresses->area.contains(map->localToGlobal(point))) point = ledPresses->spot;
   if (ItemTypeChecker::isTile(_stuffPanelItem->itemData())) {
     previewFloorAt(point);
   } else if (auto* item = dynamic_cast<Item*>(_stuffPanelItem.get())) {

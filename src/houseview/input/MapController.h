@@ -62,6 +62,10 @@ class MapController final : public MapControlBase {
   /// at any of the offsets from it in `reach` does too: against a back wall where it can be, and then as near the
   /// middle as it can be. The item stays where it is.
   std::optional<Point> freeSpotFor(Item& item, const RoomVO& room, std::span<const Point> reach) const;
+  /// While a guide points at a spot of the floor, a press anywhere in the area, both on the screen, puts the thing held
+  /// down as a press at the spot does.
+  void leadPressesTo(const Rect& area, Point spot);
+  void stopLeadingPresses() { ledPresses.reset(); }
   /// Puts the focus down where it is, or back at its undo point when it may not stand there.
   void placeItem();
   void rotateItem(Item& item);
@@ -105,6 +109,12 @@ class MapController final : public MapControlBase {
   bool pressHandled = false;
   bool locked = false;
   bool careMarksFirst = false;
+  struct LedPresses {
+    Rect area;
+    /// On the map, so that it stays on its cell should the map be moved.
+    Point spot;
+  };
+  std::optional<LedPresses> ledPresses;
   /// The present press has panned the map, or has picked the focus up.
   bool dragged = false;
   bool carrying = false;

@@ -49,24 +49,44 @@ ArrowMotion::ArrowMotion(Sprite* container, Point globalPoint, Aligns align)
   arrow->moveTo(startPoint);
 }
 
-std::vector<Point> ArrowMotion::pressesOn(const Sprite& container, Aligns align, double shaft) {
-  // Every few pixels, and a quarter of the arrow's width off its middle.
-  constexpr double STEP = 4;
-  constexpr double SIDE = 0.25;
+ArrowMotion::Frame ArrowMotion::frameOf(const Sprite& container, Aligns align) {
   const Ref<Bitmap> picture = Asset::getBitmap("ArrowGuide");
   const Point away = retreatOf(align);
   const double swing = std::hypot(away.x, away.y);
   const Point along = away * (1 / swing);
-  const Point across{-along.y, along.x};
-  const double length = swing + shaft * picture->height();
-  const Point origin = container.localToGlobal({});
+  return {.container = container,
+          .origin = container.localToGlobal({}),
+          .along = along,
+          .across = {-along.y, along.x},
+          .swing = swing,
+          .length = picture->height(),
+          .width = picture->width()};
+}
+
+std::vector<Point> ArrowMotion::pressesOn(const Sprite& container, Aligns align, double shaft) {
+  // Every few pixels, and a quarter of the arrow's width off its middle.
+  constexpr double STEP = 4;
+  constexpr double SIDE = 0.25;
+  const Frame frame = frameOf(container, align);
   std::vector<Point> presses;
-  for (double distance = 0; distance <= length; distance += STEP) {
-    for (const double side : {-SIDE, 0.0, SIDE}) {
-      presses.push_back(container.localToGlobal(along * distance + across * (side * picture->width())) - origin);
-    }
+  for (double distance = 0; distance <= frame.swing + shaft * frame.length; distance += STEP) {
+    for (const double side : {-SIDE, 0.0, SIDE}) presses.push_back(frame.at(distance, side));
   }
   return presses;
+}
+
+Rect ArrowMotion::sweptOn(const Sprite& container, Aligns align) {
+  const Frame frame = frameOf(container, align);
+  Point least = frame.at(0, 0);
+  Point most = least;
+  for (const double distance : {0.0, frame.swing + frame.length}) {
+    for (const double side : {-0.5, 0.5}) {
+      const Point corner = frame.at(distance, side);
+      least = {std::min(least.x, corner.x), std::min(least.y, corner.y)};
+      most = {std::max(most.x, corner.x), std::max(most.y, corner.y)};
+    }
+  }
+  return Rect::between(least.x, least.y, most.x, most.y);
 }
 
 void ArrowMotion::stop() {

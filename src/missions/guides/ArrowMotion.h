@@ -48,12 +48,33 @@ class ArrowMotion final : public Object {
   /// Where on the screen, from the point where it comes to rest, a player may press on such an arrow in that container:
   /// along its swing and that share of its length beyond, and a little to either side.
   static std::vector<Point> pressesOn(const Sprite& container, Aligns align, double shaft);
+  /// The box of the screen, from the point where it comes to rest, that such an arrow covers somewhere on its swing.
+  static Rect sweptOn(const Sprite& container, Aligns align);
   /// At a point of the screen, such as a spot on the floor, rather than at a control.
   ArrowMotion(Sprite* container, Point globalPoint, Aligns align = Aligns::TOP);
 
   void stop();
 
  private:
+  /// How such an arrow lies on the screen, from the point where it comes to rest.
+  struct Frame {
+    const Sprite& container;
+    Point origin;
+    /// Away from the target, and across the arrow, in the container.
+    Point along;
+    Point across;
+    double swing;
+    /// Of its picture.
+    double length;
+    double width;
+
+    /// On the screen: that far along, and that share of its width across.
+    Point at(double distance, double side) const {
+      return container.localToGlobal(along * distance + across * (side * width)) - origin;
+    }
+  };
+  static Frame frameOf(const Sprite& container, Aligns align);
+
   void onCreated() override { approach(); }
   void approach() { moveTo(endPoint, {this, &ArrowMotion::retreat}); }
   void retreat() { moveTo(startPoint, {this, &ArrowMotion::approach}); }

@@ -21,6 +21,8 @@ std::vector<Point> GuideManager::arrowPresses(Aligns align, double shaft) const 
   return ArrowMotion::pressesOn(*container, align, shaft);
 }
 
+Rect GuideManager::arrowSweep(Aligns align) const { return ArrowMotion::sweptOn(*container, align); }
+
 void GuideManager::addGuidePopup(DisplayObject* view, double x, double y) {
   DisplayUtil::add(view, &*container, std::trunc(x), std::trunc(y));
 }

@@ -22,6 +22,8 @@ class GuideManager : public Object {
   Ref<ArrowMotion> arrowTip(Aligns align, Point globalPoint);
   /// Where, from the point where such an arrow comes to rest, a player may press on it (`ArrowMotion::pressesOn`).
   std::vector<Point> arrowPresses(Aligns align, double shaft) const;
+  /// What such an arrow covers on its swing (`ArrowMotion::sweptOn`).
+  Rect arrowSweep(Aligns align) const;
   /// On whole pixels.
   void addGuidePopup(DisplayObject* view, double x, double y);
   /// Removes everything from the layer.

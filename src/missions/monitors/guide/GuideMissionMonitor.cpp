@@ -128,6 +128,8 @@ std::vector<Point> GuideMissionMonitor::pressesOnArrow(Aligns side, double shaft
   return noticeManager->arrowPresses(side, shaft);
 }
 
+Rect GuideMissionMonitor::sweepOfArrow(Aligns side) const { return noticeManager->arrowSweep(side); }
+
 void GuideMissionMonitor::focusOn(Sprite* control, Aligns side) {
   closeShop();
   infoPart->closeFriendsPanel();

@@ -87,6 +87,8 @@ class GuideMissionMonitor : public SingleMissionMonitor {
   void pointAt(Point globalPoint, Aligns side, Subscriptions& until);
   /// Where, from the point at which such an arrow comes to rest, a player may press on it (`ArrowMotion::pressesOn`).
   std::vector<Point> pressesOnArrow(Aligns side, double shaft) const;
+  /// What such an arrow covers on its swing (`ArrowMotion::sweptOn`).
+  Rect sweepOfArrow(Aligns side) const;
   /// Dims the rest of the head-up display, and closes any panel that would hide the control.
   void focusOn(Sprite* control, Aligns side);
   /// The step with which several guides end.

@@ -128,7 +128,9 @@ void WelcomeGuideMonitor::pointAtFreeSpot() {
   // Cancelled, put back or left for the design mode.
   spotting.on(control.statusChanged, {this, [this] { spotting.clear(); }});
   // A player taps a moving arrow anywhere along its swing, and often on its shaft: wherever they tap, the sofa is to go
-  // down. A crowded room may have no spot that takes taps on the whole arrow, or even on its swing.
+  // down. The map takes a press on the arrow for one at its point; a spot whose cells would also take the sofa for
+  // presses beside the arrow is better still, though a crowded room may have no spot that takes taps on the whole
+  // arrow, or even on its swing.
   const std::vector<Point> reaches[] = {pressesOnArrow(Aligns::BOTTOM, 1),
                                         pressesOnArrow(Aligns::BOTTOM, 1.0 / 2),
                                         pressesOnArrow(Aligns::BOTTOM, 0),
@@ -136,8 +138,12 @@ void WelcomeGuideMonitor::pointAtFreeSpot() {
   for (const std::vector<Point>& reach : reaches) {
     for (const auto& room : worldPart->currentMap().houseModel().roomsArray()) {
       if (room->status != RoomStatus::ENABLE) continue;
-      if (const auto spot = control.freeSpotFor(*item, room->vo, reach))
+      if (const auto spot = control.freeSpotFor(*item, room->vo, reach)) {
+        const Rect sweep = sweepOfArrow(Aligns::BOTTOM);
+        control.leadPressesTo({spot->x + sweep.x, spot->y + sweep.y, sweep.width, sweep.height}, *spot);
+        spotting.atEnd([this] { worldPart->mapControl().stopLeadingPresses(); });
         return pointAt(*spot, Aligns::BOTTOM, spotting);
+      }
     }
   }
 }
