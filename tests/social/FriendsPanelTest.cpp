@@ -123,13 +123,15 @@ TEST_F(OfflineFriendsPanelTest, WithoutAServerTheIDLineSaysWhenTheIDComes) {
 
 struct DesktopFriendsPanelTest : SocialTest {};
 
-TEST_F(DesktopFriendsPanelTest, ShareSaysThatStoriesCannotBeSharedAndWritesNone) {
+TEST_F(DesktopFriendsPanelTest, TheNetworkPageSaysThatItsFriendsCannotBeShownAndShareThatStoriesCannotBeShared) {
   options.extensions = false;
   givenSociablePlayer();
   replyFriends(1);
   play();
   openFriends();
   useNamed("ConnectFBIcon");
+  EXPECT_NE(findText("Friends on social networks cannot be shown on this device."), nullptr)
+      << "where the friends would be";
   useText("Invite");
   useText("Share");
   EXPECT_THAT(texts(topPopup()), ElementsAre("Stories cannot be shared on this device.", "OK"));

@@ -51,19 +51,23 @@ FBPlatformPanel::FBPlatformPanel() : listArea(addNew<Sprite>()) {
   DisplayUtil::add(text.get(), this, left, INVITE_MIDDLE, Aligns::LEFT);
   DisplayUtil::addTogether(button.get(), text.get(), INVITE_GAP, 0, Aligns::LEFT, Aligns::RIGHT);
   button->addEventListener(PointerEvent::CLICK, {this, [this] { emit(PlatformShareEvent::SHARE_FB); }});
+  // Without the extensions there is no network to ask for friends, and the page would stand empty.
+  if (!Config::DEVICE().hasNativeExtensions()) showNote("fb_friendslist_unavailable");
+}
+
+void FBPlatformPanel::showNote(std::string_view key) {
+  const double width = FriendsPanel::panelWidth();
+  const auto text = GameTextField::createParagraph(
+      Lang::getWord("friendslist", key), Config::STYLE().popupField().withAlign(TextAlign::CENTER), width - 100);
+  DisplayUtil::add(text.get(), listArea.get(), width / 2, EMPTY_MIDDLE, Aligns::CENTER);
 }
 
 void FBPlatformPanel::fillData(std::span<const FBUserData> users) {
   if (hasList) return;
   hasList = !users.empty();
   listArea->removeChildren();
+  if (!hasList) return showNote("fb_friendslist_empty");
   const double width = FriendsPanel::panelWidth();
-  if (!hasList) {
-    const auto text =
-        GameTextField::createParagraph(Lang::getWord("friendslist", "fb_friendslist_empty"),
-                                       Config::STYLE().popupField().withAlign(TextAlign::CENTER), width - 100);
-    return DisplayUtil::add(text.get(), listArea.get(), width / 2, EMPTY_MIDDLE, Aligns::CENTER);
-  }
   const auto label =
       GameTextField::createLabel(Lang::getWord("friendslist", "fb_friends_label"), Config::STYLE().popupSmallField());
   DisplayUtil::add(label.get(), listArea.get(), LABEL.x, LABEL.y);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "social/friends/FriendData.h"
 #include "ui/page/FlipPage.h"
@@ -31,6 +32,9 @@ class FBPlatformPanel final : public PlatformPanel {
   void fillData(std::span<const FBUserData> users) override;
 
  private:
+  /// A line in the middle of the page, where the friends would be.
+  void showNote(std::string_view key);
+
   Ref<Sprite> listArea;
   bool hasList = false;
 };
