@@ -161,7 +161,15 @@ void checkWalls(Json& userData, Repairs& repairs) {
   if (!hasWalls && hasOpenRoom) repairs.add("the items had lost the walls, which are built again");
 }
 
-Json lockedRoom() { return json::write(RoomRecord{.status = LOCKED_ROOM}); }
+/// A room whose record cannot say whether it is open reads as locked, as one without a record does.
+void lockRoom(Json& room, const std::string& id, const std::string& why, Repairs& repairs) {
+  repairs.add("the room \"{}\" {}; it is locked, and opens again where things stand in it", id, why);
+  if (room.is_object()) {
+    room["status"] = LOCKED_ROOM;
+  } else {
+    room = json::write(RoomRecord{.status = LOCKED_ROOM});
+  }
+}
 
 void checkRooms(Json& rooms, const Rules& rules, Repairs& repairs) {
   for (auto room = rooms.begin(); room != rooms.end();) {
@@ -169,27 +177,18 @@ void checkRooms(Json& rooms, const Rules& rules, Repairs& repairs) {
       room = rooms.erase(room);
       continue;
     }
-    if (!room->is_object()) {
-      repairs.add("the room \"{}\" could not be read; it is locked, and opens again where things stand in it",
-                  room.key());
-      *room = lockedRoom();
-    }
+    if (!room->is_object()) lockRoom(*room, room.key(), "could not be read", repairs);
     for (const auto& field : dropUnreadable<RoomRecord>(*room))
       repairs.add("the room \"{}\" had a \"{}\" that could not be read", room.key(), field);
     if (json::at(*room, "status").is_null()) {
-      repairs.add("the room \"{}\" had no status; it is locked, and opens again where things stand in it", room.key());
-      (*room)["status"] = LOCKED_ROOM;
+      lockRoom(*room, room.key(), "had no status", repairs);
     } else if (!inStatuses((*room)["status"], RoomRecord::LAST_STATUS)) {
-      repairs.add("the room \"{}\" had a status of {}; it is locked, and opens again where things stand in it",
-                  room.key(), json::dump((*room)["status"]));
-      (*room)["status"] = LOCKED_ROOM;
+      lockRoom(*room, room.key(), "had a status of " + json::dump((*room)["status"]), repairs);
     }
     ++room;
   }
   for (const auto& id : rules.roomIds) {
-    if (rooms.contains(id)) continue;
-    repairs.add("the room \"{}\" had no record; it is locked, and opens again where things stand in it", id);
-    rooms[id] = lockedRoom();
+    if (!rooms.contains(id)) lockRoom(rooms[id], id, "had no record", repairs);
   }
 }
 
