@@ -115,6 +115,24 @@ TEST_F(JobsTest, FinishingIsNotFreeBeforeTheFirstTickOfARun) {
   EXPECT_EQ(player().cash(), START_CASH - 2);
 }
 
+// The device's clock was set back a day after the job began: it runs its length from now, and is priced so.
+TEST_F(JobsTest, AStartAheadOfTheClockRunsTheJobsLengthFromNow) {
+  beginWithJob(FLOWERS, -Game::DAY_SECOND, 10);
+  openJobs();
+  EXPECT_TRUE(shows("00:05:00"));
+  EXPECT_THAT(texts(topPopup()), Contains(std::to_string(Config::JOB().getQuickFinishCost(300))));
+  EXPECT_EQ(saved()["job"]["startTime"], jobs().startTime());
+  EXPECT_LE(jobs().startTime(), Game::now());
+
+  skipSeconds(200);
+  EXPECT_TRUE(shows("00:01:40"));
+  const int cost = Config::JOB().getQuickFinishCost(100);
+  EXPECT_THAT(texts(topPopup()), Contains(std::to_string(cost)));
+  choose("Finish now");
+  EXPECT_EQ(player().cash(), 10 - cost);
+  EXPECT_TRUE(isOnTop<FinishJobPopup>());
+}
+
 TEST_F(JobsTest, AJobThatEndsInTheBackgroundNotifies) {
   beginWithJob(DOG, 0);
   deactivate();

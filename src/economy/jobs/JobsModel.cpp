@@ -75,6 +75,11 @@ void JobsModel::tick() {
 }
 
 void JobsModel::updateLeftTime() {
+  // A start ahead of the clock, which has been set back since, counts from now: a job never lasts longer than itself.
+  if (const std::int64_t now = Game::now(); _startTime > now) {
+    _startTime = now;
+    save();
+  }
   // In floating point, so that a start time from a damaged save cannot overflow.
   using Seconds = std::chrono::duration<double>;
   const Seconds end =
