@@ -226,9 +226,14 @@ TEST_F(FriendsPanelTest, APageThatGotNoAnswerAsksAgainWhenShownAgain) {
 TEST_F(FriendsPanelTest, AFriendRequestSaysWhyItFailed) {
   using testing::HasSubstr;
   openFindPage();
-  EXPECT_THAT(request(""), HasSubstr("Nobody has that ID"));
-  EXPECT_THAT(request("mine"), HasSubstr("your own ID"));
-  EXPECT_THAT(request("code-f1"), HasSubstr("already friends"));
+  for (const auto& [typed, text] : {std::pair{"", "Nobody has that ID"},
+                                    {"   ", "Nobody has that ID"},
+                                    {"mine", "your own ID"},
+                                    {" mine ", "your own ID"},
+                                    {"code-f1", "already friends"},
+                                    {"  code-f1 ", "already friends"}}) {
+    EXPECT_THAT(request(typed), HasSubstr(text)) << '"' << typed << '"';
+  }
   EXPECT_THAT(calls(CallName::ADD_NEW_FRIEND), IsEmpty());
 
   for (const auto& [code, text] : {std::pair{101, "Nobody has"},
@@ -246,7 +251,8 @@ TEST_F(FriendsPanelTest, AFriendRequestSaysWhyItFailed) {
   EXPECT_THAT(request("new"), HasSubstr("Your friends list is full"));
   act([this] { player().setVipStatus(VIPStatus::IS_VIP); });
   reply(CallName::ADD_NEW_FRIEND);
-  EXPECT_THAT(request("new"), HasSubstr("on its way"));
+  EXPECT_THAT(request(" new "), HasSubstr("on its way"));
+  EXPECT_EQ(calls(CallName::ADD_NEW_FRIEND).back()["ucode"], "new");
 }
 
 TEST_F(FriendsPanelTest, InviteCodesPayOnlyOnSuccessHoweverLate) {
@@ -255,8 +261,10 @@ TEST_F(FriendsPanelTest, InviteCodesPayOnlyOnSuccessHoweverLate) {
   useText("Get reward");
   EXPECT_EQ(topPopup(), nullptr);
   refuse(verify, ServerCode::CODE_EXIST);
+  enter(panel().findFriendPanel()->enterInviteCodeField.get(), " ab12 ");
   useText("Get reward");
   EXPECT_NE(findText("does not work"), nullptr);
+  EXPECT_EQ(calls(verify).back()["inviteCode"], "ab12");
   agree();
 
   http.hold(verify);

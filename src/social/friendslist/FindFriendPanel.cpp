@@ -92,15 +92,16 @@ Sprite* FindFriendPanel::addRow(std::initializer_list<DisplayObject*> parts, dou
   return row.get();
 }
 
+// Codes are copied from elsewhere, often with the spaces around them.
 void FindFriendPanel::addFriend() {
-  const std::string& ucode = enterIDField->text();
+  const std::string ucode(trim(enterIDField->text()));
   if (ucode.empty()) return NoticePopup::show("invalid_input");
   if (ucode == Config::HOST().ucode()) return NoticePopup::show("add_self_error");
   emit(FriendListEvent::CLICK_ADD_NEW_FRIEND, ucode);
 }
 
 void FindFriendPanel::redeemInviteCode() {
-  emit(InviteCodeEvent::GET_INVITE_CODE_REWARD, enterInviteCodeField->text());
+  emit(InviteCodeEvent::GET_INVITE_CODE_REWARD, std::string(trim(enterInviteCodeField->text())));
 }
 
 }  // namespace velmora
