@@ -214,18 +214,23 @@ TEST_F(MailTest, AMailPaysWhatMakesSenseOnceTheServerHasOpenedIt) {
   const Json items = {{{"gid", "1530"}, {"num", 2}}, {{"gid", "unknown"}, {"num", 1}}};
   const Json mails = {
       {{"id", 7}, {"content", {{"en_US", "<b>Hello</b>"}}}, {"prizes", {{"item", items}, {"luck", 3}, {"coin", 100}}}},
+      {{"id", "debt"}, {"content", {{"en_US", "Debt"}}}, {"prizes", {{"coin", -500}, {"cash", -5}}}},
       {{"id", "bare"}},
       {{"id", "endless"}, {"content", {{"en_US", std::string(20'000, 'W')}}}}};
   reply(CallName::LOGIN, {{"mails", mails}});
   play();
+  const int cash = player().cash();
   const auto readAll = [this] {
     use(hud().mailsArea.get());
     EXPECT_THAT(texts(topPopup()), ElementsAre("OK", "2", "100", "Hello"));
+    agree();
+    EXPECT_THAT(texts(topPopup()), ElementsAre("OK", "Debt")) << "what is below zero pays nothing, and is not shown";
     for (int count = 0; count < 3; ++count) agree();
     EXPECT_EQ(topPopup(), nullptr);
   };
   readAll();
   EXPECT_EQ(player().coin(), 3000);
+  EXPECT_EQ(player().cash(), cash);
 
   http.fail(std::string(CallName::LOGIN));
   reply(CallName::SAVE_DATA, {{"mails", mails}});

@@ -53,8 +53,8 @@ SystemMail SystemMail::read(const Json& record) {
   const std::string content = text != received.content.end() ? text->second : std::string();
   SystemMail mail{
       .id = received.id, .content = std::string(firstCharacters(content, MOST_CHARACTERS)), .source = record};
-  if (received.prizes.coin) mail.prizes.push_back({MailPrizeType::COIN, *received.prizes.coin});
-  if (received.prizes.cash) mail.prizes.push_back({MailPrizeType::CASH, *received.prizes.cash});
+  if (received.prizes.coin.value_or(0) > 0) mail.prizes.push_back({MailPrizeType::COIN, *received.prizes.coin});
+  if (received.prizes.cash.value_or(0) > 0) mail.prizes.push_back({MailPrizeType::CASH, *received.prizes.cash});
   int piecesLeft = MOST_PIECES;
   for (const MailRecord::Item& item : received.prizes.item) {
     const ItemVO* kind = Config::ITEMS().getItemVO(item.gid);

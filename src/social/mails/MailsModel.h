@@ -19,7 +19,7 @@ struct MailPrize {
 };
 
 struct SystemMail {
-  /// Prizes of an unknown kind, and items that the catalogue lacks, are left out.
+  /// Prizes of an unknown kind, amounts that pay nothing and items that the catalogue lacks are left out.
   static SystemMail read(const Json& record);
 
   std::string id;
