@@ -192,6 +192,8 @@ TEST_P(SocialScreensAtBothSizes, MailAndCamera) {
   shoot("camera");
   useNamed("CameraBigIcon");
   shoot("camera-photo");
+  useText(Lang::getWord("camera", "email_button_label"));
+  shoot("camera-mailed");
 }
 
 // The desktop run, which has no album, mail composer or story to post, and whose screen is always the smallest.

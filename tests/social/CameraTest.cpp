@@ -16,6 +16,15 @@ struct CameraTest : SocialTest {
     useNamed("OptionAreaButton");
     useNamed("CameraIcon");
   }
+  std::vector<std::filesystem::path> photosWaiting() const {
+    std::vector<std::filesystem::path> photos;
+    std::error_code missing;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(options.profile.folder() / "temporary", missing)) {
+      if (entry.is_regular_file()) photos.push_back(entry.path());
+    }
+    return photos;
+  }
   std::vector<std::string> filesIn(const char* folder) const {
     std::vector<std::string> contents;
     std::error_code missing;
@@ -47,6 +56,8 @@ TEST_F(CameraTest, APhotoOfTheHouseLandsInTheAlbumAndTheOutbox) {
   ASSERT_EQ(filesIn("outbox").size(), 1U);
   EXPECT_THAT(filesIn("outbox")[0], testing::HasSubstr(base64(album[0]).substr(0, 60)));
   EXPECT_EQ(mailed, 1);
+  EXPECT_THAT(texts(topPopup()), testing::Contains("The mail with your photo is in the outbox."));
+  agree();
   EXPECT_TRUE(topPopup() == nullptr && find<DesignArea>() != nullptr && map().itemEnable());
 }
 
@@ -79,8 +90,10 @@ TEST_F(CameraTest, WithoutExtensionsThePhotoSaysItIsNotKeptAndOffersNoMail) {
   EXPECT_THAT(shown, testing::Not(testing::Contains("The photo is in your album.")));
   EXPECT_EQ(findText("Send by e-mail"), nullptr);
   EXPECT_TRUE(filesIn("album").empty());
+  EXPECT_THAT(photosWaiting(), testing::SizeIs(1));
   useNamed("CloseButtonBig");
   EXPECT_NE(find<CameraPopup>(), nullptr) << "the cross still leads back to the viewfinder";
+  EXPECT_THAT(photosWaiting(), testing::IsEmpty()) << "nor is it kept in the temporary folder";
 }
 
 }  // namespace

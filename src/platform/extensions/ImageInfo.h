@@ -10,8 +10,10 @@ namespace velmora {
 
 struct ImageInfo {
   /// Writes the PNG into a new temporary folder and describes it. Empty on failure. Earlier pictures stay until the
-  /// temporary area is emptied, at the next start.
+  /// temporary area is emptied, at the next start, or until `removeSnapshot`.
   static std::string writeSnapshot(std::string_view png);
+  /// Removes the folder that `writeSnapshot` made for the described picture; a description of anything else is ignored.
+  static void removeSnapshot(std::string_view description);
   /// Nothing when the text is malformed or the file is gone.
   static std::optional<ImageInfo> read(std::string_view description);
 

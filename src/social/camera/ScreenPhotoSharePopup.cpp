@@ -5,6 +5,7 @@
 #include "config/Config.h"
 #include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
+#include "platform/extensions/ImageInfo.h"
 #include "shell/Game.h"
 #include "shell/messages/Messages.h"
 #include "shell/native/GAUtil.h"
@@ -67,6 +68,11 @@ void ScreenPhotoSharePopupMediator::onRegister() {
   addEventListener(view->emailButton.get(), PointerEvent::CLICK, {this, &ScreenPhotoSharePopupMediator::sendMail});
 }
 
+// Without the extensions nothing reads the photo's file, and the popup said that the photo is not kept.
+void ScreenPhotoSharePopupMediator::onRemove() {
+  if (!Config::DEVICE().hasNativeExtensions()) ImageInfo::removeSnapshot(view->imageInfo);
+}
+
 void ScreenPhotoSharePopupMediator::sendMail() {
   if (!mailHelper) {
     mailHelper = make<MailHelper>();
@@ -87,6 +93,7 @@ void ScreenPhotoSharePopupMediator::onComposed(const MailComposeEvent& result) {
   view->close();
   if (result.mailResult != MailComposeEvent::MAIL_RESULT_SENT) return;
   GAUtil::logEvent("mailSent");
+  Game::popupManager().popup(make<MessagePopup>(Lang::getWord("camera", "mail_sent_notice")).get());
   dispatchMessage(CommonMessage::MAIL_ROOM_PHOTO_SUCCESSED);
 }
 

@@ -34,6 +34,7 @@ class ScreenPhotoSharePopup final : public AbstractPopup {
 class ScreenPhotoSharePopupMediator final : public MediatorBase {
  public:
   void onRegister() override;
+  void onRemove() override;
 
  private:
   void sendMail();
