@@ -1,5 +1,6 @@
 // The real program in a real window, on a virtual display, with its own embedded server.
 #include <csignal>
+#include <optional>
 
 #include "platform/io/Files.h"
 #include "support/GameDriver.h"
@@ -9,12 +10,23 @@ namespace velmora {
 namespace {
 
 struct WindowTest : GameTest {
+  /// A virtual display of the usual size, for as long as the test runs; answers the environment that shows on it.
+  std::vector<std::string> startDisplay() {
+    const auto numberFile = options.profile.dataDir / "display";
+    display.emplace(std::vector<std::string>{
+        "sh", "-c", "exec Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>\"$0\"", numberFile});
+    display->await("the display", [&] { return readFile(numberFile).value_or("").ends_with('\n'); });
+    return {"DISPLAY=:" + std::to_string(std::stoi(*readFile(numberFile))), "SDL_AUDIODRIVER=dummy"};
+  }
+
   /// The middle of a control, as the headless game lays it out for the same screen.
   std::vector<std::string> clickOn(std::string_view name) {
     const Point point = findNamed(name)->globalBounds().center();
     return {"xdotool", "mousemove", std::to_string(std::lround(point.x)), std::to_string(std::lround(point.y)),
             "click",   "1"};
   }
+
+  std::optional<Process> display;
 };
 
 TEST_F(WindowTest, TheGameStartsAnswersAClickRefusesASecondStartAndClosesCleanly) {
@@ -25,11 +37,7 @@ TEST_F(WindowTest, TheGameStartsAnswersAClickRefusesASecondStartAndClosesCleanly
   const int logins = json::toInt(saved()["user"]["loginTimes"]);
   givenFlag("lastDailyRewardTime", std::time(nullptr));
 
-  const auto numberFile = options.profile.dataDir / "display";
-  Process display({"sh", "-c", "exec Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>\"$0\"", numberFile});
-  display.await("the display", [&] { return readFile(numberFile).value_or("").ends_with('\n'); });
-  const std::vector<std::string> environment{"DISPLAY=:" + std::to_string(std::stoi(*readFile(numberFile))),
-                                             "SDL_AUDIODRIVER=dummy"};
+  const auto environment = startDisplay();
 
   Process game(Process::game(options.profile.dataDir), environment);
   game.await("the start", [&] { return json::toInt(saved()["user"]["loginTimes"]) > logins; });
@@ -55,6 +63,20 @@ TEST_F(WindowTest, TheGameStartsAnswersAClickRefusesASecondStartAndClosesCleanly
   EXPECT_EQ(game.wait(), 0);
   EXPECT_EQ(saved()["user"]["loginTimes"], logins + 1);
   EXPECT_NE(json::toText(saved()["user"]["ucode"]), "") << "The embedded server gave no friend code";
+}
+
+// The window's own message box would wait for a player to close it, and no player is here to.
+TEST_F(WindowTest, BundlesThatCannotBeReadHoldNoStart) {
+  givenSave();
+  const int logins = json::toInt(saved()["user"]["loginTimes"]);
+  editConfig([](Json&) {});
+  for (const char* bundle : {"asset/item10.bundle", "asset/ui2.bundle"})
+    ASSERT_FALSE(replaceFile(options.profile.contentDir / bundle, "no zip"));
+
+  Process game(Process::game(options.profile.dataDir, {"--content", options.profile.contentDir}), startDisplay());
+  game.await("the start", [&] { return json::toInt(saved()["user"]["loginTimes"]) > logins; });
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.wait(), 0);
 }
 
 }  // namespace

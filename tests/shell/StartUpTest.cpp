@@ -171,14 +171,20 @@ TEST_F(StartUpTest, AFaultyConfigurationIsNamedAndOverwritesNoSave) {
   EXPECT_EQ(storeFile("UserData"), before);
 }
 
-TEST_F(StartUpTest, ADamagedBundleIsNamedAndTheRestGoesOn) {
+TEST_F(StartUpTest, DamagedBundlesAreNamedAndTheStartGoesOnWithoutAMessageBox) {
   editConfig([](Json&) {});
-  replaceFile(options.profile.contentDir / "asset/sound.bundle", "no zip");
+  for (const char* bundle : {"asset/sound.bundle", "asset/item10.bundle"})
+    replaceFile(options.profile.contentDir / bundle, "no zip");
   expectProblem("BG_MUSIC");
+  expectProblem("1010");  // the picture of a thing in the house, from the second bundle
   testing::internal::CaptureStderr();
   launch();
   settle();
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("asset/sound.bundle cannot be read"));
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(errors, HasSubstr("asset/sound.bundle cannot be read"));
+  EXPECT_THAT(errors, HasSubstr("asset/item10.bundle cannot be read"));
+  EXPECT_THAT(dynamic_cast<RecordedAlerts&>(service<Alerts>()).messages, testing::IsEmpty())
+      << "a message box would hold the start until the player closed it";
   EXPECT_TRUE(isUp());
   EXPECT_TRUE(soundsPlayed().empty());
 }

@@ -42,8 +42,9 @@ Process::~Process() {
 }
 
 std::vector<std::string> Process::game(const std::filesystem::path& dataDir, const std::vector<std::string>& options) {
-  std::vector<std::string> command{paths::programs() / "velmora", "--data-dir", dataDir, "--content",
-                                   paths::bakedData()};
+  std::vector<std::string> command{paths::programs() / "velmora", "--data-dir", dataDir};
+  if (std::ranges::find(options, "--content") == options.end())
+    command.insert(command.end(), {"--content", paths::bakedData()});
   command.insert(command.end(), options.begin(), options.end());
   return command;
 }

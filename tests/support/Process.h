@@ -19,7 +19,7 @@ class Process {
   Process& operator=(const Process&) = delete;
   ~Process();
 
-  /// The real game on the baked content.
+  /// The real game, on the baked content unless the options name another.
   static std::vector<std::string> game(const std::filesystem::path& dataDir,
                                        const std::vector<std::string>& options = {});
   /// SDL's drivers for a machine without a display or a sound card.

@@ -9,7 +9,6 @@
 #include "base/tracer/Tracer.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
-#include "platform/host/Alerts.h"
 
 namespace velmora {
 namespace {
@@ -24,11 +23,10 @@ VelmoraPreloader::VelmoraPreloader() : bundles(make<LoaderGroup>(CONNECTIONS)) {
   PreloaderUI* ui = addNew<PreloaderUI>().get();
   for (const auto* name : ASSETS) bundles->addURL(fmt::format("asset/{}.{}", name, DisplayLoader::BUNDLE_EXTENSION));
   bundles->progressed.add({ui, [ui](const ProgressSignal& progress) { ui->showProgress(progress.value()); }});
+  // Only logged: a message box would hold the start until it was closed, and a start without a player waits forever.
   bundles->itemErrored.add({this, [](const LoaderGroupSignal& failure) {
                               Tracer::add("[VelmoraPreloader/assetsLoader_itemErroredHandler]", failure.loader()->id());
-                              const std::string message = fmt::format("{} cannot be read", failure.loader()->id());
-                              fmt::print(stderr, "velmora: {}\n", message);
-                              service<Alerts>().show(message);
+                              fmt::print(stderr, "velmora: {} cannot be read\n", failure.loader()->id());
                             }});
   bundles->completed.addOnce({this, [this] {
                                 Tracer::add("[VelmoraPreloader/assetsLoader_completedHandler]");

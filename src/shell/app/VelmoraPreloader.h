@@ -1,5 +1,5 @@
-// Loads the asset bundles behind the progress screen. A bundle that fails counts as done: its symbols are missing
-// later.
+// Loads the asset bundles behind the progress screen. A bundle that fails is named on standard error and counts as
+// done: the start goes on, and its symbols are missing later.
 #pragma once
 
 #include "base/loading/LoaderGroup.h"
