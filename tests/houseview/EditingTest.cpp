@@ -122,12 +122,20 @@ TEST_F(EditingTest, ATurnedItemDroppedWhereItMayNotStandComesBackAsItWasPickedUp
   turnAndDropAway(dynamic_cast<Item&>(*control().stuffPanelItem()), false);
 }
 
-TEST_F(EditingTest, ATurnIntoAWallIsRefused) {
+TEST_F(EditingTest, ATurnIntoAWallIsRefusedInRedUntilTheNextPress) {
   design();
   dragItem(item(TABLE), {12, 22});
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    tapMenu("rotate");
+    EXPECT_EQ(item(TABLE).itemData().o, Direction::SOUTH);
+    EXPECT_EQ(item(TEA_SET).itemData().o, Direction::SOUTH);
+    EXPECT_TRUE(isRed(item(TABLE))) << "as a spot where it may not stand is shown";
+  }
+  dragItem(item(TABLE), {11, 6});
+  EXPECT_FALSE(isRed(item(TABLE)));
   tapMenu("rotate");
-  EXPECT_EQ(item(TABLE).itemData().o, Direction::SOUTH);
-  EXPECT_EQ(item(TEA_SET).itemData().o, Direction::SOUTH);
+  EXPECT_EQ(item(TABLE).itemData().o, Direction::WEST);
+  EXPECT_FALSE(isRed(item(TABLE)));
 }
 
 TEST_F(EditingTest, ASmallThingGoesDownToTheFloorAndUpOntoATable) {

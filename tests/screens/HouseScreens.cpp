@@ -138,6 +138,9 @@ TEST_P(HouseScreensAtBothSizes, Shop) {
   shoot("shop-held-floor");
   closeShop();
   openShop();
+  dragItem(item(TABLE), {12, 22});
+  tapMenu("rotate");
+  shoot("shop-no-turn");
   tapItem(item(TULIPS));
   shoot("shop-editing");
   tapMenu("sell");

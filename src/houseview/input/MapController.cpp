@@ -164,7 +164,8 @@ void MapController::refileFocus() {
 }
 
 void MapController::rotateItem(Item& item) {
-  RotateItemProxy::rotate(*map, item, moveTogetherItems());
+  clearRefused();
+  if (!RotateItemProxy::rotate(*map, item, moveTogetherItems())) showRefusedTurn(item);
   // A placed item is turned where it stands, so a drop that fails later brings it back facing the new way. A purchase
   // still waiting to be bought goes back to where and how it was first put down.
   if (_status != BUY_MODE || &item != _stuffPanelItem.get()) item.restoreState();
@@ -315,7 +316,14 @@ void MapController::showRefused(Item& item) {
   refused = share(&item);
 }
 
+// It stays red where it stands, as it was, until the next press.
+void MapController::showRefusedTurn(Item& item) {
+  item.setColorTransform(MapItemMover::REFUSED_TINT);
+  refusedTurn = &item;
+}
+
 void MapController::clearRefused() {
+  if (refusedTurn) std::exchange(refusedTurn, nullptr)->setColorTransform({});
   if (!refused) return;
   refused->setColorTransform({});
   map->removeNode(refused.get());

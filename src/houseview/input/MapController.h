@@ -89,6 +89,9 @@ class MapController final : public MapControlBase {
   void pickPressedItem();
   /// Shows the player that a press may not put the item there.
   void showRefused(Item& item);
+  /// Shows the player that the item cannot turn where it stands.
+  void showRefusedTurn(Item& item);
+  /// Ends what either of the two shows.
   void clearRefused();
 
   void letGoOfFocus();
@@ -103,6 +106,8 @@ class MapController final : public MapControlBase {
   Weak<Item> pressedItem;
   /// The stuff item, shown where the last press could not put it.
   Ref<Item> refused;
+  /// The item whose last turn was refused.
+  Weak<Item> refusedTurn;
   /// From the pressed item's origin to the pointer.
   Point grabOffset;
   /// The press was on something undelivered, and must not drag the focus to it.

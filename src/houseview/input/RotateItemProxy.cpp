@@ -41,14 +41,15 @@ void turn(Map& map, Item& item) {
 
 }  // namespace
 
-void rotate(Map& map, Item& item, const Riders& riders) {
-  if (!testCanRotate(map, item)) return;
+bool rotate(Map& map, Item& item, const Riders& riders) {
+  if (!testCanRotate(map, item)) return false;
   for (const auto& rider : riders) {
     rider->setPosition(turnedPosition(item, *rider));
     turn(map, *rider);
   }
   turn(map, item);
   map.render();
+  return true;
 }
 
 }  // namespace velmora::RotateItemProxy

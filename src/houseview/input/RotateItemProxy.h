@@ -5,7 +5,7 @@
 
 namespace velmora::RotateItemProxy {
 
-/// Changes nothing when something is in the way of the turned footprint.
-void rotate(Map& map, Item& item, const Riders& riders);
+/// Changes nothing, and answers false, when something is in the way of the turned footprint.
+bool rotate(Map& map, Item& item, const Riders& riders);
 
 }  // namespace velmora::RotateItemProxy
