@@ -110,6 +110,9 @@ TEST_P(HouseScreensAtBothSizes, Shop) {
   tapNamed("1010");
   settle();
   shoot("shop-colours");
+  openTab("decoration", "plant");
+  tapNamed("3010");
+  shoot("shop-plant-colours");
   openTab("furniture", "bed");
   shoot("shop-beds");
   openTab("building", "wall");

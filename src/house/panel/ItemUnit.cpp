@@ -26,8 +26,10 @@ constexpr double EDGE = 6;
 /// Between a delivery time and the stars after it.
 constexpr double TIME_GAP = 6;
 constexpr double NAME_WIDTH = 130;
-constexpr double NAME_HEIGHT = 40;
 constexpr double NAME_MIDDLE = 23;
+/// A name of two lines shrinks to stand between these, clear of the price's icon and the picture below it.
+constexpr double NAME_TOP = 4;
+constexpr double NAME_BOTTOM = 40;
 constexpr double PRICE_MIDDLE = 56;
 constexpr double PICTURE_SIZE = 85;
 constexpr double PICTURE_MIDDLE = 100;
@@ -93,7 +95,7 @@ ItemUnit::ItemUnit() {
   nameField = addNew<GameTextField>("", styles.unitItemName());
   nameField->setWordWrap(true);
   nameField->setShrinkToFit(true);
-  nameField->setSize(NAME_WIDTH, NAME_HEIGHT + TextField::GUTTER);
+  nameField->setSize(NAME_WIDTH, NAME_BOTTOM - NAME_TOP + 2 * TextField::GUTTER);
   picture = addNew<ItemIcon>("", PICTURE_SIZE);
   price = addNew<IconLabel>("CoinIcon", PRICE_ICON_WIDTH, "", styles.unitItemPrice());
   time = addNew<IconLabel>("ClockIcon", CLOCK_ICON_WIDTH, "", styles.unitItemTime());
@@ -124,7 +126,9 @@ void ItemUnit::show(ItemData* data, bool locked) {
   setColorFamily(false);
 
   nameField->setText(vo.name());
-  nameField->moveTo(MIDDLE - NAME_WIDTH / 2, NAME_MIDDLE - nameField->textHeight() / 2);
+  const double nameHeight = nameField->textHeight();
+  nameField->moveTo(MIDDLE - NAME_WIDTH / 2,
+                    std::min(NAME_MIDDLE - nameHeight / 2, NAME_BOTTOM - TextField::GUTTER - nameHeight));
   picture->setGid(data->gid());
   DisplayUtil::center(picture.get(), MIDDLE, PICTURE_MIDDLE);
 
