@@ -5,6 +5,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
+#include "platform/display/TextLayout.h"
 #include "platform/iso/IsoView.h"
 #include "support/Driver.h"
 
@@ -101,6 +102,24 @@ BENCHMARK(sorting4000Boxes)
     ->UseManualTime()
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
+
+/// A popup's paragraph, shaped and broken into lines as a text field does whenever its text changes.
+void wrapping(benchmark::State& state, const char* text) {
+  Driver driver;
+  driver.start();
+  const TextFormat format{.font = "Quicksand", .size = 18};
+  TextLayout layout;
+  for ([[maybe_unused]] const auto iteration : state) layout.set(StyledText::fromPlain(text, format), format, 400);
+}
+
+BENCHMARK_CAPTURE(wrapping, English,
+                  "Your VIP membership ends in a few days. Renew it to keep all your perks: a tenth off every coin "
+                  "price in the shop, the best-paid jobs, and half as much again from daily rewards and visits.")
+    ->Name("text/wrapping a paragraph, English");
+BENCHMARK_CAPTURE(wrapping, Chinese,
+                  "你的 VIP 會員即將到期，續約就能繼續享有所有禮遇：商店的金幣商品一律九折，可以接下報酬最好的 VIP "
+                  "工作，每日獎勵與拜訪好友的獎勵多 50%，好友上限從 30 位增加到 60 位。")
+    ->Name("text/wrapping a paragraph, Chinese");
 
 }  // namespace
 }  // namespace velmora

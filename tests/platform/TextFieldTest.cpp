@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/display/Markup.h"
+#include "platform/display/TextLayout.h"
 #include "support/Driver.h"
 
 namespace velmora {
@@ -57,6 +58,27 @@ TEST_F(TextFieldTest, WrapsSizesAndScrollsByLines) {
   field->setWordWrap(false);
   field->setText("一二");
   EXPECT_EQ(field->globalBounds(), (Rect{62, 0, 44, 29}));
+}
+
+// Chinese has no spaces, and any two Han characters may stand on two lines, but not two of one word.
+TEST_F(TextFieldTest, ChineseBreaksBetweenWordsAndAWordWiderThanTheLineStillBreaks) {
+  const std::string text = "要花 12 顆寶石購買 30 天的 VIP 會員嗎？";
+  const TextFormat format{.size = 20};
+  TextLayout layout;
+  const auto lineOf = [&](std::string_view part, std::size_t character) {
+    return layout.caretAt(text.find(part) + 3 * character).y;
+  };
+  for (double width = 65; width <= 400; width += 5) {
+    layout.set(StyledText::fromPlain(text, format), format, width);
+    for (const char* word : {"要花", "寶石", "購買", "會員"})
+      EXPECT_EQ(lineOf(word, 0), lineOf(word, 1)) << word << width;
+    EXPECT_LE(layout.bounds().width, width);
+  }
+  layout.set(StyledText::fromPlain(text, format), format, 65);
+  EXPECT_NE(lineOf("寶石", 0), lineOf("購買", 0)) << "lines still break between words";
+
+  layout.set(StyledText::fromPlain("會員", format), format, 25);
+  EXPECT_EQ(layout.lines().size(), 2U);
 }
 
 TEST_F(TextFieldTest, EditsByCharactersWithinItsLimit) {

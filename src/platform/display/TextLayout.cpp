@@ -1,6 +1,8 @@
 #include "platform/display/TextLayout.h"
 
 #include <pango/pangocairo.h>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
 
 #include "platform/core/Runtime.h"
 
@@ -20,11 +22,14 @@ Rect toRect(const PangoRectangle& rect) {
           pango_units_to_double(rect.height)};
 }
 
-/// The shaping context that all fields share.
+/// The shaping context that all fields share, and the finder of words in Chinese, which has no spaces between them.
 class Typesetter {
  public:
   static constexpr bool MADE_ON_FIRST_USE = true;
   Typesetter() : context(pango_font_map_create_context(pango_cairo_font_map_get_default()), &g_object_unref) {
+    UErrorCode status = U_ZERO_ERROR;
+    words.reset(icu::BreakIterator::createWordInstance(icu::Locale::getChinese(), status));
+    if (U_FAILURE(status)) words.reset();
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -37,8 +42,31 @@ class Typesetter {
 
   PangoLayout* newLayout() const { return pango_layout_new(context.get()); }
 
+  /// Pango may break a line between any two Han characters; ICU's dictionary knows which of them make one word.
+  void keepWordsWhole(PangoAttrList* attributes, const std::string& text) const {
+    // Han characters take three bytes or more, with a first byte of at least this.
+    constexpr auto FIRST_HAN_BYTE = static_cast<unsigned char>(0xE3);
+    if (!words ||
+        std::ranges::none_of(text, [](char byte) { return static_cast<unsigned char>(byte) >= FIRST_HAN_BYTE; }))
+      return;
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utf8 = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
+    words->setText(utf8, status);
+    // Over UTF-8, the boundaries count bytes, as Pango's indices do.
+    for (std::int32_t start = words->first(), end = words->next(); U_SUCCESS(status) && end != icu::BreakIterator::DONE;
+         start = end, end = words->next()) {
+      if (words->getRuleStatus() < UBRK_WORD_IDEO || words->getRuleStatus() >= UBRK_WORD_IDEO_LIMIT) continue;
+      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+      whole->start_index = static_cast<guint>(start);
+      whole->end_index = static_cast<guint>(end);
+      pango_attr_list_insert(attributes, whole);
+    }
+    utext_close(utf8);
+  }
+
  private:
   std::unique_ptr<PangoContext, void (*)(void*)> context;
+  std::unique_ptr<icu::BreakIterator> words;
 };
 
 using FontDescription = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
@@ -107,15 +135,24 @@ TextLayout::~TextLayout() = default;
 
 void TextLayout::set(StyledText text, const TextFormat& format, std::optional<double> wrapWidth, double zoom) {
   _styled = std::move(text);
-  PangoAttrList* attributes = pango_attr_list_new();
-  for (const auto& run : _styled.runs) addAttributes(attributes, run, zoom);
-  pango_layout_set_attributes(layout.get(), attributes);
-  pango_attr_list_unref(attributes);
+  const int width = wrapWidth ? toUnits(std::max(*wrapWidth, 1.0)) : -1;
+  const auto setAttributes = [&](bool wholeWords) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (const auto& run : _styled.runs) addAttributes(attributes, run, zoom);
+    if (wholeWords) service<Typesetter>().keepWordsWhole(attributes, _styled.text);
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+  };
+  setAttributes(wrapWidth.has_value());
   pango_layout_set_font_description(layout.get(), describe(format, zoom).get());
   pango_layout_set_text(layout.get(), _styled.text.data(), static_cast<int>(_styled.text.size()));
-  pango_layout_set_width(layout.get(), wrapWidth ? toUnits(std::max(*wrapWidth, 1.0)) : -1);
+  pango_layout_set_width(layout.get(), width);
   pango_layout_set_alignment(layout.get(), toPango(_styled.align));
   pango_layout_set_spacing(layout.get(), toUnits(format.leading * zoom));
+  // A word wider than the lines is broken after all, as a long word of any script is.
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  if (wrapWidth && logical.width > width) setAttributes(false);
   measureLines();
 }
 
