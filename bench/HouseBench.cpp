@@ -1,13 +1,19 @@
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <malloc.h>
 
+#include "base/popup/PopupBase.h"
 #include "bench/ChildPrograms.h"
 #include "bench/PlainBlits.h"
+#include "bench/Rows.h"
 #include "config/Config.h"
+#include "house/items/ItemsModel.h"
 #include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "house/shop/ShopModel.h"
@@ -15,7 +21,9 @@
 #include "platform/core/Random.h"
 #include "platform/display/Renderer.h"
 #include "platform/iso/IsoView.h"
+#include "platform/wire/SavedData.h"
 #include "shell/manager/GameDataManager.h"
+#include "shell/manager/UserDataCheck.h"
 #include "support/HouseDriver.h"
 #include "support/Paths.h"
 
@@ -24,9 +32,18 @@ namespace {
 
 constexpr int SPOT_CELLS = 5;
 constexpr int FIRST_ID = 1000;
+constexpr Point MIDDLE{640, 360};
+
+/// Ends the row with that reason.
+[[noreturn]] void fail(const std::string& reason) { throw std::runtime_error(reason); }
+
+void require(bool holds, const std::string& reason) {
+  if (!holds) fail(reason);
+}
 
 /// The ten rooms, enlarged so that houses of every size are furnished about as densely, with all the catalogue's
-/// things that fit a spot.
+/// things that fit a spot. The house is what the game writes: it lays the walls of the enlarged rooms, as it does for
+/// any house whose rooms have changed, and it writes the save that the rows start from.
 class FurnishedHouse : public HouseDriver {
  public:
   explicit FurnishedHouse(const benchmark::State& state) : count(static_cast<int>(state.range())) {
@@ -34,20 +51,42 @@ class FurnishedHouse : public HouseDriver {
       enlarge(config["maps"]["beijing"]);
       chooseThings(config["items"]);
     });
-    givenSave([&](Json& save) {
-      const Json home = showpiece();
-      save["houses"] = home["houses"];
-      save["residents"] = home["residents"];
-      furnish(save);
-    });
+    Json& written = writtenHouses()[count];
+    if (written.is_null()) written = writeAsTheGameDoes();
+    givenSave([&](Json& save) { save = written; });
+    readFrom = written;
   }
 
+  /// Starts the game on the house, and holds it to being what the rows claim to measure.
   void enter() {
+    show();
+    requireWhole();
+  }
+
+  void show() {
     play();
     act([&] { map().focusRoom("r9"); });
     renderer = std::make_unique<Renderer>(stage(), options.width, options.height);
     renderer->render();
   }
+
+  /// The house was read as it was written, nothing stands over it, and it shows every thing that it was given.
+  void requireWhole() {
+    Json checked = readFrom;
+    const saved::Verdict verdict = saved::check(checked, savedDataRules());
+    require(verdict.whole(), fmt::format("The house of {} things is not whole: {}", count, verdict.reason()));
+    if (!problems().empty())
+      fail(fmt::format("The house of {} things came with a problem: {}", count, problems().front().text));
+    require(find<PopupBase>() == nullptr, fmt::format("A popup stands over the house of {} things", count));
+    require(map().mapContainer().contains(stage().targetAt(MIDDLE)),
+            fmt::format("Something stands over the middle of the house of {} things", count));
+    const auto shown = std::ranges::count_if(findAll<Item>(&map().mapContainer()),
+                                             [&](const Item* item) { return isFurniture(item->itemData().gid()); });
+    require(shown == count, fmt::format("The house of {} things shows {}", count, shown));
+  }
+
+  /// The frames of a whole turn of the swing, at an eighth of a radian a frame.
+  static constexpr int TURN_FRAMES = 51;
 
   /// One frame of the pointer swinging about its point, on whole pixels as a mouse reports it. Answers what changed.
   const std::vector<PixelRect>& swing(Point centre) {
@@ -56,9 +95,17 @@ class FurnishedHouse : public HouseDriver {
     return renderer->render();
   }
 
+  const IsoView& view() const { return dynamic_cast<const IsoView&>(map().mapContainer()); }
+
   std::unique_ptr<Renderer> renderer;
 
  private:
+  /// The saves that the game wrote, by the number of things, as every row of a size starts from the same house.
+  static std::map<int, Json>& writtenHouses() {
+    static std::map<int, Json> houses;
+    return houses;
+  }
+
   void enlarge(Json& plan) {
     const int factor = count <= 100 ? 1 : count <= 1000 ? 2 : 4;
     for (const auto& [roomId, room] : plan.items()) {
@@ -78,12 +125,45 @@ class FurnishedHouse : public HouseDriver {
           !json::has(entry, "isWall") && std::max(size("xSize"), size("ySize")) <= SPOT_CELLS) {
         gids.push_back(gid);
       }
+      if (json::toText(json::at(entry, "cate")) == "building:floor") floors.push_back(gid);
     }
   }
 
-  void furnish(Json& save) {
+  bool isFurniture(const std::string& gid) const { return std::ranges::find(gids, gid) != gids.end(); }
+
+  /// The showpiece's rooms, residents, floors and walls, with the things in place of its own. Its walls stand where
+  /// rooms of the usual size have them, so the game lays those of enlarged rooms again as it reads the house, keeping
+  /// their papers. Answers the save that the game then writes.
+  Json writeAsTheGameDoes() {
+    givenSave([&](Json& save) {
+      Json home = showpiece();
+      save["houses"] = home["houses"];
+      save["residents"] = home["residents"];
+      save["items"] = Json::object();
+      for (const auto& [key, record] : json::members(home["items"])) {
+        const bool isFloor = std::ranges::find(floors, json::toText(json::at(record, "gid"))) != floors.end();
+        if (isFloor || json::has(record, "wallData")) save["items"][key] = record;
+      }
+      furnish(save);
+    });
+    play();
+    for (const auto& thing : model<ItemsModel>().placedItems()) {
+      auto* item = dynamic_cast<Item*>(thing.get());
+      if (item != nullptr && isFurniture(item->itemData().gid()) && !control().canPlace(*item)) {
+        fail(fmt::format("The game would not let {} stand at {},{}", item->itemData().gid(), item->tilePos().x,
+                         item->tilePos().y));
+      }
+    }
+    act([] { GameDataManager::getInstance().immediatelySave(); });
+    Json written = saved();
+    quit();
+    // Every row starts from a profile that holds nothing but this save, and not the file as it was before the repair.
+    std::filesystem::remove_all(options.profile.folder());
+    return written;
+  }
+
+  void furnish(Json& save) const {
     Random random(1);
-    save["items"] = Json::object();
     for (int index = 0; index < count; ++index) {
       const auto& [roomId, cell] = spots[index * spots.size() / count];
       addItem(save, FIRST_ID + index, gids[random.below(std::ssize(gids))], cell)
@@ -94,10 +174,11 @@ class FurnishedHouse : public HouseDriver {
   int count;
   std::vector<std::pair<std::string, CellPoint>> spots;
   std::vector<std::string> gids;
+  std::vector<std::string> floors;
+  Json readFrom;
   int step = 0;
 };
 
-constexpr Point MIDDLE{640, 360};
 constexpr int MAX_SLIDE_FRAMES = 60;
 constexpr int LOOK_ON_FRAMES = 2 * Stage::FRAMES_PER_SECOND;
 constexpr std::chrono::microseconds FRAME{1'000'000 / Stage::FRAMES_PER_SECOND};
@@ -106,10 +187,15 @@ std::vector<Yardstick> frameYardsticks(FurnishedHouse& house) {
   return {plainCairoBlits(house.stage()), sdlPreScaled(house.stage()), sdlScaling(house.stage())};
 }
 
-/// Frames in which a finger, held down on the grip until the press has become a hold, circles round it.
-void measureSwinging(benchmark::State& state, FurnishedHouse& house, Point grip) {
+/// Frames in which a finger, held down on the grip until the press has become a hold, circles round it, and carries
+/// what it holds.
+void measureSwinging(benchmark::State& state, FurnishedHouse& house, Point grip, const DisplayObject& held) {
   house.press(grip);
   house.settle();
+  // A row of cards held at its first card moves only once the finger swings left.
+  const Rect before = held.globalBounds();
+  for (int step = 0; step < FurnishedHouse::TURN_FRAMES && held.globalBounds() == before; ++step) house.swing(grip);
+  require(held.globalBounds() != before, "The finger does not carry what it holds");
   auto yardsticks = frameYardsticks(house);
   yardsticks.push_back(frameShift(house.stage()));
   compare(
@@ -124,6 +210,9 @@ void panning(benchmark::State& state) {
   Presenter presenter(house.options.width, house.options.height);
   house.press(MIDDLE);
   house.settle();
+  const Point before = house.view().currentPoint();
+  house.swing(MIDDLE);
+  require(house.view().currentPoint() != before, "A finger held on the house does not pan it");
   auto yardsticks = frameYardsticks(house);
   for (Yardstick& yardstick : yardsticks) yardstick.forPart = true;
   yardsticks.push_back({"frame shift", [&, shift = frameShift(house.stage()).work] {
@@ -146,8 +235,9 @@ void dragging(benchmark::State& state) {
   house.enter();
   house.openShop();
   Point grip = MIDDLE - Point{0, 150};
-  while (house.map().getMapItemAtPoint(house.map().globalToLocal(grip)) == nullptr) grip.x += 8;
-  measureSwinging(state, house, grip);
+  const auto heldAt = [&] { return house.map().getMapItemAtPoint(house.map().globalToLocal(grip)); };
+  for (; heldAt() == nullptr; grip.x += 8) require(grip.x < house.options.width, "No thing lies across the house");
+  measureSwinging(state, house, grip, *heldAt());
 }
 
 // As in a pinch, no two frames have the same zoom.
@@ -158,6 +248,9 @@ void zooming(benchmark::State& state) {
     house.pinch(MIDDLE, 0.995);
     house.renderer->render();
   };
+  const double before = house.view().zoom();
+  zoom();
+  require(house.view().zoom() != before, "A pinch does not zoom the house");
   // The blits show the pictures as they were before the first frame; Cairo draws them at each frame's zoom. Until the
   // zoom rests, its frames are drafts, whose pictures and floors are sampled at the nearest pixel.
   auto yardsticks = frameYardsticks(house);
@@ -173,7 +266,7 @@ void zooming(benchmark::State& state) {
 void wheelNotch(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
-  const auto& view = dynamic_cast<const IsoView&>(house.map().mapContainer());
+  const IsoView& view = house.view();
   int turn = 1;
   int frames = 0;
   const auto atPace = [&](const std::function<void()>& frame) {
@@ -197,6 +290,9 @@ void wheelNotch(benchmark::State& state) {
   };
   // The residents' poses are unpacked and scaled once, as they are first seen.
   for (int step = 0; step < LOOK_ON_FRAMES; ++step) atPace([&] { house.frames(1); });
+  const double before = view.zoom();
+  notch();
+  require(view.zoom() != before, "A notch of the wheel does not zoom the house");
   compareCpu(state, notch,
              {cairoScene(house.stage(), "Cairo frame", {.smooth = true}),
               cairoScene(house.stage(), "Cairo frame, bitmaps only", {.smooth = true, .figures = false})});
@@ -244,6 +340,10 @@ void hitTest(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
   const auto points = screenPoints();
+  require(std::ranges::any_of(
+              points,
+              [&](Point point) { return house.map().getMapItemAtPoint(house.map().globalToLocal(point)) != nullptr; }),
+          "No point of the screen lies over a thing");
   house.stage().targetAt(points.front());
   std::size_t next = 0;
   for ([[maybe_unused]] const auto iteration : state) {
@@ -301,13 +401,14 @@ void shopSlide(benchmark::State& state) {
     house.renderer->render();
     const double opened = cpuSeconds();
     // Looked up once, outside the measured time: the driver's search walks the whole house.
-    const DisplayObject& panel = house.get<StuffPanel>();
+    const DisplayObject* panel = house.find<StuffPanel>();
     const double found = cpuSeconds();
+    require(panel != nullptr, "A tap on the shop's icon does not open the shop");
     frames = 0;
     for (double lastY = NAN; frames < MAX_SLIDE_FRAMES; ++frames) {
       house.frames(1);
       house.renderer->render();
-      const double y = panel.globalBounds().y;
+      const double y = panel->globalBounds().y;
       if (y == std::exchange(lastY, y)) break;
     }
     const double spent = cpuSeconds() - start - (found - opened);
@@ -326,6 +427,7 @@ void depthSorting(benchmark::State& state) {
   house.enter();
   std::vector<IsoBox> boxes;
   for (const IsoSprite* sprite : house.findAll<IsoSprite>()) boxes.push_back(sprite->box());
+  require(std::ssize(boxes) > state.range(), "The house sorts fewer boxes than it has things");
   compare(state, [&] { depthSort(boxes); });
 }
 
@@ -337,6 +439,7 @@ void openingTheShop(benchmark::State& state) {
       house.tapNamed("ShopIcon");
       house.renderer->render();
     }));
+    require(house.find<StuffPanel>() != nullptr, "A tap on the shop's icon does not open the shop");
     house.settle();
     house.closeShop();
   }
@@ -358,7 +461,8 @@ Point openLargestTab(FurnishedHouse& house, benchmark::State& state) {
 void draggingTheCards(benchmark::State& state) {
   FurnishedHouse house(state);
   house.enter();
-  measureSwinging(state, house, openLargestTab(house, state));
+  const Point grip = openLargestTab(house, state);
+  measureSwinging(state, house, grip, *house.get<StuffPanelItemList>().cards()[1]->parent());
 }
 
 // One frame of a slide after a fling; whenever the row has come to rest it is flung the other way.
@@ -369,10 +473,16 @@ void flingingTheCards(benchmark::State& state) {
   const DisplayObject& row = *house.get<StuffPanelItemList>().cards()[1]->parent();
   double lastX = std::numeric_limits<double>::quiet_NaN();
   double throwBy = -400;
+  const auto fling = [&] {
+    house.drag(grip, grip + Point{throwBy, 0}, 3);
+    throwBy = -throwBy;
+  };
+  const double before = row.x();
+  fling();
+  require(row.x() != before, "A fling does not move the cards");
   const auto frame = [&] {
     if (row.x() == lastX) {
-      house.drag(grip, grip + Point{throwBy, 0}, 3);
-      throwBy = -throwBy;
+      fling();
     } else {
       house.frames(1);
     }
@@ -408,8 +518,9 @@ void startUp(benchmark::State& state) {
   FurnishedHouse house(state);
   forgetPeak();
   for ([[maybe_unused]] const auto iteration : state) {
-    state.SetIterationTime(secondsFor([&] { house.enter(); }));
+    state.SetIterationTime(secondsFor([&] { house.show(); }));
   }
+  house.requireWhole();
   for (const auto& room : house.map().houseModel().roomsArray()) {
     house.map().focusRoom(room->id());
     for (const int turn : {1, 1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 1, 1}) {
@@ -462,28 +573,50 @@ void memoryAfterLongPlay(benchmark::State& state) {
   }
 }
 
-void forEachHouse(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(100)->Arg(1000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
-}
+struct Row {
+  const char* name;
+  void (*measure)(benchmark::State&);
+  int iterations;
+  benchmark::TimeUnit unit = benchmark::kMillisecond;
+  bool forEachHouse = true;
+};
 
-BENCHMARK(startUp)->Name("house/start-up, in the bench")->Apply(forEachHouse)->Iterations(1);
-BENCHMARK(realStartUp)->Name("house/start-up of the program")->Apply(forEachHouse)->Iterations(3);
-BENCHMARK(memoryAfterLongPlay)->Name("random play/memory")->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(panning)->Name("house/panning")->Apply(forEachHouse)->Iterations(150);
-BENCHMARK(dragging)->Name("house/dragging")->Apply(forEachHouse)->Iterations(150);
-BENCHMARK(zooming)->Name("house/zooming")->Apply(forEachHouse)->Iterations(60);
-BENCHMARK(wheelNotch)->Name("house/wheel notch")->Apply(forEachHouse)->Iterations(20);
-BENCHMARK(residentsWalking)->Name("house/residents walking")->Apply(forEachHouse)->Iterations(100);
-BENCHMARK(idle)->Name("house/idle, residents walking")->Apply(forEachHouse)->Iterations(200);
-BENCHMARK(depthSorting)->Name("house/depth sort")->Apply(forEachHouse)->Iterations(30);
-BENCHMARK(openingTheShop)->Name("house/opening the shop, first frame")->Apply(forEachHouse)->Iterations(5);
-BENCHMARK(shopSlide)->Name("house/shop slide, CPU")->Apply(forEachHouse)->Iterations(5);
-BENCHMARK(hitTest)->Name("house/one hit test")->Apply(forEachHouse)->Unit(benchmark::kMicrosecond)->Iterations(400);
-BENCHMARK(pointerMoves)->Name("house/frame with 8 pointer moves")->Apply(forEachHouse)->Iterations(600);
-BENCHMARK(presenting)->Name("house/presenting a frame")->Apply(forEachHouse)->Iterations(100);
-BENCHMARK(draggingTheCards)->Name("house/dragging the cards")->Apply(forEachHouse)->Iterations(150);
-BENCHMARK(flingingTheCards)->Name("house/flinging the cards")->Apply(forEachHouse)->Iterations(150);
-BENCHMARK(saving)->Name("house/saving")->Apply(forEachHouse)->Iterations(10);
+constexpr Row ROWS[] = {
+    {"house/start-up, in the bench", startUp, 1},
+    {"house/start-up of the program", realStartUp, 3},
+    {"random play/memory", memoryAfterLongPlay, 1, benchmark::kSecond, false},
+    {"house/panning", panning, 150},
+    {"house/dragging", dragging, 150},
+    {"house/zooming", zooming, 60},
+    {"house/wheel notch", wheelNotch, 20},
+    {"house/residents walking", residentsWalking, 100},
+    {"house/idle, residents walking", idle, 200},
+    {"house/depth sort", depthSorting, 30},
+    {"house/opening the shop, first frame", openingTheShop, 5},
+    {"house/shop slide, CPU", shopSlide, 5},
+    {"house/one hit test", hitTest, 400, benchmark::kMicrosecond},
+    {"house/frame with 8 pointer moves", pointerMoves, 600},
+    {"house/presenting a frame", presenting, 100},
+    {"house/dragging the cards", draggingTheCards, 150},
+    {"house/flinging the cards", flingingTheCards, 150},
+    {"house/saving", saving, 10},
+};
 
 }  // namespace
+
+void registerHouseRows(const Pass& pass) {
+  for (const Row& row : ROWS) {
+    auto* registered = benchmark::RegisterBenchmark(row.name, [measure = row.measure](benchmark::State& state) {
+      try {
+        measure(state);
+      } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+      }
+    });
+    registered->UseManualTime()->Unit(row.unit)->Iterations(pass.iterations(row.iterations));
+    if (!row.forEachHouse) continue;
+    for (const int things : pass.brief ? std::vector{100, 4000} : std::vector{100, 1000, 4000}) registered->Arg(things);
+  }
+}
+
 }  // namespace velmora
