@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -124,7 +125,11 @@ void checkItems(Json& userData, Repairs& repairs) {
   }
   // Every house has its walls, so a section without items has lost them.
   if (items.empty()) return repairs.add("the items had lost the walls, which are built again");
+  // The ids are known apart, so each record joins the end of the section without a search of it by key, which
+  // would cost a look at every record kept before it.
   Json kept = Json::object();
+  auto& keptRecords = kept.get_ref<Json::object_t&>();
+  std::unordered_set<int> ids;
   std::vector<std::pair<std::string, Json>> unnumbered;
   int largest = -1;
   for (auto member = items.begin(); member != items.end(); ++member) {
@@ -132,17 +137,17 @@ void checkItems(Json& userData, Repairs& repairs) {
     Json& record = member.value();
     if (!checkItem(key, record, repairs)) continue;
     const auto id = idOf(key);
-    if (!id || kept.contains(std::to_string(*id))) {
+    if (!id || !ids.insert(*id).second) {
       unnumbered.emplace_back(key, std::move(record));
       continue;
     }
     largest = std::max(largest, *id);
-    kept[std::to_string(*id)] = std::move(record);
+    keptRecords.emplace_back(std::to_string(*id), std::move(record));
   }
   for (auto& [key, record] : unnumbered) {
     const int id = ++largest;
     repairs.add("the item under \"{}\" had no id of its own, and is the item {}", key, id);
-    kept[std::to_string(id)] = std::move(record);
+    keptRecords.emplace_back(std::to_string(id), std::move(record));
   }
   items = std::move(kept);
 }
