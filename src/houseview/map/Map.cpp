@@ -12,6 +12,8 @@
 #include "houseview/map/isomap/TileFactory.h"
 #include "houseview/npc/NPCManager.h"
 #include "houseview/panels/StatusPopups.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "shell/Game.h"
 
@@ -85,6 +87,17 @@ void Map::build() {
   _npcManager->reset();
   _roomManager->initRoom(std::move(walls), std::move(floors));
   render();
+  unpackThingsInView();
+}
+
+// Otherwise the first frame of a large house unpacks the pictures of all the things in view one after another; the
+// unpacking threads make them side by side while the start goes on.
+void Map::unpackThingsInView() const {
+  const Stage& stage = service<Stage>();
+  const Rect screen{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
+  for (const Item* item : mapItemArray) {
+    if (item->globalBounds().intersects(screen)) unpackAhead(*item);
+  }
 }
 
 void Map::place(Item& item) {

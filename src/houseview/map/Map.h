@@ -129,6 +129,8 @@ class Map final : public Sprite {
 
  private:
   void build();
+  /// Has the unpacking threads unpack the pictures of the things on the screen, within their budget.
+  void unpackThingsInView() const;
   void place(Item& item);
   bool isAvailable(const Item& item) const;
   void panTo(Point projected);
