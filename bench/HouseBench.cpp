@@ -553,6 +553,11 @@ void realStartUp(benchmark::State& state) {
     if (seconds == 0) state.SkipWithError("the program ended before it showed the house");
     state.SetIterationTime(seconds);
   }
+  // The game keeps aside a file that it could read only with repairs, or not at all.
+  for (const auto& file : std::filesystem::directory_iterator(house.options.profile.folder())) {
+    const auto kind = file.path().extension();
+    require(kind != ".damaged" && kind != ".unreadable", "The program did not read the house whole");
+  }
 }
 
 // Ten minutes of the game's time, played at random in a process of its own, frame after frame drawn.
