@@ -24,8 +24,14 @@ struct ResidentsTest : EconomyTest {
     advanceMs(400);
   }
 
-  void retype(const std::string& name) {
-    tap(nameField());
+  /// The pencil leans on the top right corner of the name's plate.
+  Point pencil() const {
+    const Rect plate = get<NPCSettingPopup>().namePlate()->globalBounds();
+    return {plate.right() - 8, plate.y + 10};
+  }
+
+  void retype(const std::string& name, bool onPencil = false) {
+    onPencil ? tap(pencil()) : tap(nameField());
     key(Key::END);
     for (int erased = 0; erased < 11; ++erased) key(Key::BACKSPACE);
     if (!name.empty()) type(name);
@@ -73,6 +79,19 @@ TEST_F(ResidentsTest, AResidentIsChosenAndNamedAndKeepsTheNameAfterARestart) {
   EXPECT_EQ(nameField().text(), "小獅子");
   tapTile("mia");
   EXPECT_EQ(nameField().text(), "<b>Me</b> &");
+}
+
+TEST_F(ResidentsTest, ATapOnTheNameOrOnItsPencilLetsThePlayerType) {
+  begin(1);
+  for (const bool onPencil : {false, true}) {
+    openResidents();
+    const std::string name = onPencil ? "By pencil" : "By name";
+    retype(name, onPencil);
+    EXPECT_EQ(nameField().text(), name);
+    tapCross();
+    EXPECT_EQ(saved()["residents"]["r2"]["images"]["mia"], name);
+    restart();
+  }
 }
 
 TEST_F(ResidentsTest, RoomsStandInTheOrderOfBuildingAndANameStaysWithItsRoom) {

@@ -7,6 +7,8 @@
 #include "economy/residents/NPCUnits.h"
 #include "house/rooms/WorldModel.h"
 #include "missions/MissionGuideMessage.h"
+#include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
 #include "shell/native/GAUtil.h"
 #include "ui/asset/Asset.h"
@@ -42,6 +44,8 @@ NPCSettingPopup::NPCSettingPopup() : NormalPopup(WIDTH, HEIGHT, Lang::getWord("n
 
 GameTextField* NPCSettingPopup::nameLabel() const { return _nameLabel.get(); }
 
+DisplayObject* NPCSettingPopup::namePlate() const { return _namePlate.get(); }
+
 void NPCSettingPopup::createBG() {
   NormalPopup::createBG();
   backGround->front()->setSize(PANEL.width, PANEL.height);
@@ -64,13 +68,17 @@ void NPCSettingPopup::createPortrait() {
   DisplayUtil::add(Asset::getBitmap("YellowLight").get(), contentContainer.get(), middle, LIGHT_MIDDLE, Aligns::CENTER);
   portrait = contentContainer->addNew<Bitmap>();
 
-  const auto plate = Asset::getBitmap("NPCNameBG");
-  DisplayUtil::add(plate.get(), contentContainer.get(), middle, NAME_PLATE_BOTTOM, Aligns::BOTTOM);
+  _namePlate = Asset::getBitmap("NPCNameBG");
+  DisplayUtil::add(_namePlate.get(), contentContainer.get(), middle, NAME_PLATE_BOTTOM, Aligns::BOTTOM);
+  // The pencil on the plate says that the name can be typed over, so a press on it gives the name the keyboard.
+  _namePlate->setInputEnabled(true);
+  _namePlate->setHandCursor(true);
+  _namePlate->addEventListener(PointerEvent::PRESS, {this, &NPCSettingPopup::editName});
   _nameLabel = GameTextField::createFitted("", Config::STYLE().npcNameEditField(),
-                                           plate->width() - 2 * NAME_PLATE_PADDING - PENCIL_WIDTH);
+                                           _namePlate->width() - 2 * NAME_PLATE_PADDING - PENCIL_WIDTH);
   _nameLabel->setMaxChars(MAX_NAME_LENGTH);
   _nameLabel->addEventListener(Event::CHANGE, {this, &NPCSettingPopup::onNameEdited});
-  DisplayUtil::addTogether(_nameLabel.get(), plate.get(), -PENCIL_WIDTH / 2, 0, Aligns::CENTER, Aligns::CENTER);
+  DisplayUtil::addTogether(_nameLabel.get(), _namePlate.get(), -PENCIL_WIDTH / 2, 0, Aligns::CENTER, Aligns::CENTER);
 }
 
 void NPCSettingPopup::createTiles() {
@@ -127,6 +135,10 @@ void NPCSettingPopup::markCurrentTile() {
 void NPCSettingPopup::sendPendingName() {
   if (!std::exchange(isNameChanged, false)) return;
   emit(NPCSettingEvent::CHANGE_NPC_NAME, _currentRoomId, _currentNPC, _nameLabel->text());
+}
+
+void NPCSettingPopup::editName() {
+  if (_nameLabel->editable()) stage()->setFocus(_nameLabel.get());
 }
 
 void NPCSettingPopup::onNameEdited() {

@@ -42,6 +42,8 @@ class NPCSettingPopup final : public NormalPopup {
   const std::string& currentRoomId() const { return _currentRoomId; }
   const std::string& currentNPC() const { return _currentNPC; }
   GameTextField* nameLabel() const;
+  /// The plate under the name, with a pencil at its right end.
+  DisplayObject* namePlate() const;
 
  private:
   void createBG() override;
@@ -55,6 +57,7 @@ class NPCSettingPopup final : public NormalPopup {
   void showResident(NPCData& resident);
   void markCurrentTile();
   void sendPendingName();
+  void editName();
   void onNameEdited();
   void onTilePressed(const PointerEvent& press);
   void onRoomPressed(const ValueChangedSignal<>& room);
@@ -64,6 +67,7 @@ class NPCSettingPopup final : public NormalPopup {
   std::string _currentNPC;
   bool isNameChanged = false;
   Ref<Bitmap> portrait;
+  Ref<Bitmap> _namePlate;
   Ref<GameTextField> _nameLabel;
   Ref<NPCSelectPanel> roomRow;
   std::array<Ref<NPCUnit>, 2> tiles;
