@@ -21,6 +21,7 @@
 #include "ui/popup/DailyRewardPopup.h"
 #include "ui/popup/LevelUpPopup.h"
 #include "ui/popup/MessagePopup.h"
+#include "ui/popup/RewardPopup.h"
 
 namespace velmora {
 namespace {
@@ -440,6 +441,33 @@ TEST_F(GuidesTest, ATextGivesWayToOtherPopupsAndReturns) {
   }
   confirm();
   EXPECT_EQ(shownText(), "1-6");
+}
+
+// The reward of a connection that is made during a lesson waits for the Next of its text, and the friends panel that
+// its OK opens does not stay over the mark that the lesson asks for: the driver checks that no panel covers its taps.
+struct ConnectionDuringALesson : GuidesTest, testing::WithParamInterface<std::pair<int, int>> {};
+INSTANTIATE_TEST_SUITE_P(, ConnectionDuringALesson, testing::Values(std::pair(1280, 720), std::pair(800, 480)));
+
+TEST_P(ConnectionDuringALesson, WaitsForTheTextAndLeavesTheMarkInSight) {
+  std::tie(options.width, options.height) = GetParam();
+  givenGuide(CLEAN, 0, 5, [](Json& save) { save["items"]["16"]["careStatus"] = 1; });
+  replyFriends(1);
+  reply(CallName::CONNECT_PLATFORM, nullptr);
+  play();
+  followUntilText("4-1-1");
+  settle();
+  send(CommonMessage::CONNECT_PLATFORM);
+  settle();
+  auto& next = get<LabelButton>(&get<GuidePopupBase>());
+  EXPECT_TRUE(next.contains(stage().targetAt(next.globalBounds().center()))) << "Next can be tapped";
+  EXPECT_EQ(find<RewardPopup>(), nullptr);
+  tap(next);
+  settle();
+  tapText("OK", &get<RewardPopup>());
+  settle();
+  EXPECT_TRUE(player().hasConnected());
+  finishGuide(CLEAN);
+  EXPECT_THAT(textsRead, testing::ElementsAre("4-1-2", "4-1-3"));
 }
 
 TEST_F(GuidesTest, ALongJobFromBeforeAResetIsNotWaitedFor) {

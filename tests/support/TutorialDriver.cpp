@@ -201,6 +201,13 @@ DisplayObject* TutorialDriver::targetOf(const Arrow& arrow) const {
 void TutorialDriver::tapInSight(const DisplayObject* thing) {
   if (thing == nullptr) throw std::runtime_error("Nothing to tap for " + shownText());
   expectInSight(thing->globalBounds());
+  const DisplayObject* onTop = stage().targetAt(thing->globalBounds().center());
+  const InfoPart& display = model<InfoPart>();
+  for (const Sprite* panel :
+       std::initializer_list<const Sprite*>{display.friendsPanel.get(), display.stuffPanel.get()}) {
+    if (panel->contains(onTop) && !panel->contains(thing))
+      throw std::runtime_error("A panel covers the target of " + shownText());
+  }
   tap(thing);
 }
 

@@ -25,6 +25,9 @@ class PopupBase : public Sprite, public IDisposable {
   /// A notice only announces something and goes by itself. Nothing is stacked over it, since its mask would hide it:
   /// what comes meanwhile waits for its turn.
   virtual bool isNotice() const { return false; }
+  /// A guide's text with a Next button, which the player could not press under another popup: what is stacked
+  /// meanwhile waits for its turn too, unless it is urgent.
+  virtual bool waitsForItsButton() const { return false; }
 
   void dispose() override { removeAllListeners(); }
   /// Those of the signals, except `displayCompleted`.

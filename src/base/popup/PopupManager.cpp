@@ -5,6 +5,14 @@
 #include "base/popup/ColorPopupMasker.h"
 
 namespace velmora {
+namespace {
+
+/// Whether a popup stacked over the one on top waits for its turn instead.
+bool holdsBack(const PopupBase& top, const PopupOptions& stacked) {
+  return top.isNotice() || (top.waitsForItsButton() && !stacked.urgent);
+}
+
+}  // namespace
 
 PopupManager::PopupManager(Sprite* container, IPopupMasker* masker) : _container(container), masker(share(masker)) {
   if (masker == nullptr) this->masker = make<ColorPopupMasker>();
@@ -40,7 +48,7 @@ void PopupManager::addToQueueFirst(PopupBase* popup, PopupOptions options) {
 void PopupManager::addToStack(PopupBase* popup, PopupOptions options) {
   if (!_enable) return;
   if (const auto overtaken = takeDelayed()) queue.push_front(*overtaken);
-  if (!stack.empty() && stack.back().popup->isNotice()) return queue.push_front({share(popup), options});
+  if (!stack.empty() && holdsBack(*stack.back().popup, options)) return queue.push_front({share(popup), options});
   open({share(popup), options});
 }
 

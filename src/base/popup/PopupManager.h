@@ -26,6 +26,8 @@ struct PopupOptions {
   int die = -1;
   /// When the popup closes, so does the whole stack.
   bool closeStack = false;
+  /// Stacked over a guide's text all the same, for what the player must know at once.
+  bool urgent = false;
 };
 
 class PopupManager final : public Object {
@@ -47,7 +49,7 @@ class PopupManager final : public Object {
   void popup(PopupBase* popup, PopupOptions options = {});
   void addToQueue(PopupBase* popup, PopupOptions options = {});
   void addToQueueFirst(PopupBase* popup, PopupOptions options = {});
-  /// Opens at once, over what is open; over a notice, right after it.
+  /// Opens at once, over what is open; over a notice, or a guide's text unless it is urgent, right after it.
   void addToStack(PopupBase* popup, PopupOptions options = {});
   /// Closes what is open, bottom first; the queue then moves on.
   void removeAll();

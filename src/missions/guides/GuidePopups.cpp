@@ -37,6 +37,7 @@ void GuidePopupBase::addNextButton(Point bottomRight) {
   const auto button = ButtonFactory::createLabelButton(Lang::getWord("button", "next"), BUTTON_PADDING);
   DisplayUtil::add(button.get(), this, bottomRight.x, bottomRight.y, Aligns::BOTTOM_RIGHT);
   button->addEventListener(PointerEvent::PRESS, {this, &GuidePopupBase::close});
+  hasNextButton = true;
   const auto lighter = make<ObjectLighter>(button.get(), LighterOptions{.autoStart = true, .duration = PULSE_SECONDS});
   closed.addOnce({lighter, &ObjectLighter::stop});
 }

@@ -9,8 +9,14 @@ namespace velmora {
 class GameTextField;
 
 class GuidePopupBase : public AbstractPopup {
+ public:
+  bool waitsForItsButton() const override { return hasNextButton; }
+
  protected:
   void addNextButton(Point bottomRight);
+
+ private:
+  bool hasNextButton = false;
 };
 
 /// As high as its text. Without a button, only its guide closes it.

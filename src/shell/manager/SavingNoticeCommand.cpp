@@ -35,11 +35,12 @@ const char* wordFor(const std::error_code& problem) {
   }
 }
 
-// On the stack, so that a guide's step that is open stays open beneath it, and is not closed as by an interruption.
+// On the stack, so that a guide's step that is open stays open beneath it, and is not closed as by an interruption; and
+// over a guide's text too, since the player must know at once that the game is not kept.
 Ref<MessagePopup> showNotice(const char* word) {
   auto notice = make<MessagePopup>(Lang::getWord("popup", word),
                                    MessageOptions{.hasCancel = false, .width = SavingNoticeCommand::WIDTH});
-  Game::popupManager().addToStack(notice.get());
+  Game::popupManager().addToStack(notice.get(), {.urgent = true});
   return notice;
 }
 

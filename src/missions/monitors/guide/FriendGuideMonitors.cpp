@@ -3,6 +3,8 @@
 #include "base/popup/PopupManager.h"
 #include "houseview/MapEvents.h"
 #include "houseview/input/FriendMapControl.h"
+#include "houseview/item/CareTip.h"
+#include "houseview/item/Item.h"
 #include "houseview/map/Map.h"
 #include "houseview/world/WorldPart.h"
 #include "missions/MissionGuideMessage.h"
@@ -142,6 +144,7 @@ void HelpFriendGuideMonitor::askForHelp() {
   Map& map = *worldPart->friendMap();
   map.hideItemMenu();
   map.moveToItem(*map.firstItemInNeed());
+  keepInSight(map.firstItemInNeed()->tip());
   prompt("9-1", Place::TOP);
   awaitHelp();
   // A popup that was still open may take the player elsewhere.

@@ -12,6 +12,7 @@
 #include "shell/Game.h"
 #include "shell/account/AccountEvents.h"
 #include "shell/messages/Messages.h"
+#include "social/friendslist/FriendsPanel.h"
 #include "ui/info/InfoPart.h"
 #include "ui/info/MissionArea.h"
 #include "ui/tip/NoticeTipManager.h"
@@ -118,6 +119,19 @@ void GuideMissionMonitor::adopt(PopupBase* popup, const Callback<>& onClosed) {
 
 void GuideMissionMonitor::pointAt(const DisplayObject* target, Aligns side, int offset) {
   scene.atEnd([arrow = noticeManager->arrowTip(side, target, offset)] { arrow->stop(); });
+  keepInSight(target);
+}
+
+// A target in a panel, such as a friend's card, is in sight while that panel is open.
+void GuideMissionMonitor::keepInSight(const DisplayObject* target) {
+  const auto uncover = [this, target = Weak<DisplayObject>(const_cast<DisplayObject*>(target))] {
+    if (!target || target->stage() == nullptr) return;
+    const DisplayObject* onTop = service<Stage>().targetAt(target->globalBounds().center());
+    const auto covers = [&](const Sprite& panel) { return panel.contains(onTop) && !panel.contains(target.get()); };
+    if (covers(*infoPart->friendsPanel)) infoPart->closeFriendsPanel();
+    if (covers(*infoPart->stuffPanel)) closeShop();
+  };
+  eachFrame({this, uncover});
 }
 
 void GuideMissionMonitor::pointAt(Point globalPoint, Aligns side, Subscriptions& until) {

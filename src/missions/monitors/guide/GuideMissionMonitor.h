@@ -82,7 +82,11 @@ class GuideMissionMonitor : public SingleMissionMonitor {
   void explain(PopupBase* popup, const Callback<>& then);
   /// Makes the popup part of the scene, however it is shown.
   void adopt(PopupBase* popup, const Callback<>& onClosed = {});
+  /// Also keeps the target in sight.
   void pointAt(const DisplayObject* target, Aligns side, int offset = ArrowMotion::INSET);
+  /// For as long as the scene lasts, closes the friends panel or the shop when it comes over the target that the step
+  /// asks the player to tap, as the reward of a connection opens the friends panel by itself.
+  void keepInSight(const DisplayObject* target);
   /// Points at a place of the screen, such as a spot on the floor, until `until` ends.
   void pointAt(Point globalPoint, Aligns side, Subscriptions& until);
   /// Where, from the point at which such an arrow comes to rest, a player may press on it (`ArrowMotion::pressesOn`).

@@ -6,6 +6,7 @@
 #include "economy/care/CareItemModel.h"
 #include "houseview/MapEvents.h"
 #include "houseview/input/MapController.h"
+#include "houseview/item/CareTip.h"
 #include "houseview/item/Item.h"
 #include "houseview/map/Map.h"
 #include "houseview/world/WorldPart.h"
@@ -43,8 +44,10 @@ void ItemCareGuideMonitor::introduce() {
 void ItemCareGuideMonitor::awaitCare() {
   newScene();
   // The player may have been quicker, and tapped the marker just before the lesson began.
-  if (careItemModel->getCareItem(lesson.careType) == nullptr) return close();
+  const Item* needy = careItemModel->getCareItem(lesson.careType);
+  if (needy == nullptr) return close();
   infoPart->lock();
+  keepInSight(needy->tip());
   // The marker may stand over a thing on its way, which would take the tap that the lesson asks for.
   MapController& control = worldPart->mapControl();
   control.setCareMarksFirst(true);
