@@ -1,3 +1,4 @@
+#include "houseview/item/CareTip.h"
 #include "houseview/map/isomap/TileFactory.h"
 #include "support/HouseDriver.h"
 #include "ui/info/InfoPart.h"
@@ -34,6 +35,37 @@ TEST_P(RoomSignTest, ASignShowsOnlyWhileItsBoardIsClearOfTheControls) {
   drag({options.width / 2.0, options.height / 2.0}, {options.width / 2.0 + 150, options.height / 2.0 - 120}, 6);
   settle();
   check("dragged", 1);
+}
+
+// The marks of things at the back of the house pass under the counters as the house is dragged up.
+TEST_P(RoomSignTest, ACareMarkShowsOnlyWhileItIsClearOfTheControls) {
+  std::tie(options.width, options.height) = GetParam();
+  givenSave([](Json& save) {
+    for (auto& [id, item] : save["items"].items()) item["careStatus"] = 1;
+  });
+  play();
+  int shown = 0;
+  int hidden = 0;
+  const auto check = [&](const std::string& view) {
+    const auto controls = model<InfoPart>().controlBounds();
+    const Rect screen{0, 0, 1.0 * options.width, 1.0 * options.height};
+    for (const CareTip* mark : findAll<CareTip>()) {
+      // Its picture: the bar beneath shows only while the care goes on.
+      const Rect box = mark->children().front()->globalBounds();
+      const bool under = std::ranges::any_of(controls, [&](const Rect& control) { return control.intersects(box); });
+      EXPECT_EQ(mark->alpha(), under ? 0 : 1) << view;
+      hidden += under;
+      shown += !under && box.intersects(screen);
+    }
+  };
+  check("first view");
+  for (int drag = 1; drag <= 3; ++drag) {
+    this->drag({options.width / 2.0, options.height / 2.0}, {options.width / 2.0, options.height / 2.0 - 90}, 6);
+    settle();
+    check("dragged " + std::to_string(drag));
+  }
+  EXPECT_GE(shown, 4);
+  EXPECT_GE(hidden, 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "houseview/MapEvents.h"
 #include "houseview/item/Item.h"
+#include "houseview/map/isomap/MapInfo.h"
 #include "platform/display/Bitmap.h"
 #include "shell/Game.h"
 #include "ui/asset/Asset.h"
@@ -25,6 +26,7 @@ CareTip::CareTip(ItemCareType type, Item* item)
   bar->setVisible(false);
   reset(type, item);
   addEventListener(MapMouseEvent::MAP_MOUSE_DOWN, {this, &CareTip::start});
+  addEventListener(Event::ENTER_FRAME, {this, &CareTip::keepOutFromUnderControls});
 }
 
 void CareTip::reset(ItemCareType type, Item* item) {
@@ -39,6 +41,12 @@ void CareTip::reset(ItemCareType type, Item* item) {
 }
 
 Item* CareTip::item() const { return _item.get(); }
+
+// The hidden bar counts in the tip's measures, but not in what the player sees of it.
+void CareTip::keepOutFromUnderControls() {
+  const Rect drawn = icon->globalBounds();
+  MapInfo::hideUnderControls(*this, bar->visible() ? drawn.united(bar->globalBounds()) : drawn);
+}
 
 void CareTip::start() {
   if (bar->visible()) return;

@@ -1,4 +1,5 @@
-// The marker over an item that needs care. A tap starts its bar, and the care is done when that is full.
+// The marker over an item that needs care. A tap starts its bar, and the care is done when that is full. Like a room's
+// sign, it steps out of sight while it lies under a control of the head-up display.
 #pragma once
 
 #include "base/signals/Signal.h"
@@ -21,10 +22,13 @@ class CareTip final : public Sprite {
   void reset(ItemCareType type, Item* item);
   ItemCareType type() const { return _type; }
   Item* item() const;
+  /// Visible, and clear of the head-up display's controls: only then does a tap on it count.
+  bool isShown() const { return visible() && alpha() > 0; }
 
  private:
   void start();
   void step();
+  void keepOutFromUnderControls();
 
   ItemCareType _type;
   Weak<Item> _item;

@@ -244,7 +244,7 @@ Item* Map::getItemUnderTarget(const Item& target) const {
 
 CareTip* Map::getCareItem(Point mapPoint) const {
   const auto found = std::ranges::find_if(mapItemArray, [point = localToGlobal(mapPoint)](const Item* item) {
-    return item->itemData().needsCare() && item->tip() != nullptr && item->tip()->visible() &&
+    return item->itemData().needsCare() && item->tip() != nullptr && item->tip()->isShown() &&
            item->tip()->hitsBox(point);
   });
   return found != mapItemArray.end() ? (*found)->tip() : nullptr;

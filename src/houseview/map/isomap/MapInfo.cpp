@@ -100,6 +100,14 @@ Point MapInfo::shiftIntoView(const Rect& box) const {
   return nearestFreeSpot(box, view->window().grown(-SIDE_MARGIN), controls()) - box.topLeft();
 }
 
+void MapInfo::hideUnderControls(DisplayObject& display, const Rect& onStage) {
+  const InfoPart* hud = display.stage() != nullptr ? Game::injector().getInstance<InfoPart>() : nullptr;
+  if (hud == nullptr) return;
+  const auto controls = hud->controlBounds();
+  display.setAlpha(std::ranges::any_of(controls, [&](const Rect& control) { return control.intersects(onStage); }) ? 0
+                                                                                                                   : 1);
+}
+
 std::vector<Rect> MapInfo::controls() const {
   std::vector<Rect> found;
   if (const InfoPart* hud = Game::injector().getInstance<InfoPart>()) {

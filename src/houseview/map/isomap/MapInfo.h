@@ -24,6 +24,10 @@ class MapInfo final : public Sprite {
   void calculateTipsPos();
   /// How far a box of the layer must move to lie on the screen and clear of the head-up display's controls.
   Point shiftIntoView(const Rect& box) const;
+  /// Hides what stands on the map while its box on the stage lies under a control of the head-up display, where it
+  /// could be neither read nor told apart from the control, and shows it again once it is clear. Called each frame, as
+  /// the house moves under the display and the display changes over the house.
+  static void hideUnderControls(DisplayObject& display, const Rect& onStage);
 
  private:
   struct Pin {

@@ -1,14 +1,11 @@
 #include "houseview/map/isomap/TileFactory.h"
 
-#include <algorithm>
 #include <numbers>
 
 #include "base/common/AssetSymbol.h"
-#include "base/framework/IInjector.h"
+#include "houseview/map/isomap/MapInfo.h"
 #include "houseview/map/isomap/ScreenUtil.h"
-#include "shell/Game.h"
 #include "ui/asset/Asset.h"
-#include "ui/info/InfoPart.h"
 
 namespace velmora {
 namespace {
@@ -27,14 +24,7 @@ Rect RoomSign::boardOnScreen() const {
   return globalMatrix().apply(Rect{picture.x, picture.y, picture.width, picture.height * BOARD_SHARE});
 }
 
-// Each frame, as the house moves under the head-up display and the display changes over the house.
-void RoomSign::keepOutFromUnderControls() {
-  const InfoPart* hud = stage() != nullptr ? Game::injector().getInstance<InfoPart>() : nullptr;
-  if (hud == nullptr) return;
-  const Rect board = boardOnScreen();
-  const auto controls = hud->controlBounds();
-  setAlpha(std::ranges::any_of(controls, [&](const Rect& control) { return control.intersects(board); }) ? 0 : 1);
-}
+void RoomSign::keepOutFromUnderControls() { MapInfo::hideUnderControls(*this, boardOnScreen()); }
 
 }  // namespace velmora
 
