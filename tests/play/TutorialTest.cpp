@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/lang/Lang.h"
 #include "base/popup/PopupBase.h"
 #include "config/Config.h"
 #include "house/panel/StuffPanelItemList.h"
@@ -18,6 +19,8 @@
 #include "platform/display/TextField.h"
 #include "support/TutorialDriver.h"
 #include "ui/button/ButtonBase.h"
+#include "ui/info/InfoPart.h"
+#include "ui/info/MissionArea.h"
 
 namespace velmora {
 namespace {
@@ -308,6 +311,33 @@ TEST_F(WholeTutorial, LevelThreeComesWithinMinutesAndForFree) {
     EXPECT_GT(item->deliverTime(), 0) << item->gid();
     EXPECT_LT(Config::QUICK_DELIVER().getRewardExpByItemStar(item->star()), Config::USER_LEVEL().getEXP(1))
         << item->gid();
+  }
+}
+
+// The first mission of the living room, played or skipped, takes a new player to level 2 at once, and on to the
+// lesson of that level.
+TEST_F(WholeTutorial, TheFirstMissionBringsLevelTwoWhetherPlayedOrSkipped) {
+  for (const bool skips : {false, true}) {
+    SCOPED_TRACE(skips ? "skipped" : "played");
+    options.profile.name = skips ? "skips" : "plays";
+    play();
+    finishGuide(COLLECTION);
+    ASSERT_EQ(player().level(), 1);
+    const int coins = player().coin();
+    const int gems = player().cash();
+    const int experience = player().experience();
+    if (skips) {
+      tap(model<InfoPart>().missionArea.get());
+      settle();
+      tapText(Lang::getWord("button", "skip_mission"), findNamed("mission 101"));
+      EXPECT_EQ(std::pair(player().coin(), player().cash()), std::pair(coins + 100, gems - 1));
+      EXPECT_EQ(player().experience(), experience + 22 - Config::USER_LEVEL().getEXP(1));
+    } else {
+      followUntil([&] { return missions().isMissionComplete(101); });
+    }
+    EXPECT_EQ(player().level(), 2);
+    followUntilText("3-1");
+    quit();
   }
 }
 
