@@ -37,25 +37,40 @@ TEST_P(RoomSignTest, ASignShowsOnlyWhileItsBoardIsClearOfTheControls) {
   check("dragged", 1);
 }
 
-// The marks of things at the back of the house pass under the counters as the house is dragged up.
-TEST_P(RoomSignTest, ACareMarkShowsOnlyWhileItIsClearOfTheControls) {
+// The marks of things at the back of the house, of care or of a delivery to sign for, pass under the counters as the
+// house is dragged up.
+TEST_P(RoomSignTest, AMarkShowsOnlyWhileItIsClearOfTheControls) {
   std::tie(options.width, options.height) = GetParam();
   givenSave([](Json& save) {
-    for (auto& [id, item] : save["items"].items()) item["careStatus"] = 1;
+    bool signs = false;
+    for (auto& [id, item] : save["items"].items()) {
+      (signs = !signs) ? item["deliveryStatus"] = 2 : item["careStatus"] = 1;
+    }
   });
   play();
-  int shown = 0;
-  int hidden = 0;
+  std::map<std::string, std::pair<int, int>> shownAndHidden;
   const auto check = [&](const std::string& view) {
+    // A care mark by its picture, since the bar beneath shows only while the care goes on.
+    struct Mark {
+      const DisplayObject* shown;
+      Rect box;
+      const char* kind;
+    };
+    std::vector<Mark> marks;
+    for (const CareTip* mark : findAll<CareTip>())
+      marks.push_back({mark, mark->children().front()->globalBounds(), "care"});
+    for (const DisplayObject* object : shown()) {
+      if (object->name() == "SignForIcon") marks.push_back({object, object->globalBounds(), "delivery"});
+    }
     const auto controls = model<InfoPart>().controlBounds();
     const Rect screen{0, 0, 1.0 * options.width, 1.0 * options.height};
-    for (const CareTip* mark : findAll<CareTip>()) {
-      // Its picture: the bar beneath shows only while the care goes on.
-      const Rect box = mark->children().front()->globalBounds();
-      const bool under = std::ranges::any_of(controls, [&](const Rect& control) { return control.intersects(box); });
-      EXPECT_EQ(mark->alpha(), under ? 0 : 1) << view;
+    for (const Mark& mark : marks) {
+      const bool under =
+          std::ranges::any_of(controls, [&](const Rect& control) { return control.intersects(mark.box); });
+      EXPECT_EQ(mark.shown->alpha(), under ? 0 : 1) << view << " " << mark.kind;
+      auto& [shown, hidden] = shownAndHidden[mark.kind];
       hidden += under;
-      shown += !under && box.intersects(screen);
+      shown += !under && mark.box.intersects(screen);
     }
   };
   check("first view");
@@ -64,8 +79,11 @@ TEST_P(RoomSignTest, ACareMarkShowsOnlyWhileItIsClearOfTheControls) {
     settle();
     check("dragged " + std::to_string(drag));
   }
-  EXPECT_GE(shown, 4);
-  EXPECT_GE(hidden, 2);
+  for (const auto& [kind, counts] : shownAndHidden) {
+    EXPECT_GE(counts.first, 2) << kind;
+    EXPECT_GE(counts.second, 1) << kind;
+  }
+  EXPECT_EQ(shownAndHidden.size(), 2U);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/utils/DisplayEffectUtil.h"
 #include "houseview/MapEvents.h"
 #include "houseview/item/CareTip.h"
+#include "houseview/map/isomap/MapInfo.h"
 #include "houseview/map/isomap/ScreenUtil.h"
 #include "houseview/map/isomap/TileFactory.h"
 #include "platform/display/Bitmap.h"
@@ -56,7 +57,8 @@ Point Item::topCentre() const { return localToGlobal({pictureBox().center().x, p
 
 bool Item::hitTest(Point screenPoint) const {
   if (picture && picture->hitsPixel(screenPoint)) return true;
-  return marker && _itemData->deliveryStatus != DeliveryStatus::WAIT_FOR_BUILD && marker->hitsBox(screenPoint);
+  return marker && _itemData->deliveryStatus != DeliveryStatus::WAIT_FOR_BUILD && marker->alpha() > 0 &&
+         marker->hitsBox(screenPoint);
 }
 
 void Item::showGreenRect() {
@@ -142,7 +144,13 @@ void Item::enterState(DeliveryStatus status, std::string_view markerSymbol) {
   if (markerSymbol.empty()) return;
   marker = addNew<Bitmap>(Asset::getBMD(markerSymbol).get());
   marker->setName(std::string(markerSymbol));
+  // Like the care tip, it steps out of sight under a control of the head-up display.
+  marker->addEventListener(Event::ENTER_FRAME, {this, &Item::keepMarkerOutFromUnderControls});
   placeMarkers();
+}
+
+void Item::keepMarkerOutFromUnderControls() {
+  if (marker) MapInfo::hideUnderControls(*marker, marker->globalBounds());
 }
 
 void Item::setDarkened(bool darkened) { DisplayEffectUtil::dark(picture.get(), darkened ? UNDELIVERED_DARKNESS : 0); }

@@ -23,7 +23,7 @@ class Item final : public MapItemBase {
   double anchorY() const { return -pictureBox().y; }
   /// On the screen, where tips about the item rise from.
   Point topCentre() const;
-  /// Whether a point of the screen is on a visible pixel, on the clock or on the sign-for marker.
+  /// Whether a point of the screen is on a visible pixel, or on the clock or the sign-for marker while it shows.
   bool hitTest(Point screenPoint) const;
 
   void showGreenRect();
@@ -59,6 +59,7 @@ class Item final : public MapItemBase {
   void enterState(DeliveryStatus status, std::string_view markerSymbol);
   void setDarkened(bool darkened);
   void placeMarkers();
+  void keepMarkerOutFromUnderControls();
   void setTipVisible(bool visible);
   void onCareCompleted();
 
