@@ -1,7 +1,6 @@
 #include "server/Api.h"
 
 #include <fmt/format.h>
-#include <openssl/crypto.h>
 
 #include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
@@ -9,6 +8,7 @@
 #include "server/Friends.h"
 #include "server/Gifts.h"
 #include "server/InviteCodes.h"
+#include "server/JsonScanner.h"
 #include "server/Mails.h"
 #include "server/Messages.h"
 #include "server/Secret.h"
@@ -122,10 +122,6 @@ Database openDatabase(const std::filesystem::path& file) {
   }
 }
 
-bool equalInConstantTime(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
 }  // namespace
 
 Api::Api(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir, std::string signingSecret)
@@ -136,7 +132,7 @@ Api::Api(const std::filesystem::path& dataDir, const std::filesystem::path& cont
   });
 }
 
-Json Api::handle(const Request& request) {
+std::string Api::handle(const Request& request) {
   const auto* route = std::ranges::find(ROUTES, request.path, &Route::path);
   require(route != std::end(ROUTES), Code::NOT_FOUND);
   const Json envelope = json::parse(request.envelope).value_or(Json());
@@ -144,24 +140,32 @@ Json Api::handle(const Request& request) {
 
   Call call{.db = db, .seed = seed, .data = json::at(envelope, "data"), .now = request.now, .origin = request.origin};
   // A starting game asks for repairs to its save, in the name of the device. There never are any.
-  if (route->handler == users::login && call.flag("isInit")) return Json::object();
+  if (route->handler == users::login && call.flag("isInit")) return json::dump(Json::object());
 
   Json reply;
-  const std::scoped_lock lock(databaseMutex);
-  require(!stopped, Code::BUSY);
-  db.transact([&] {
-    enrol(db, uid);
-    call.me = call.account(uid);
-    reply = route->handler(call);
-  });
-  return reply;
+  {
+    const std::scoped_lock lock(databaseMutex);
+    require(!stopped, Code::BUSY);
+    db.transact([&] {
+      enrol(db, uid);
+      call.me = call.account(uid);
+      reply = route->handler(call);
+    });
+  }
+  if (!call.storedReply) return json::dump(reply);
+  if (auto made = withMembers(*call.storedReply, "user", reply)) return std::move(*made);
+  // Only a save stored by an older server can be of another shape.
+  Json stored = json::parse(*call.storedReply).value_or(Json());
+  require(stored.is_object(), Code::NOT_FOUND);
+  stored["user"].update(reply);
+  return json::dump(stored);
 }
 
 std::string Api::signer(const std::string& path, const Json& envelope) const {
   auto uid = Call::shortText(json::at(envelope, "uid"));
-  const auto expected =
-      md5Hex(fmt::format("{}|{}|{}|{}", uid, path, secret, Call::shortText(json::at(envelope, "key"))));
-  require(equalInConstantTime(json::toText(json::at(envelope, "sig")), expected), Code::BAD_SIGNATURE);
+  require(isSignature(json::toText(json::at(envelope, "sig")), secret, uid, path,
+                      Call::shortText(json::at(envelope, "key"))),
+          Code::BAD_SIGNATURE);
   require(!uid.empty() && seed.neighbour(uid) == nullptr, Code::FORBIDDEN);
   return uid;
 }

@@ -23,8 +23,8 @@ class Api {
   /// Throws when the content or the database cannot be used.
   Api(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir, std::string secret);
 
-  /// The reply's data, or a `Refusal` thrown. May be called from several threads.
-  Json handle(const Request& request);
+  /// The JSON text of the reply's data, or a `Refusal` thrown. May be called from several threads.
+  std::string handle(const Request& request);
   std::string picture(const std::string& socialId) const { return seed.picture(socialId); }
   /// Lets the transaction that is running finish, and refuses every call after it.
   void stop() { stopped = true; }

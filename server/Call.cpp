@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/io/Encoding.h"
+#include "server/JsonScanner.h"
 #include "server/Secret.h"
 
 namespace velmora::server {
@@ -72,6 +73,20 @@ Account Call::account(const Json& uid) const {
 Json Call::savedData(const Account& account) const {
   if (account.neighbour != nullptr) return account.neighbour->userData;
   return json::parse(json::toText(db.value("SELECT data FROM saves WHERE uid = ?1", {account.uid}))).value_or(Json());
+}
+
+std::optional<std::string> Call::savedText(const Account& account) const {
+  if (account.neighbour != nullptr) return json::dump(account.neighbour->userData);
+  Json text = db.value("SELECT data FROM saves WHERE uid = ?1", {account.uid});
+  if (!text.is_string()) return std::nullopt;
+  return std::move(text.get_ref<std::string&>());
+}
+
+Json Call::savedUser(const Account& account) const {
+  if (account.neighbour != nullptr) return json::at(account.neighbour->userData, "user");
+  const auto text = savedText(account);
+  const auto user = text ? memberText(*text, "user") : std::nullopt;
+  return user ? json::parse(*user).value_or(Json()) : Json();
 }
 
 Json Call::connectData(const Account& account) const {

@@ -33,6 +33,9 @@ struct Call {
   /// The address at which the caller reached this server.
   std::string origin;
   Account me;
+  /// Set by a handler that answers with a stored text, whose "user" takes the members that the handler answers: the
+  /// reply is put together once the database is free again, and the text is never parsed.
+  std::optional<std::string> storedReply;
 
   /// A short text or a number of the request; anything else is refused.
   static std::string shortText(const Json& value);
@@ -49,6 +52,10 @@ struct Call {
   Account account(const Json& uid) const;
   /// The account's last save; null when it has made none.
   Json savedData(const Account& account) const;
+  /// The same as it was stored; nothing when there is none.
+  std::optional<std::string> savedText(const Account& account) const;
+  /// The player record of the account's last save alone, without a parse of the rest; null when it has made none.
+  Json savedUser(const Account& account) const;
   /// The name and the picture. The address is made anew each time, because the port changes from run to run.
   Json connectData(const Account& account) const;
 };

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <random>
 
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+
+#include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
 
 namespace velmora::server {
@@ -34,6 +38,12 @@ std::string storedSecret(const fs::path& dataDir) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
   if (!error) out << secret;
   return secret;
+}
+
+bool isSignature(std::string_view signature, std::string_view secret, std::string_view uid, std::string_view path,
+                 std::string_view key) {
+  const auto expected = md5Hex(fmt::format("{}|{}|{}|{}", uid, path, secret, key));
+  return signature.size() == expected.size() && CRYPTO_memcmp(signature.data(), expected.data(), expected.size()) == 0;
 }
 
 fs::path privateFolder(const fs::path& dataDir) {

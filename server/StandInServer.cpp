@@ -15,6 +15,7 @@
 
 #include "server/Admission.h"
 #include "server/Api.h"
+#include "server/ArrivingForm.h"
 
 // GCC 12 takes the deallocation of a coroutine's frame for a mismatched one where it inlines a coroutine's start.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -55,51 +56,14 @@ constexpr std::size_t LARGE_CALL_BYTES = 1 << 20;
 /// When the process has no descriptor left, accepting again at once would only spin.
 constexpr auto ACCEPT_PAUSE = 50ms;
 constexpr std::size_t DRAIN_CHUNK = 16 << 10;
+/// What the data of one call may hold. A parsed value takes up to a hundred bytes, so a form of tiny values would
+/// cost the parse many times its length; the largest house that a body can hold has about 700,000.
+constexpr std::size_t MAX_PARSED_VALUES = 1 << 20;
 
 constexpr auto FORM = "application/x-www-form-urlencoded";
 
 std::chrono::steady_clock::duration timeFor(std::size_t bytes) {
   return BODY_BASE_TIME + std::chrono::seconds(bytes / MIN_BYTES_PER_SECOND);
-}
-
-int hexDigit(char digit) {
-  if (digit >= '0' && digit <= '9') return digit - '0';
-  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-  return -1;
-}
-
-/// Undoes the escapes of a URL or a form; nothing when one of them is broken.
-std::optional<std::string> percentDecode(std::string_view encoded) {
-  std::string value;
-  value.reserve(encoded.size());
-  for (std::size_t index = 0; index < encoded.size(); ++index) {
-    if (encoded[index] == '+') {
-      value += ' ';
-    } else if (encoded[index] != '%') {
-      value += encoded[index];
-    } else {
-      const int high = index + 2 < encoded.size() ? hexDigit(encoded[index + 1]) : -1;
-      const int low = high >= 0 ? hexDigit(encoded[index + 2]) : -1;
-      if (low < 0) return std::nullopt;
-      value += static_cast<char>(high * 16 + low);
-      index += 2;
-    }
-  }
-  return value;
-}
-
-/// The value of one field of a URL-encoded form; nothing when the form has no such field or it is not well encoded.
-std::optional<std::string> formField(std::string_view form, std::string_view name) {
-  for (std::size_t start = 0; start <= form.size();) {
-    const auto end = std::min(form.find('&', start), form.size());
-    const auto pair = form.substr(start, end - start);
-    const auto equals = pair.find('=');
-    if (pair.substr(0, equals) == name)
-      return percentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
-    start = end + 1;
-  }
-  return std::nullopt;
 }
 
 /// Each worker keeps the memory that it freed for its next call; after a large one that is most of a house's data.
@@ -144,16 +108,16 @@ using Request = http::request<ArrivingBody>;
 using Response = http::response<http::string_body>;
 using Clock = Admission::Clock;
 
-Response jsonReply(const auto& message, http::status status, const Json& body) {
+Response jsonReply(const auto& message, http::status status, std::string text) {
   Response response(status, message.version());
   response.set(http::field::content_type, "application/json");
-  response.body() = json::dump(body);
+  response.body() = std::move(text);
   return response;
 }
 
 /// Refused before the body is read, so the connection cannot serve another request.
 Response refusal(const auto& message, http::status status, Code code) {
-  Response response = jsonReply(message, status, {{"code", code}});
+  Response response = jsonReply(message, status, json::dump({{"code", code}}));
   response.keep_alive(false);
   return response;
 }
@@ -274,15 +238,31 @@ class StandInServer::Listener {
     const auto length = parser.content_length();
     // A chunked body tells its length only at its end, so it is given the time of the most that any body may hold.
     stream.expires_after(timeFor(length ? *length : MAX_BODY_BYTES));
+    ArrivingForm form;
     for (std::size_t charged = 0; !parser.is_done();) {
       boost::system::error_code error;
       co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
       if (error == http::error::body_limit) co_return refused(http::status::payload_too_large, Code::TOO_LARGE);
       if (error) throw boost::system::system_error(error);
-      const auto arrived = parser.get().body().size();
-      if (!place.received(arrived - charged, Clock::now()))
+      const std::string_view body = parser.get().body();
+      if (!place.received(body.size() - charged, Clock::now()))
         co_return refused(http::status::service_unavailable, Code::BUSY);
-      charged = arrived;
+      form.read(body.substr(charged));
+      charged = body.size();
+    }
+
+    // Only a signed call of a size that its parse may take costs a worker anything.
+    if (head.method() == http::verb::post) {
+      const auto type = plain(head[http::field::content_type]);
+      const auto target = plain(head.target());
+      const Code verdict = type.empty() || type.starts_with(FORM)
+                               ? form.check(options.secret, target.substr(0, target.find('?')), MAX_PARSED_VALUES)
+                               : Code::MALFORMED;
+      if (verdict != Code::SUCCESS) {
+        Response response = jsonReply(head, http::status::ok, json::dump({{"code", verdict}}));
+        response.keep_alive(keepAlive);
+        co_return response;
+      }
     }
 
     place.answering();
@@ -360,7 +340,8 @@ class StandInServer::Listener {
     return response;
   }
 
-  Json replyTo(const Request& request, std::string_view target) const {
+  /// The reply's JSON text, into which the data goes as the handler made it.
+  std::string replyTo(const Request& request, std::string_view target) const {
     try {
       const auto type = plain(request[http::field::content_type]);
       require(type.empty() || type.starts_with(FORM), Code::MALFORMED);
@@ -370,14 +351,14 @@ class StandInServer::Listener {
                               .envelope = std::move(*envelope),
                               .origin = "http://" + std::string(plain(request[http::field::host])),
                               .now = options.now()};
-      return {{"code", 0}, {"data", api().handle(call)}};
+      return R"({"code":0,"data":)" + api().handle(call) + "}";
     } catch (const Refusal& refusal) {
       Json reply = {{"code", refusal.code}};
       if (!refusal.reason.empty()) reply["msg"] = refusal.reason;
-      return reply;
+      return json::dump(reply);
     } catch (const std::exception& error) {
       fmt::print(stderr, "velmora-server: {}\n", error.what());
-      return {{"code", Code::INTERNAL}};
+      return json::dump({{"code", Code::INTERNAL}});
     }
   }
 

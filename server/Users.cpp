@@ -60,7 +60,7 @@ Json vipState(const Call& call) {
 
 Json standing(const Call& call) { return {{"status", 0}, {"ucode", call.me.ucode}, {"mails", mails::unopened(call)}}; }
 
-int levelOf(const Json& userData) { return json::toInt(json::at(json::at(userData, "user"), "level")); }
+int levelOf(const Json& user) { return json::toInt(json::at(user, "level")); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ Json login(Call& call) {
                 {"laterItems", call.seed.laterItems},
                 {"discounts", call.seed.discounts}});
   if (Json prize = inviteCodes::waitingPrize(call); !prize.is_null()) reply["invitePrize"] = std::move(prize);
-  if (const Json saved = call.savedData(call.me); !saved.is_null()) reply["user"] = json::at(saved, "user");
+  if (Json user = call.savedUser(call.me); !user.is_null()) reply["user"] = std::move(user);
   return reply;
 }
 
@@ -89,7 +89,8 @@ Json save(Call& call) {
   requireWhole(saved::check(copy, call.seed.rules));
   storeRecord(call, json::at(call.data, "user"));
   // The next login offers the further advanced copy back; it goes only when the player has decided against it.
-  require(call.flag("forceSave") || levelOf(call.data) >= levelOf(call.savedData(call.me)), Code::OUTDATED_SAVE);
+  require(call.flag("forceSave") || levelOf(json::at(call.data, "user")) >= levelOf(call.savedUser(call.me)),
+          Code::OUTDATED_SAVE);
   call.db.change("REPLACE INTO saves (uid, data) VALUES (?1, ?2)", {call.me.uid, json::dump(kept)});
   return standing(call);
 }
@@ -98,17 +99,16 @@ Json load(Call& call) {
   const Account owner = call.account(call.text("uid"));
   const bool samePerson = !owner.connectId.empty() && owner.connectId == call.me.connectId;
   require(owner.uid == call.me.uid || samePerson, Code::FORBIDDEN);
-  Json saved = call.savedData(owner);
-  require(saved.is_object(), Code::NOT_FOUND);
+  call.storedReply = call.savedText(owner);
+  require(call.storedReply.has_value(), Code::NOT_FOUND);
 
   // The save may be older than the account's code and its connection.
-  Json& user = saved["user"];
-  user.update({{"uid", owner.uid}, {"ucode", owner.ucode}});
+  Json user = {{"uid", owner.uid}, {"ucode", owner.ucode}};
   if (samePerson) {
     user.update({{"connectId", owner.connectId}, {"connectData", call.connectData(owner)}});
     user["connectData"]["type"] = "fb";
   }
-  return saved;
+  return user;
 }
 
 Json buyVip(Call& call) {
@@ -130,7 +130,7 @@ Json connect(Call& call) {
                     "ORDER BY seen DESC",
                     {connectId, call.me.uid}));
   if (!other) return Json::object();
-  Json record = call.savedData(*other)["user"];
+  Json record = call.savedUser(*other);
   record["uid"] = other->uid;
   return {{"existAccount", std::move(record)}};
 }

@@ -1,0 +1,95 @@
+// Walks JSON text a piece at a time without building it, in a small memory whatever the text's shape. It tells how many
+// values the text holds and where the members of its outer objects lie, so that a caller's data is parsed only once it
+// is known who sent it and what the parse may cost, and a stored text can be served as it was stored.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Json.h"
+
+namespace velmora::server {
+
+class JsonScanner {
+ public:
+  /// A member of an object within the depth that is watched, by its offsets in the whole text.
+  struct Member {
+    /// 1 for a member of the outermost object.
+    int depth = 0;
+    /// The key of the member of the outermost object that holds it, as it is written.
+    std::string_view outer;
+    /// As it is written, escapes and all; a long one is cut short.
+    std::string_view key;
+    /// Its key's opening quote.
+    std::size_t begin = 0;
+    std::size_t valueBegin = 0;
+    /// Just past its value.
+    std::size_t end = 0;
+    /// The text of a short value, such as a number or a name; empty for a longer one.
+    std::string_view shortValue;
+  };
+  using OnMember = std::function<void(const Member&)>;
+
+  /// Tells of the members of objects at most `memberDepth` deep. Text that nests deeper than any data of the game is
+  /// not sound.
+  JsonScanner(int memberDepth, OnMember onMember)
+      : onMember(std::move(onMember)), open(static_cast<std::size_t>(memberDepth)) {}
+
+  void read(std::string_view piece);
+  /// False once the text cannot be JSON. Only its structure is checked: a word or a number that JSON does not know is
+  /// found by the parse.
+  bool isSound() const { return sound; }
+  /// Whether what was read is one whole value, with nothing but white space after it.
+  bool isWhole() const { return sound && done && !inScalar; }
+  std::size_t values() const { return valueCount; }
+
+ private:
+  enum class Expect { VALUE, KEY, COLON, NEXT };
+
+  /// The member being read at each watched depth.
+  struct Open {
+    std::string key;
+    bool keyIsLong = false;
+    std::size_t begin = 0;
+    std::size_t valueBegin = 0;
+    std::string value;
+    bool valueIsLong = false;
+  };
+
+  void step(char byte);
+  void beginValue(char byte);
+  void endValue(std::size_t end);
+  void fail() { sound = false; }
+  /// The member whose key is being read, when it is watched.
+  Open* keyOfMember();
+
+  const OnMember onMember;
+  bool sound = true;
+  bool done = false;
+  bool inString = false;
+  bool inKey = false;
+  bool escaped = false;
+  bool inScalar = false;
+  bool justOpened = false;
+  Expect expect = Expect::VALUE;
+  /// Whether each open container is an object.
+  std::vector<bool> objects;
+  std::size_t offset = 0;
+  std::size_t valueCount = 0;
+  std::vector<Open> open;
+  /// The depth of the member whose short value is being read; 0 for none.
+  std::size_t capturing = 0;
+};
+
+/// The text of the value of one member of the outermost object; nothing when the text has no such member.
+std::optional<std::string_view> memberText(std::string_view text, std::string_view key);
+
+/// The text with the given members set in the object that the outermost object holds under `objectKey`, as they would
+/// be by an update of the parsed text; nothing when that is no object. Every other byte stays as it was.
+std::optional<std::string> withMembers(std::string_view text, std::string_view objectKey, const Json& members);
+
+}  // namespace velmora::server
