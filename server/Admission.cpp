@@ -5,9 +5,8 @@
 namespace velmora::server {
 namespace {
 
-/// Seconds for each byte that went: the most for whoever has taken the least in the longest time.
-double slowness(Admission::Clock::time_point since, Admission::Clock::time_point now, std::size_t bytes) {
-  return std::chrono::duration<double>(now - since).count() / static_cast<double>(bytes + 1);
+double secondsBetween(Admission::Clock::time_point since, Admission::Clock::time_point now) {
+  return std::chrono::duration<double>(now - since).count();
 }
 
 /// The holder whose worth is the greatest, among those that may give way; null when there is none.
@@ -41,14 +40,19 @@ void Admission::Place::waiting(Clock::time_point since) {
   holder->since = since;
 }
 
+void Admission::Place::receiving(Clock::time_point now) {
+  holder->stage = Stage::RECEIVING;
+  holder->since = now;
+}
+
 bool Admission::Place::received(std::size_t bytes, Clock::time_point now) {
   if (holder->closed) return false;
   Admission& admission = *owner;
   // A body that the caller sends as fast as it can has arrived long before any other could take its place.
   while (bytes > admission.limits.bodyBytes - admission.bodyByteCount) {
     auto* longest = mostOf(admission.holders, [&](const Holder& other) -> std::optional<double> {
-      if (&other == &*holder || other.closed || other.stage != Stage::WAITING || other.bodyBytes == 0) return {};
-      return std::chrono::duration<double>(now - other.since).count();
+      if (&other == &*holder || other.closed || other.stage != Stage::RECEIVING || other.bodyBytes == 0) return {};
+      return secondsBetween(other.since, now);
     });
     if (longest == nullptr || longest->since >= holder->since) return false;
     admission.closeToMakeRoom(*longest);
@@ -65,21 +69,22 @@ bool Admission::Place::writing(const Reply& reply, Clock::time_point now) {
   admission.releaseBody(*holder);
   admission.releaseReply(*holder);
   holder->stage = Stage::WRITING;
-  holder->since = now;
+  holder->since = holder->lastTaken = now;
   holder->taken = 0;
   if (holder->closed || reply->size() > admission.limits.replyBytes) return false;
   std::size_t& readers = admission.readersOf[reply.get()];
   if (readers == 0) {
-    while (reply->size() > admission.limits.replyBytes - admission.replyByteCount) {
-      auto* slowest = mostOf(admission.holders, [&](const Holder& other) -> std::optional<double> {
+    // A reader that takes its reply would only come back for it; one that stands still gives way first.
+    while (admission.replyByteCount + reply->size() > admission.limits.replyBytes) {
+      auto* stillest = mostOf(admission.holders, [&](const Holder& other) -> std::optional<double> {
         if (&other == &*holder || other.closed || other.stage != Stage::WRITING) return {};
-        return slowness(other.since, now, other.taken);
+        return secondsBetween(other.lastTaken, now);
       });
-      if (slowest == nullptr) {
+      if (stillest == nullptr) {
         admission.readersOf.erase(reply.get());
         return false;
       }
-      admission.closeToMakeRoom(*slowest);
+      admission.closeToMakeRoom(*stillest);
     }
     admission.replyByteCount += reply->size();
   }
@@ -88,14 +93,20 @@ bool Admission::Place::writing(const Reply& reply, Clock::time_point now) {
   return true;
 }
 
-void Admission::Place::taken(std::size_t bytes) { holder->taken += bytes; }
+void Admission::Place::sent(std::size_t written, std::size_t queued, Clock::time_point now) {
+  if (holder->closed || !holder->reply) return;
+  owner->replyByteCount += queued;
+  owner->replyByteCount -= holder->queued;
+  holder->queued = queued;
+  if (const auto taken = written - std::min(queued, written); taken > holder->taken) {
+    holder->taken = taken;
+    holder->lastTaken = now;
+  }
+}
 
 std::optional<Admission::Place> Admission::connection(Clock::time_point now, std::function<void()> close) {
   if (connectionCount >= limits.connections) {
-    auto* longest = mostOf(holders, [&](const Holder& other) -> std::optional<double> {
-      if (other.closed || other.stage != Stage::WAITING) return {};
-      return std::chrono::duration<double>(now - other.since).count();
-    });
+    auto* longest = idlest(now);
     if (longest == nullptr) return std::nullopt;
     closeToMakeRoom(*longest);
   }
@@ -115,6 +126,21 @@ Admission::Reply Admission::share(std::string text) {
   return made;
 }
 
+Admission::Holder* Admission::idlest(Clock::time_point now) {
+  if (auto* waiting = mostOf(holders, [&](const Holder& other) -> std::optional<double> {
+        if (other.closed || other.stage != Stage::WAITING) return {};
+        return secondsBetween(other.since, now);
+      }))
+    return waiting;
+  // How long ago a body that kept the steady pace would have sent what this one has.
+  return mostOf(holders, [&](const Holder& other) -> std::optional<double> {
+    if (other.closed || other.stage != Stage::RECEIVING) return {};
+    const double behind = secondsBetween(other.since, now) -
+                          static_cast<double>(other.bodyBytes) / static_cast<double>(limits.steadyBytesPerSecond);
+    return behind > 0 ? std::optional(behind) : std::nullopt;
+  });
+}
+
 void Admission::closeToMakeRoom(Holder& holder) {
   release(holder);
   holder.closed = true;
@@ -128,6 +154,8 @@ void Admission::releaseBody(Holder& holder) {
 
 void Admission::releaseReply(Holder& holder) {
   if (!holder.reply) return;
+  replyByteCount -= holder.queued;
+  holder.queued = 0;
   const auto readers = readersOf.find(holder.reply.get());
   if (--readers->second == 0) {
     replyByteCount -= holder.reply->size();

@@ -1,6 +1,7 @@
 // Who may hold the stand-in server's connections and memory: a cap on the connections of all callers together, and
 // budgets for the bodies of requests and for the replies in flight. When one is spent it makes room by closing whoever
-// has held its share longest for the least: never the newcomer, and never a call that is being answered.
+// has held its share longest for the least: never the newcomer, never a call that is being answered, and never a body
+// or a reply that moves at a steady pace while another stands still.
 #pragma once
 
 #include <chrono>
@@ -24,19 +25,25 @@ class Admission {
     std::size_t connections = 0;
     std::size_t bodyBytes = 0;
     std::size_t replyBytes = 0;
+    /// The least pace of a body that is not given way for another caller.
+    std::size_t steadyBytesPerSecond = 0;
   };
 
  private:
-  enum class Stage { WAITING, ANSWERING, WRITING };
+  enum class Stage { WAITING, RECEIVING, ANSWERING, WRITING };
 
   struct Holder {
     std::function<void()> close;
     Stage stage = Stage::WAITING;
-    /// Since when it has waited for its request, or has been written its reply.
+    /// Since when it has waited for its request, has been sent its body, or has been written its reply.
     Clock::time_point since;
     std::size_t bodyBytes = 0;
     Reply reply;
+    /// What of its reply waits in the system for the caller to take it, which is charged to the caller too.
+    std::size_t queued = 0;
     std::size_t taken = 0;
+    /// When the caller last took a byte of its reply.
+    Clock::time_point lastTaken;
     bool closed = false;
   };
   using Holders = std::list<Holder>;
@@ -49,16 +56,19 @@ class Admission {
     Place& operator=(Place&&) = delete;
     ~Place();
 
-    /// Its request is not whole yet, and has been awaited since the given time: it may be closed to make room.
+    /// Its headers are not whole yet, or it is kept alive for its next request, since the given time: it is the first
+    /// to be closed to make room.
     void waiting(Clock::time_point since);
+    /// Its headers are whole, and its body begins to arrive.
+    void receiving(Clock::time_point now);
     /// Charges what of the body has arrived. False when no upload that began before it can make room.
     bool received(std::size_t bytes, Clock::time_point now);
     /// The request is whole and is being answered; its body is held until the reply is written.
     void answering();
-    /// Charges the reply, once for all who share it. False when no slower reader can make room for it.
+    /// Charges the reply, once for all who share it. False when no reader that stands still longer can make room.
     bool writing(const Reply& reply, Clock::time_point now);
-    /// What the caller has taken of its reply so far.
-    void taken(std::size_t bytes);
+    /// Of its reply, `written` bytes went to the system, of which `queued` still wait there for the caller.
+    void sent(std::size_t written, std::size_t queued, Clock::time_point now);
     /// Closed to make room for others.
     bool isClosed() const { return holder->closed; }
 
@@ -84,6 +94,9 @@ class Admission {
   std::size_t replyBytes() const { return replyByteCount; }
 
  private:
+  /// Who has sent nothing useful for longest: a request whose headers are not whole, then a body behind the steady
+  /// pace; null when every connection is being answered or sends at that pace.
+  Holder* idlest(Clock::time_point now);
   void closeToMakeRoom(Holder& holder);
   void releaseBody(Holder& holder);
   void releaseReply(Holder& holder);

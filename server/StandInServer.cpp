@@ -4,6 +4,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#endif
 #include <sstream>
 #include <thread>
 // Asio's coroutines use std::exchange without including its header.
@@ -51,6 +55,9 @@ constexpr std::size_t MAX_BODIES_IN_FLIGHT = 8 * StandInServer::MAX_BODY_BYTES;
 /// What the replies that callers have not yet taken may hold together; callers who are sent the same share it.
 constexpr std::size_t MAX_REPLIES_IN_FLIGHT = 4 * StandInServer::MAX_BODY_BYTES;
 constexpr std::size_t WRITE_CHUNK = 64 << 10;
+/// What of a reply may wait in the system for a caller who does not take it. The system would let it grow to megabytes
+/// for each connection, unseen by the budget of the replies.
+constexpr int SEND_BUFFER_BYTES = 4 * WRITE_CHUNK;
 /// A call that reads or writes this much leaves the memory of its data pages free, which the process gives back.
 constexpr std::size_t LARGE_CALL_BYTES = 1 << 20;
 /// When the process has no descriptor left, accepting again at once would only spin.
@@ -181,6 +188,7 @@ class StandInServer::Listener {
         continue;
       }
       socket.set_option(tcp::no_delay(true), error);
+      socket.set_option(asio::socket_base::send_buffer_size(SEND_BUFFER_BYTES), error);
       asio::co_spawn(io, serve(beast::tcp_stream(std::move(socket))), asio::detached);
     }
   }
@@ -239,6 +247,7 @@ class StandInServer::Listener {
     // A chunked body tells its length only at its end, so it is given the time of the most that any body may hold.
     stream.expires_after(timeFor(length ? *length : MAX_BODY_BYTES));
     ArrivingForm form;
+    place.receiving(Clock::now());
     for (std::size_t charged = 0; !parser.is_done();) {
       boost::system::error_code error;
       co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
@@ -301,9 +310,18 @@ class StandInServer::Listener {
       co_await asio::async_write(stream, asio::buffer(body->data() + sent, piece),
                                  asio::redirect_error(asio::use_awaitable, error));
       sent += piece;
-      place.taken(piece);
+      place.sent(sent, queuedFor(stream), Clock::now());
     }
     co_return !error;
+  }
+
+  /// What was written to the connection that its caller has not taken yet.
+  static std::size_t queuedFor(beast::tcp_stream& stream) {
+    int queued = 0;
+#if defined(__linux__)
+    if (ioctl(stream.socket().native_handle(), SIOCOUTQ, &queued) != 0) queued = 0;
+#endif
+    return static_cast<std::size_t>(std::max(queued, 0));
   }
 
   /// Reads what a refused caller still sends until it is done or out of time, so that it gets to read the answer.
@@ -366,8 +384,10 @@ class StandInServer::Listener {
   std::promise<std::unique_ptr<Api>> opening;
   std::shared_future<std::unique_ptr<Api>> opened = opening.get_future();
   // The connections that the loop drops when it goes give their grants back, so the admission outlives it.
-  Admission admission{
-      {.connections = MAX_CONNECTIONS, .bodyBytes = MAX_BODIES_IN_FLIGHT, .replyBytes = MAX_REPLIES_IN_FLIGHT}};
+  Admission admission{{.connections = MAX_CONNECTIONS,
+                       .bodyBytes = MAX_BODIES_IN_FLIGHT,
+                       .replyBytes = MAX_REPLIES_IN_FLIGHT,
+                       .steadyBytesPerSecond = MIN_BYTES_PER_SECOND}};
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::thread_pool workers{WORKER_THREADS};

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 
 /// The admission and the names of the connections that it closed, in order.
 struct AdmissionTest : testing::Test {
-  explicit AdmissionTest(Admission::Limits limits = {.connections = 3, .bodyBytes = 100, .replyBytes = 100})
+  explicit AdmissionTest(
+      Admission::Limits limits = {.connections = 3, .bodyBytes = 100, .replyBytes = 100, .steadyBytesPerSecond = 5})
       : admission(limits) {}
 
   static Admission::Clock::time_point at(std::chrono::milliseconds time) { return Admission::Clock::time_point(time); }
@@ -48,17 +49,39 @@ TEST_F(AdmissionTest, AFullServerClosesWhoHasWaitedLongestForAWholeRequestAndNev
   EXPECT_EQ(admission.connections(), 2U);
 }
 
+TEST_F(AdmissionTest, AFullServerClosesAnIncompleteHeaderBeforeABodyBehindThePaceAndNeverASteadyBody) {
+  Admission::Place& steady = open("steady", 0ms);
+  Admission::Place& crawling = open("crawling", 0ms);
+  for (Admission::Place* body : {&steady, &crawling}) body->receiving(at(0ms));
+  open("header", 5000ms);
+  EXPECT_TRUE(steady.received(60, at(10'000ms)));
+  EXPECT_TRUE(crawling.received(10, at(10'000ms)));
+
+  open("newcomer", 10'000ms).answering();
+  EXPECT_THAT(closed, ElementsAre("header")) << "though the crawling body is further behind than the header waited";
+  open("late", 10'500ms).answering();
+  EXPECT_THAT(closed, ElementsAre("header", "crawling"));
+  EXPECT_FALSE(admission.connection(at(11'000ms), [] {})) << "the steady body is ahead of the pace by 1 s";
+  EXPECT_TRUE(admission.connection(at(12'500ms), [] {})) << "and behind it by 0.5 s at 12.5 s";
+  EXPECT_THAT(closed, ElementsAre("header", "crawling", "steady"));
+}
+
 TEST_F(AdmissionTest, BodiesAreChargedAsTheyArriveAndTheSlowestUploadMakesRoom) {
-  Admission::Place& slow = open("slow", 0ms);
+  const auto upload = [this](const std::string& name, std::chrono::milliseconds time) -> Admission::Place& {
+    Admission::Place& place = open(name, time);
+    place.receiving(at(time));
+    return place;
+  };
+  Admission::Place& slow = upload("slow", 0ms);
   EXPECT_TRUE(slow.received(30, at(1000ms)));
-  EXPECT_TRUE(open("fast", 9000ms).received(50, at(10'000ms)));
-  EXPECT_TRUE(open("mine", 10'000ms).received(30, at(10'500ms)));
+  EXPECT_TRUE(upload("fast", 9000ms).received(50, at(10'000ms)));
+  EXPECT_TRUE(upload("mine", 10'000ms).received(30, at(10'500ms)));
   EXPECT_THAT(closed, ElementsAre("slow"));
   EXPECT_FALSE(slow.received(1, at(10'600ms))) << "closed";
   EXPECT_EQ(admission.bodyBytes(), 80U);
 
   places.erase("slow");
-  Admission::Place& crawler = open("crawler", 0ms);
+  Admission::Place& crawler = upload("crawler", 0ms);
   EXPECT_FALSE(crawler.received(21, at(20'000ms))) << "itself the slowest";
   EXPECT_THAT(closed, ElementsAre("slow"));
   EXPECT_TRUE(crawler.received(20, at(20'000ms)));
@@ -74,21 +97,36 @@ struct ReplyAdmissionTest : AdmissionTest {
   ReplyAdmissionTest() : AdmissionTest({.connections = 9, .bodyBytes = 100, .replyBytes = 100}) {}
 };
 
-TEST_F(ReplyAdmissionTest, RepliesAreChargedOnceForAllWhoShareThemAndTheReaderWhoTakesLeastMakesRoom) {
-  const auto house = admission.share(std::string(60, 'h'));
-  EXPECT_EQ(admission.share(std::string(60, 'h')), house);
+TEST_F(ReplyAdmissionTest, AReplyIsChargedOnceForAllWhoShareItAndEachReaderForWhatWaitsInTheSystemForIt) {
+  const auto house = admission.share(std::string(40, 'h'));
+  EXPECT_EQ(admission.share(std::string(40, 'h')), house);
   for (const char* name : {"idle", "reading"}) EXPECT_TRUE(open(name, 0ms).writing(house, at(0ms)));
-  places.at("reading").taken(40);
-  EXPECT_TRUE(open("other", 0ms).writing(admission.share(std::string(30, 'o')), at(5000ms)));
-  EXPECT_EQ(admission.replyBytes(), 90U);
+  places.at("idle").sent(20, 20, at(1000ms));
+  places.at("reading").sent(30, 5, at(1000ms));
+  EXPECT_EQ(admission.replyBytes(), 65U);
 
-  EXPECT_TRUE(open("mine", 0ms).writing(admission.share(std::string(40, 'm')), at(10'000ms)));
-  EXPECT_THAT(closed, ElementsAre("idle", "other")) << "the shared house stays with the reader who takes it";
-  EXPECT_EQ(admission.replyBytes(), 100U);
-  EXPECT_FALSE(open("large", 0ms).writing(admission.share(std::string(101, 'l')), at(11'000ms)));
+  places.erase("idle");
+  EXPECT_EQ(admission.replyBytes(), 45U) << "what waited for the closed reader, and not the house that is still read";
+  places.at("reading").sent(40, 0, at(2000ms));
+  EXPECT_EQ(admission.replyBytes(), 40U);
+  places.at("reading").waiting(at(3000ms));
+  EXPECT_EQ(admission.replyBytes(), 0U) << "the house goes with its last reader";
+}
 
-  places.at("reading").waiting(at(12'000ms));
-  EXPECT_EQ(admission.replyBytes(), 40U) << "a reply is given back when it is written";
+TEST_F(ReplyAdmissionTest, TheReaderThatHasTakenNothingForLongestMakesRoomAndNeverOneThatTakesItsReply) {
+  Admission::Place& stalled = open("stalled", 0ms);
+  EXPECT_TRUE(stalled.writing(admission.share(std::string(50, 'a')), at(0ms)));
+  stalled.sent(30, 0, at(100ms));
+  EXPECT_TRUE(open("fresh", 0ms).writing(admission.share(std::string(30, 'b')), at(19'999ms)));
+  EXPECT_TRUE(open("mine", 0ms).writing(admission.share(std::string(40, 'c')), at(20'000ms)));
+  EXPECT_THAT(closed, ElementsAre("stalled")) << "it took much, but nothing for 20 s";
+  EXPECT_EQ(admission.replyBytes(), 70U);
+
+  places.at("fresh").sent(20, 0, at(20'500ms));
+  EXPECT_TRUE(open("another", 0ms).writing(admission.share(std::string(50, 'd')), at(21'000ms)));
+  EXPECT_THAT(closed, ElementsAre("stalled", "mine")) << "the fresh reply is being taken";
+  EXPECT_FALSE(open("large", 0ms).writing(admission.share(std::string(101, 'l')), at(21'000ms)));
+
   places.clear();
   EXPECT_EQ(admission.replyBytes(), 0U);
   EXPECT_EQ(admission.connections(), 0U);
