@@ -69,27 +69,35 @@ constexpr Route ROUTES[] = {
 
 using Layout = std::map<std::string, std::vector<std::string>, std::less<>>;
 
-/// The names and types of the columns of each table.
+/// The kind and the columns of each table and view, and the table of each index and trigger.
 Layout layoutOf(Database& db) {
   Layout layout;
-  for (const Json& table :
-       db.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", {}))
-    for (const Json& column : db.rows("SELECT name, type FROM pragma_table_info(?1)", {table[0]}))
-      layout[json::toText(table[0])].push_back(json::toText(column[0]) + " " + json::toText(column[1]));
+  for (const Json& object :
+       db.rows("SELECT type, name, tbl_name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'", {})) {
+    const auto type = json::toText(object[0]);
+    auto& entry = layout[json::toText(object[1])];
+    entry = {type, json::toText(object[2])};
+    if (type != "table" && type != "view") continue;
+    for (const Json& column : db.rows("SELECT name, type, pk FROM pragma_table_info(?1)", {object[1]}))
+      entry.push_back(
+          fmt::format("{} {} {}", json::toText(column[0]), json::toText(column[1]), json::toInt(column[2])));
+  }
   return layout;
 }
 
-/// Each of the file's tables that this server uses must have exactly the columns of the schema; the tables that it
-/// lacks are made.
+/// Whatever of the file bears the name of one of the schema's tables, or belongs to one, must be as in the schema: a
+/// view in a table's place, or a trigger or an index of another's making, could refuse every write. What the schema
+/// lacks is made.
 bool hasOurLayout(Database& db) {
   static const Layout expected = [] {
     Database reference(":memory:");
     reference.runScript(SCHEMA);
     return layoutOf(reference);
   }();
-  return std::ranges::all_of(layoutOf(db), [](const auto& table) {
-    const auto ours = expected.find(table.first);
-    return ours == expected.end() || ours->second == table.second;
+  return std::ranges::all_of(layoutOf(db), [](const auto& object) {
+    const auto ours = expected.find(object.first);
+    if (ours != expected.end()) return ours->second == object.second;
+    return !expected.contains(object.second.at(1));
   });
 }
 

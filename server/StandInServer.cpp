@@ -46,6 +46,8 @@ constexpr auto HEADER_TIME = 5s;
 constexpr auto BODY_BASE_TIME = 5s;
 constexpr std::size_t MIN_BYTES_PER_SECOND = 128 << 10;
 constexpr std::uint32_t HEADER_BYTES = 16 << 10;
+constexpr unsigned HTTP_1_0 = 10;
+constexpr unsigned HTTP_1_1 = 11;
 
 // The game itself opens a few dozen at a time when it shows a page of pictures. Beyond the caps the connection that has
 // waited longest for a whole request gives way to the newcomer.
@@ -120,6 +122,14 @@ Response jsonReply(const auto& message, http::status status, std::string text) {
   response.set(http::field::content_type, "application/json");
   response.body() = std::move(text);
   return response;
+}
+
+/// A request that no reading of HTTP can make sense of, as against one that its caller broke off or did not finish in
+/// time.
+bool isMalformed(const boost::system::error_code& error) {
+  return error.category() == http::make_error_code(http::error::bad_version).category() &&
+         error != http::error::end_of_stream && error != http::error::partial_message &&
+         error != http::error::short_read;
 }
 
 /// Refused before the body is read, so the connection cannot serve another request.
@@ -213,13 +223,18 @@ class StandInServer::Listener {
       parser.body_limit(MAX_BODY_BYTES);
       stream.expires_after(HEADER_TIME);
       co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
-      // The parser weighs a declared length against the limit as soon as it has the headers.
-      if (error && error != http::error::body_limit) co_return;
+      if (!error && parser.get().version() != HTTP_1_0 && parser.get().version() != HTTP_1_1)
+        error = http::error::bad_version;
+      if (error && error != http::error::body_limit && !isMalformed(error)) co_return;
+      const bool malformed = error && error != http::error::body_limit;
 
       // Not a conditional expression: GCC 12 mishandles a co_await inside one.
       Response response;
-      if (error)
+      // The parser weighs a declared length against the limit as soon as it has the headers.
+      if (error == http::error::body_limit)
         response = refusal(parser.get(), http::status::payload_too_large, Code::TOO_LARGE);
+      else if (error)
+        response = refusal(Request(), http::status::bad_request, Code::MALFORMED);
       else
         response = co_await answer(stream, buffer, parser, *place);
       if (place->isClosed()) co_return;
@@ -227,6 +242,8 @@ class StandInServer::Listener {
       if (!written) co_return;
       again = response.keep_alive() && parser.is_done();
       if (!parser.is_done()) {
+        // A caller that speaks no HTTP may wait for the end before it reads what it was told.
+        if (malformed) stream.socket().shutdown(tcp::socket::shutdown_send, error);
         place->waiting(asked);
         co_await drain(stream);
       }

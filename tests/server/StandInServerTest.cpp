@@ -376,10 +376,24 @@ TEST_F(StandInServerTest, ARequestMustArriveWholeInTimeAndWhoHoldsMostForLeastMa
   EXPECT_TRUE(uploading.front()->isClosedWithin(1s)) << "the upload that took longest for what it sent";
   EXPECT_EQ(std::ranges::count_if(uploading, [](const auto& upload) { return upload->isClosedWithin(0ms); }), 1);
 
-  const LoopbackCaller oversized(server->url());
-  oversized.send(
-      fmt::format("GET /ann/picture HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Large: {}\r\n\r\n", std::string(20'000, 'a')));
-  EXPECT_EQ(oversized.answer(1s), "<closed>") << "headers beyond their cap";
+  std::string manyHeaders;
+  for (int count = 0; count < 10'000; ++count) manyHeaders += fmt::format("X-Many-{}: a\r\n", count);
+  const std::vector<std::pair<const char*, std::string>> malformed = {
+      {"headers beyond their cap",
+       fmt::format("GET /ann/picture HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Large: {}\r\n\r\n", std::string(20'000, 'a'))},
+      {"ten thousand headers", "GET /ann/picture HTTP/1.1\r\n" + manyHeaders + "\r\n"},
+      {"bare line ends", "GET /ann/picture HTTP/1.1\nHost: 127.0.0.1\n\n"},
+      {"an unknown version", "GET /ann/picture HTTP/9.9\r\nHost: 127.0.0.1\r\n\r\n"},
+      {"lengths that differ",
+       "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\ns=abcd"},
+  };
+  for (const auto& [kind, request] : malformed) {
+    const LoopbackCaller caller(server->url());
+    caller.send(request);
+    const auto answer = caller.answer(2s);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 400 ")) << kind;
+    EXPECT_THAT(answer, testing::EndsWith("<closed>")) << kind;
+  }
 
   // A byte a second keeps a connection busy, but not beyond the time for its headers.
   const LoopbackCaller slow(server->url());
@@ -401,6 +415,15 @@ TEST_F(StandInServerTest, ADamagedDatabaseOrOneOfAnotherLayoutIsSetAsideAndANewO
       {"saves of other columns", [&] { Database(database).runScript("CREATE TABLE saves (uid TEXT, blob BLOB)"); }},
       {"accounts of other columns",
        [&] { Database(database).runScript("CREATE TABLE accounts (uid TEXT PRIMARY KEY, coins INTEGER)"); }},
+      {"saves as a view",
+       [&] { Database(database).runScript("CREATE VIEW saves AS SELECT 'ann' AS uid, '{}' AS data"); }},
+      {"saves without their key", [&] { Database(database).runScript("CREATE TABLE saves (uid TEXT, data TEXT)"); }},
+      {"a trigger that refuses saves",
+       [&] {
+         Database(database).runScript(
+             "CREATE TABLE saves (uid TEXT PRIMARY KEY, data TEXT);"
+             "CREATE TRIGGER refuse BEFORE INSERT ON saves BEGIN SELECT RAISE(ABORT, 'no'); END");
+       }},
   };
   for (const auto& [file, write] : files) {
     fs::remove(database);
