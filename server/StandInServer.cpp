@@ -65,6 +65,7 @@ constexpr std::size_t LARGE_CALL_BYTES = 1 << 20;
 /// When the process has no descriptor left, accepting again at once would only spin.
 constexpr auto ACCEPT_PAUSE = 50ms;
 constexpr std::size_t DRAIN_CHUNK = 16 << 10;
+constexpr std::size_t BODY_GROWTH_STEP = 1 << 20;
 /// What the data of one call may hold. A parsed value takes up to a hundred bytes, so a form of tiny values would
 /// cost the parse many times its length; the largest house that a body can hold has about 700,000.
 constexpr std::size_t MAX_PARSED_VALUES = 1 << 20;
@@ -84,11 +85,13 @@ void giveBackFreedMemory() {
 
 std::string_view plain(beast::string_view text) { return {text.data(), text.size()}; }
 
-/// A text body that grows with what arrives, where a string body would reserve the whole declared length at once.
+/// A text body that grows with what arrives, where a string body would reserve the whole declared length at once, and
+/// a string would double what it holds as it grows.
 struct ArrivingBody {
-  using value_type = std::string;
+  using value_type = std::vector<char>;
 
   static std::uint64_t size(const value_type& body) { return body.size(); }
+  static std::string_view text(const value_type& body) { return {body.data(), body.size()}; }
 
   class reader {
    public:
@@ -102,6 +105,10 @@ struct ArrivingBody {
       error = {};
       const auto start = body.size();
       const auto size = asio::buffer_size(buffers);
+      // Growing by a step at most keeps what it holds, which is what it is charged, close to what has arrived.
+      if (start + size > body.capacity())
+        body.reserve(std::min(start + size + std::min(start + size, BODY_GROWTH_STEP),
+                              std::max(start + size, StandInServer::MAX_BODY_BYTES)));
       body.resize(start + size);
       return asio::buffer_copy(asio::buffer(body.data() + start, size), buffers);
     }
@@ -265,16 +272,18 @@ class StandInServer::Listener {
     stream.expires_after(timeFor(length ? *length : MAX_BODY_BYTES));
     ArrivingForm form;
     place.receiving(Clock::now());
-    for (std::size_t charged = 0; !parser.is_done();) {
+    // What the body holds in memory is charged, a little more than has arrived.
+    for (std::size_t charged = 0, read = 0; !parser.is_done();) {
       boost::system::error_code error;
       co_await http::async_read_some(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
       if (error == http::error::body_limit) co_return refused(http::status::payload_too_large, Code::TOO_LARGE);
       if (error) throw boost::system::system_error(error);
-      const std::string_view body = parser.get().body();
-      if (!place.received(body.size() - charged, Clock::now()))
+      const auto& body = parser.get().body();
+      if (!place.received(body.capacity() - charged, Clock::now()))
         co_return refused(http::status::service_unavailable, Code::BUSY);
-      form.read(body.substr(charged));
-      charged = body.size();
+      charged = body.capacity();
+      form.read(ArrivingBody::text(body).substr(read));
+      read = body.size();
     }
 
     // Only a signed call of a size that its parse may take costs a worker anything.
@@ -380,7 +389,7 @@ class StandInServer::Listener {
     try {
       const auto type = plain(request[http::field::content_type]);
       require(type.empty() || type.starts_with(FORM), Code::MALFORMED);
-      auto envelope = formField(request.body(), "s");
+      auto envelope = formField(ArrivingBody::text(request.body()), "s");
       require(envelope.has_value(), Code::MALFORMED);
       const Api::Request call{.path = std::string(target.substr(0, target.find('?'))),
                               .envelope = std::move(*envelope),

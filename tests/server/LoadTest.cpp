@@ -2,6 +2,7 @@
 // while the player's own calls are made beside them, and stopped while they wait.
 #include <atomic>
 #include <csignal>
+#include <limits>
 #include <thread>
 
 #include <fcntl.h>
@@ -17,6 +18,9 @@
 #include "StandAlone.h"
 #include "platform/io/Files.h"
 #include "platform/wire/CallName.h"
+#include "server/Database.h"
+#include "server/Secret.h"
+#include "server/StandInServer.h"
 #include "support/LoopbackCaller.h"
 #include "support/Paths.h"
 #include "support/TemporaryFolder.h"
@@ -39,22 +43,26 @@ constexpr bool SANITIZED = false;
 constexpr auto PLAYER = "ann";
 constexpr std::size_t MIB = 1 << 20;
 
-/// Callers of the same kind, each of which opens again as soon as the server has closed it, and sends one more byte
-/// of its request every second. They run on a thread of their own until they go.
+/// Callers of the same kind, each of which opens again as soon as the server has closed it, sends its opening as fast
+/// as the server takes it, and then one more byte of its request every second. They run on a thread of their own until
+/// they go.
 class Attackers {
  public:
+  static constexpr std::size_t ALL = std::numeric_limits<std::size_t>::max();
+
   struct Kind {
     /// What each sends as soon as it is connected.
     std::string opening;
     /// What it sends a byte a second of, over and over; nothing for a caller that only waits.
     std::string trickle;
-    /// A caller that reads takes whatever the server says; one that does not holds a small window for it.
-    bool reads = true;
+    /// How much of what the server sends it takes before it stands still. One that does not take all holds a small
+    /// window for it.
+    std::size_t takes = ALL;
   };
 
   Attackers(const std::string& url, std::size_t count, Kind kind)
-      : port(std::stoi(url.substr(url.rfind(':') + 1))), kind(std::move(kind)), sockets(count, -1) {
-    for (int& socket : sockets) socket = open();
+      : port(std::stoi(url.substr(url.rfind(':') + 1))), kind(std::move(kind)), sockets(count) {
+    for (Socket& socket : sockets) socket = open();
     thread = std::jthread([this](const std::stop_token& stop) { attack(stop); });
   }
   Attackers(const Attackers&) = delete;
@@ -62,28 +70,33 @@ class Attackers {
   ~Attackers() {
     thread.request_stop();
     thread.join();
-    for (const int socket : sockets) close(socket);
+    for (const Socket& socket : sockets) close(socket.descriptor);
   }
 
   /// How often the server has closed one of them.
   std::size_t closed() const { return closings.load(); }
 
  private:
-  int open() const {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (!kind.reads) {
+  struct Socket {
+    int descriptor = -1;
+    std::size_t sent = 0;
+    std::size_t taken = 0;
+  };
+
+  Socket open() const {
+    Socket opened{.descriptor = ::socket(AF_INET, SOCK_STREAM, 0)};
+    if (kind.takes != ALL) {
       constexpr int SMALL_WINDOW = 4096;
-      setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &SMALL_WINDOW, sizeof SMALL_WINDOW);
+      setsockopt(opened.descriptor, SOL_SOCKET, SO_RCVBUF, &SMALL_WINDOW, sizeof SMALL_WINDOW);
     }
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
-      close(socket);
-      return -1;
+    if (connect(opened.descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+      close(opened.descriptor);
+      return {};
     }
-    fcntl(socket, F_SETFL, O_NONBLOCK);
-    send(socket, kind.opening.data(), kind.opening.size(), MSG_NOSIGNAL);
-    return socket;
+    fcntl(opened.descriptor, F_SETFL, O_NONBLOCK);
+    return opened;
   }
 
   void attack(const std::stop_token& stop) {
@@ -91,40 +104,55 @@ class Attackers {
     std::array<char, 1 << 16> discarded{};
     auto nextByte = Clock::now() + 1s;
     for (std::size_t sent = 0; !stop.stop_requested();) {
-      for (std::size_t index = 0; index < sockets.size(); ++index)
-        waiting[index] = {.fd = sockets[index], .events = static_cast<short>((kind.reads ? POLLIN : 0) | POLLRDHUP)};
+      for (std::size_t index = 0; index < sockets.size(); ++index) {
+        const Socket& socket = sockets[index];
+        const bool sending = socket.sent < kind.opening.size();
+        waiting[index] = {.fd = socket.descriptor,
+                          .events = static_cast<short>((socket.taken < kind.takes ? POLLIN : 0) |
+                                                       (sending ? POLLOUT : 0) | POLLRDHUP)};
+      }
       poll(waiting.data(), waiting.size(), 20);
       for (std::size_t index = 0; index < sockets.size(); ++index) {
+        Socket& socket = sockets[index];
         const auto events = waiting[index].revents;
-        bool isClosed = sockets[index] < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
-        if (!isClosed && (events & POLLIN) != 0)
-          isClosed = recv(sockets[index], discarded.data(), discarded.size(), 0) == 0;
+        bool isClosed = socket.descriptor < 0 || (events & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+        if (!isClosed && (events & POLLOUT) != 0) {
+          const auto count = send(socket.descriptor, kind.opening.data() + socket.sent,
+                                  kind.opening.size() - socket.sent, MSG_NOSIGNAL);
+          socket.sent += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        }
+        if (!isClosed && (events & POLLIN) != 0) {
+          const auto count =
+              recv(socket.descriptor, discarded.data(), std::min(discarded.size(), kind.takes - socket.taken), 0);
+          isClosed = count == 0;
+          socket.taken += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        }
         if (!isClosed) continue;
-        if (sockets[index] >= 0) {
-          close(sockets[index]);
+        if (socket.descriptor >= 0) {
+          close(socket.descriptor);
           ++closings;
         }
-        sockets[index] = open();
+        socket = open();
       }
       if (!kind.trickle.empty() && Clock::now() >= nextByte) {
         nextByte += 1s;
         const char byte = kind.trickle[sent++ % kind.trickle.size()];
-        for (const int socket : sockets) send(socket, &byte, 1, MSG_NOSIGNAL);
+        for (const Socket& socket : sockets) send(socket.descriptor, &byte, 1, MSG_NOSIGNAL);
       }
     }
   }
 
   const int port;
   const Kind kind;
-  std::vector<int> sockets;
+  std::vector<Socket> sockets;
   std::atomic<std::size_t> closings = 0;
   std::jthread thread;
 };
 
-/// A request exactly as the game sends it, by hand.
-std::string requestText(std::string_view path, const std::string& form) {
-  return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", path,
-                     FORM, form.size(), form);
+/// A request exactly as the game sends it, by hand; one that closes asks the server to close after the reply.
+std::string requestText(std::string_view path, const std::string& form, bool closes = false) {
+  return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n{}", path,
+                     FORM, form.size(), closes ? "Connection: close\r\n" : "", form);
 }
 
 /// The player's house, with as many things in store as make it about `bytes` long.
@@ -157,7 +185,29 @@ Call call(const std::string& url, std::string_view path, const Json& data) {
   return {result ? json::parse(result->body).value_or(Json()) : Json(), Clock::now() - asked};
 }
 
+/// The player's call on a link that sends its body evenly over the given time, as a slow link would.
+Call callSlowly(const std::string& url, std::string_view path, const Json& data, Clock::duration over) {
+  const auto form = signedForm(PLAYER, path, data);
+  const auto request = requestText(path, form, true);
+  // Connected only when the request is made: while the server is full, a caller that sends nothing gives way.
+  const LoopbackCaller link(url);
+  const auto asked = Clock::now();
+  link.send(std::string_view(request).substr(0, request.size() - form.size()));
+  constexpr std::size_t PIECES = 50;
+  for (std::size_t piece = 0; piece < PIECES; ++piece) {
+    std::this_thread::sleep_until(asked + over * (piece + 1) / PIECES);
+    const auto begin = form.size() * piece / PIECES;
+    link.send(std::string_view(form).substr(begin, form.size() * (piece + 1) / PIECES - begin));
+  }
+  const auto answer = link.answer(30s);
+  const auto body = answer.find("\r\n\r\n");
+  const auto reply = body == std::string::npos ? std::string() : answer.substr(body + 4, answer.rfind('<') - body - 4);
+  return {json::parse(reply).value_or(Json()), Clock::now() - asked};
+}
+
 Json login() { return {{"user", {{"uid", PLAYER}, {"level", 3}, {"locale", "en_US"}}}}; }
+
+Json load() { return {{"uid", PLAYER}}; }
 
 /// How many of `count` calls, one a second, are answered well within `patience`.
 int answeredWithin(const std::string& url, int count, Clock::duration patience,
@@ -188,9 +238,102 @@ Clock::duration timeToStop(StandAlone& server) {
 struct LoadTest : testing::Test {
   LoadTest() { allowOpenFiles(4096); }
 
+  /// Stops the server and stores the houses in its database, as saves of the players that their keys name.
+  void store(const std::map<std::string, std::string>& houses) {
+    server.reset();
+    Database db(privateFolder(folder.path()) / "velmora.db");
+    db.runScript("CREATE TABLE IF NOT EXISTS saves (uid TEXT PRIMARY KEY, data TEXT)");
+    for (const auto& [uid, house] : houses) db.change("REPLACE INTO saves (uid, data) VALUES (?1, ?2)", {uid, house});
+    server.emplace(folder.path());
+  }
+
   TemporaryFolder folder;
   std::optional<StandAlone> server{std::in_place, folder.path()};
 };
+
+TEST_F(LoadTest, FormsOfTinyValuesWithoutTheSecretCostNoParseAndLockOutNoLogin) {
+  // The smallest values there are, as a form may carry them unescaped, in all that a body may hold.
+  std::string values = R"(s={"data":[{})";
+  while (values.size() < StandInServer::MAX_BODY_BYTES - 64) values += ",{}";
+  const auto form = values + R"(],"key":"17","sig":"guessed","uid":"ann"})";
+  // More of them than there are bodies in flight and workers together.
+  constexpr std::size_t FLOODS = 12;
+  const Attackers flooding(server->url, FLOODS, {.opening = requestText(CallName::SAVE_DATA, form, true)});
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(answeredWithin(server->url, 10, 1s * SLOWER, [](int) { return std::pair{CallName::LOGIN, login()}; }), 10);
+  const auto peak = server->peakResidentBytes();
+  fmt::print("peak resident {} MiB; the server closed {} forms\n", peak / MIB, flooding.closed());
+  EXPECT_GT(flooding.closed(), FLOODS) << "each was answered and came back";
+  if (!SANITIZED) {
+    EXPECT_LT(peak, 160 * MIB);
+  }
+  EXPECT_LT(timeToStop(*server), 2s * SLOWER);
+}
+
+TEST_F(LoadTest, SlowSavesBesideTricklingCallersThatComeBackAreStored) {
+  const Attackers trickling(
+      server->url, 800, {.opening = "POST /api/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", .trickle = "a"});
+  std::this_thread::sleep_for(1s);
+  int stored = 0;
+  for (int index = 0; index < 5; ++index) {
+    Json house = houseOf((1 + index % 4) * MIB, 5);
+    house["user"]["coin"] = 1000 + index;
+    const Call saved = callSlowly(server->url, CallName::SAVE_DATA, house, 2s);
+    stored += json::at(saved.reply, "code") == 0 ? 1 : 0;
+    fmt::print("a save of {} MiB sent over 2 s: code {} after {} ms\n", 1 + index % 4,
+               json::at(saved.reply, "code").dump(), saved.took / 1ms);
+  }
+  EXPECT_EQ(stored, 5);
+  EXPECT_GT(trickling.closed(), 0U);
+  EXPECT_EQ(call(server->url, CallName::GET_USER_DATA, load()).reply["data"]["user"]["coin"], 1004);
+}
+
+TEST_F(LoadTest, ReadersThatStandStillAfterAMebibyteGiveWayToThePlayersOwnLoads) {
+  // Houses of other players that hold more than all replies in flight may, each read by callers that take a
+  // mebibyte of it and then stand still.
+  constexpr int HOLDERS = 12;
+  Json house = houseOf(3 * MIB / SLOWER, 5);
+  std::map<std::string, std::string> houses;
+  for (int index = 0; index < HOLDERS; ++index) {
+    house["user"]["uid"] = fmt::format("holder{}", index);
+    houses[fmt::format("holder{}", index)] = json::dump(house);
+  }
+  store(houses);
+  ASSERT_EQ(call(server->url, CallName::SAVE_DATA, houseOf(4 * MIB / SLOWER, 6)).reply["code"], 0);
+
+  std::vector<std::unique_ptr<Attackers>> holding;
+  for (const auto& [uid, text] : houses) {
+    const auto form = signedForm(uid, CallName::GET_USER_DATA, {{"uid", uid}});
+    holding.push_back(std::make_unique<Attackers>(
+        server->url, 2, Attackers::Kind{.opening = requestText(CallName::GET_USER_DATA, form), .takes = MIB}));
+  }
+  std::this_thread::sleep_for(2s);
+  const auto items = houseOf(4 * MIB / SLOWER, 6)["items"];
+  int whole = 0;
+  for (int index = 0; index < 5; ++index) {
+    const Call loaded = call(server->url, CallName::GET_USER_DATA, load());
+    whole += json::at(json::at(loaded.reply, "data"), "items") == items ? 1 : 0;
+    fmt::print("the player's load {}: {} after {} ms\n", index, json::at(loaded.reply, "code").dump(),
+               loaded.took / 1ms);
+  }
+  EXPECT_EQ(whole, 5);
+  std::size_t closed = 0;
+  for (const auto& holders : holding) closed += holders->closed();
+  fmt::print("the server closed {} readers that stood still\n", closed);
+  EXPECT_GT(closed, 0U);
+}
+
+TEST_F(LoadTest, ALoginBesideSixtyLoadersOfALargeHouseAnswersWithinASecond) {
+  ASSERT_EQ(call(server->url, CallName::SAVE_DATA, houseOf(4 * MIB / SLOWER, 6)).reply["code"], 0);
+  const Attackers loading(
+      server->url, 60,
+      {.opening = requestText(CallName::GET_USER_DATA, signedForm(PLAYER, CallName::GET_USER_DATA, load()), true)});
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(answeredWithin(server->url, 10, 1s * SLOWER, [](int) { return std::pair{CallName::LOGIN, login()}; }), 10);
+  fmt::print("{} loads answered beside the logins\n", loading.closed());
+  EXPECT_GT(loading.closed(), 60U);
+  EXPECT_LT(timeToStop(*server), 2s * SLOWER);
+}
 
 TEST_F(LoadTest, HeadersThatTrickleInFromThePlayersOwnAddressLockOutNoLogin) {
   // More callers than there are places, each coming back as soon as it is closed.
@@ -273,7 +416,7 @@ TEST_F(LoadTest, ReadersThatNeverReadALargeHouseHoldLittleMemoryAndTheHouseIsSti
 
   const Attackers::Kind reader{
       .opening = requestText(CallName::GET_USER_DATA, signedForm(PLAYER, CallName::GET_USER_DATA, {{"uid", PLAYER}})),
-      .reads = false};
+      .takes = 0};
   const Attackers reading(server->url, READERS, reader);
   std::this_thread::sleep_for(3s * SLOWER);
   const auto resident = server->residentBytes();

@@ -47,11 +47,15 @@ int StandAlone::stop(int signal) {
   return status;
 }
 
-std::size_t StandAlone::residentBytes() const {
+std::size_t StandAlone::residentBytes() const { return statusBytes("VmRSS:"); }
+
+std::size_t StandAlone::peakResidentBytes() const { return statusBytes("VmHWM:"); }
+
+std::size_t StandAlone::statusBytes(std::string_view field) const {
   std::ifstream status(fmt::format("/proc/{}/status", process));
   constexpr std::size_t KIB = 1024;
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stoul(line.substr(line.find_first_not_of(" \t", 6))) * KIB;
+    if (line.starts_with(field)) return std::stoul(line.substr(line.find_first_not_of(" \t", field.size()))) * KIB;
   }
   return 0;
 }

@@ -34,10 +34,14 @@ class StandAlone {
   int stop(int signal);
   /// What it holds in memory now, in bytes.
   std::size_t residentBytes() const;
+  /// The most that it has held in memory so far, in bytes.
+  std::size_t peakResidentBytes() const;
 
   std::string url;
 
  private:
+  std::size_t statusBytes(std::string_view field) const;
+
   FILE* output;
   int process = 0;
 };

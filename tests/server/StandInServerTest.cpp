@@ -279,6 +279,7 @@ TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing) {
   for (const auto& [path, data, expected] : calls) EXPECT_EQ(code("ann", path, data), expected) << path << data;
   EXPECT_EQ(code(NEIGHBOUR, SAVE_DATA, saveOf(1)), 403);
 
+  const Json tinyValues(std::vector<int>(1'500'000, 1));
   const std::vector<std::pair<std::string, int>> bodies = {
       {signedForm("ann", SAVE_DATA, saveOf(5), "GUESSED"), 401},
       {signedForm("ann", LOGIN, saveOf(5)), 401},
@@ -286,6 +287,9 @@ TEST_F(StandInServerTest, BadRequestsAreRefusedAndChangeNothing) {
       {"s=%7B%", 400},
       {"s=" + std::string(100'000, '['), 400},
       {signedForm("ann", SAVE_DATA, saveOf(5)) + "&pad=" + std::string(StandInServer::MAX_BODY_BYTES, 'x'), 413},
+      // Whoever signs it, data of more values than a parse may take; the signature is checked first.
+      {signedForm("ann", SAVE_DATA, tinyValues), 413},
+      {signedForm("ann", SAVE_DATA, tinyValues, "GUESSED"), 401},
   };
   for (const auto& [body, expected] : bodies)
     EXPECT_EQ(post(server->url(), SAVE_DATA, body)["code"], expected) << body.substr(0, 40);
