@@ -28,7 +28,7 @@ void append(std::string& text, bool& isLong, char byte) {
 void JsonScanner::read(std::string_view piece) {
   for (std::size_t index = 0; index < piece.size() && sound; ++index, ++offset) {
     // Within a string that nobody asked for, only its end and its escapes matter.
-    if (inString && !escaped && capturing == 0 && !inKey) {
+    if (inString && !escaped && capturing == 0 && keyOfMember() == nullptr) {
       const auto stop = piece.find_first_of("\"\\", index);
       if (stop == std::string_view::npos) {
         offset += piece.size() - index;
@@ -149,7 +149,6 @@ void JsonScanner::endValue(std::size_t end) {
   if (!objects.back() || depth > open.size()) return;
   const Open& member = open[depth - 1];
   onMember({.depth = static_cast<int>(depth),
-            .outer = open.front().key,
             .key = member.key,
             .begin = member.begin,
             .valueBegin = member.valueBegin,
@@ -168,46 +167,29 @@ std::optional<std::string_view> memberText(std::string_view text, std::string_vi
 }
 
 std::optional<std::string> withMembers(std::string_view text, std::string_view objectKey, const Json& members) {
-  struct Span {
-    std::string key;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-  };
-  std::vector<Span> inside;
-  std::optional<Span> object;
-  int objectsOfThatKey = 0;
-  JsonScanner scanner(2, [&](const JsonScanner::Member& member) {
-    if (member.outer != objectKey) return;
-    if (member.depth == 2) {
-      inside.push_back({std::string(member.key), member.begin, member.end});
-    } else if (text[member.valueBegin] == '{') {
-      object = Span{{}, member.valueBegin, member.end};
-      ++objectsOfThatKey;
-    }
+  const auto object = memberText(text, objectKey);
+  if (!object || !object->starts_with('{') || !members.is_object()) return std::nullopt;
+  std::vector<std::string_view> kept;
+  JsonScanner scanner(1, [&](const JsonScanner::Member& member) {
+    if (!members.contains(member.key)) kept.push_back(object->substr(member.begin, member.end - member.begin));
   });
-  scanner.read(text);
-  if (!scanner.isWhole() || objectsOfThatKey != 1 || !members.is_object()) return std::nullopt;
+  scanner.read(*object);
 
-  std::string made(text.substr(0, object->begin + 1));
+  const auto begin = static_cast<std::size_t>(object->data() - text.data());
+  std::string made(text.substr(0, begin + 1));
   made.reserve(text.size() + json::dump(members).size());
-  bool first = true;
-  const auto separate = [&] {
-    if (!first) made += ',';
-    first = false;
-  };
   for (const auto& member : members.items()) {
-    separate();
+    if (made.size() > begin + 1) made += ',';
     made += json::dump(member.key());
     made += ':';
     made += json::dump(member.value());
   }
-  for (const Span& member : inside) {
-    if (members.contains(member.key)) continue;
-    separate();
-    made += text.substr(member.begin, member.end - member.begin);
+  for (const std::string_view member : kept) {
+    if (made.size() > begin + 1) made += ',';
+    made += member;
   }
   made += '}';
-  made += text.substr(object->end);
+  made += text.substr(begin + object->size());
   return made;
 }
 

@@ -20,8 +20,6 @@ class JsonScanner {
   struct Member {
     /// 1 for a member of the outermost object.
     int depth = 0;
-    /// The key of the member of the outermost object that holds it, as it is written.
-    std::string_view outer;
     /// As it is written, escapes and all; a long one is cut short.
     std::string_view key;
     /// Its key's opening quote.

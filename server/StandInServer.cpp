@@ -17,6 +17,7 @@
 #include <boost/beast.hpp>
 #include <fmt/format.h>
 
+#include "platform/wire/CallName.h"
 #include "server/Admission.h"
 #include "server/Api.h"
 #include "server/ArrivingForm.h"
@@ -39,6 +40,9 @@ using namespace std::chrono_literals;
 // One thread does all the reading and writing, and never waits for the database: the handlers run on a few workers of
 // their own, so that a slow transaction only holds up the calls behind it.
 constexpr std::size_t WORKER_THREADS = 4;
+/// A read of a house answers megabytes. Such reads have workers of their own, so that however many come at once, no
+/// other call waits behind them.
+constexpr std::size_t HOUSE_READER_THREADS = 2;
 
 // A request must arrive whole within its time, however slowly it trickles: the headers in a few seconds, the body in
 // a time that grows with its length.
@@ -50,7 +54,7 @@ constexpr unsigned HTTP_1_0 = 10;
 constexpr unsigned HTTP_1_1 = 11;
 
 // The game itself opens a few dozen at a time when it shows a page of pictures. Beyond the caps the connection that has
-// waited longest for a whole request gives way to the newcomer.
+// sent nothing useful for longest gives way to the newcomer.
 constexpr std::size_t MAX_CONNECTIONS = 768;
 /// What the bodies of all requests in flight may hold together, a few of the largest, counted as they arrive.
 constexpr std::size_t MAX_BODIES_IN_FLIGHT = 8 * StandInServer::MAX_BODY_BYTES;
@@ -177,8 +181,10 @@ class StandInServer::Listener {
     }
     io.stop();
     loop.join();
-    workers.stop();
-    workers.join();
+    for (asio::thread_pool* pool : {&workers, &houseReaders}) {
+      pool->stop();
+      pool->join();
+    }
   }
 
   std::string url() const { return fmt::format("http://{}:{}", options.address, options.port); }
@@ -287,14 +293,18 @@ class StandInServer::Listener {
     }
 
     // Only a signed call of a size that its parse may take costs a worker anything.
+    const auto target = plain(head.target());
+    const auto path = target.substr(0, target.find('?'));
     if (head.method() == http::verb::post) {
       const auto type = plain(head[http::field::content_type]);
-      const auto target = plain(head.target());
-      const Code verdict = type.empty() || type.starts_with(FORM)
-                               ? form.check(options.secret, target.substr(0, target.find('?')), MAX_PARSED_VALUES)
-                               : Code::MALFORMED;
+      const Code verdict = type.empty() || type.starts_with(FORM) ? form.check(options.secret, path, MAX_PARSED_VALUES)
+                                                                  : Code::MALFORMED;
       if (verdict != Code::SUCCESS) {
-        Response response = jsonReply(head, http::status::ok, json::dump({{"code", verdict}}));
+        const bool tooLarge = verdict == Code::TOO_LARGE;
+        Json reply = {{"code", verdict}};
+        if (tooLarge) reply["msg"] = "the data holds more values than a call may";
+        Response response =
+            jsonReply(head, tooLarge ? http::status::payload_too_large : http::status::ok, json::dump(reply));
         response.keep_alive(keepAlive);
         co_return response;
       }
@@ -302,8 +312,9 @@ class StandInServer::Listener {
 
     place.answering();
     Request request = parser.release();
+    const bool readsHouse = path == CallName::GET_USER_DATA || path == CallName::VISIT_FRIEND;
     Response response = co_await asio::co_spawn(
-        workers,
+        readsHouse ? houseReaders.get_executor() : workers.get_executor(),
         [this, &request]() -> awaitable<Response> {
           Response made = respond(request);
           if (request.body().size() + made.body().size() >= LARGE_CALL_BYTES) giveBackFreedMemory();
@@ -387,8 +398,6 @@ class StandInServer::Listener {
   /// The reply's JSON text, into which the data goes as the handler made it.
   std::string replyTo(const Request& request, std::string_view target) const {
     try {
-      const auto type = plain(request[http::field::content_type]);
-      require(type.empty() || type.starts_with(FORM), Code::MALFORMED);
       auto envelope = formField(ArrivingBody::text(request.body()), "s");
       require(envelope.has_value(), Code::MALFORMED);
       const Api::Request call{.path = std::string(target.substr(0, target.find('?'))),
@@ -417,6 +426,7 @@ class StandInServer::Listener {
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::thread_pool workers{WORKER_THREADS};
+  asio::thread_pool houseReaders{HOUSE_READER_THREADS};
   std::thread loop;
 };
 

@@ -213,16 +213,18 @@ Json load() { return {{"uid", PLAYER}}; }
 int answeredWithin(const std::string& url, int count, Clock::duration patience,
                    const std::function<std::pair<std::string_view, Json>(int)>& making) {
   int answered = 0;
+  Clock::duration slowest{};
   for (int index = 0; index < count; ++index) {
     const auto started = Clock::now();
     const auto [path, data] = making(index);
     const Call made = call(url, path, data);
+    slowest = std::max(slowest, made.took);
     const bool inTime = json::at(made.reply, "code") == 0 && made.took < patience;
     answered += inTime ? 1 : 0;
     if (!inTime) ADD_FAILURE() << path << " " << index << " took " << made.took / 1ms << " ms: " << made.reply;
     std::this_thread::sleep_until(started + 1s);
   }
-  fmt::print("{} of {} answered within {} ms\n", answered, count, patience / 1ms);
+  fmt::print("{} of {} answered within {} ms, the slowest in {} ms\n", answered, count, patience / 1ms, slowest / 1ms);
   return answered;
 }
 
