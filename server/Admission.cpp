@@ -70,14 +70,20 @@ bool Admission::Place::writing(const Reply& reply, Clock::time_point now) {
   admission.releaseReply(*holder);
   holder->stage = Stage::WRITING;
   holder->since = holder->lastTaken = now;
-  holder->taken = 0;
+  holder->written = holder->taken = 0;
   if (holder->closed || reply->size() > admission.limits.replyBytes) return false;
   std::size_t& readers = admission.readersOf[reply.get()];
   if (readers == 0) {
-    // A reader that takes its reply would only come back for it; one that stands still gives way first.
+    // A reader that takes its reply would only come back for it, so only one that stands still gives way. The system
+    // tells what each has taken, which no completed write shows of a slow reader until much has gone.
+    if (admission.replyByteCount + reply->size() > admission.limits.replyBytes) {
+      for (Holder& other : admission.holders)
+        if (&other != &*holder && !other.closed && other.stage == Stage::WRITING) admission.update(other, now);
+    }
     while (admission.replyByteCount + reply->size() > admission.limits.replyBytes) {
       auto* stillest = mostOf(admission.holders, [&](const Holder& other) -> std::optional<double> {
         if (&other == &*holder || other.closed || other.stage != Stage::WRITING) return {};
+        if (now - other.lastTaken < admission.limits.stillAfter) return {};
         return secondsBetween(other.lastTaken, now);
       });
       if (stillest == nullptr) {
@@ -93,25 +99,21 @@ bool Admission::Place::writing(const Reply& reply, Clock::time_point now) {
   return true;
 }
 
-void Admission::Place::sent(std::size_t written, std::size_t queued, Clock::time_point now) {
+void Admission::Place::sent(std::size_t written, Clock::time_point now) {
   if (holder->closed || !holder->reply) return;
-  owner->replyByteCount += queued;
-  owner->replyByteCount -= holder->queued;
-  holder->queued = queued;
-  if (const auto taken = written - std::min(queued, written); taken > holder->taken) {
-    holder->taken = taken;
-    holder->lastTaken = now;
-  }
+  holder->written = written;
+  owner->update(*holder, now);
 }
 
-std::optional<Admission::Place> Admission::connection(Clock::time_point now, std::function<void()> close) {
+std::optional<Admission::Place> Admission::connection(Clock::time_point now, std::function<void()> close,
+                                                      std::function<std::size_t()> queued) {
   if (connectionCount >= limits.connections) {
     auto* longest = idlest(now);
     if (longest == nullptr) return std::nullopt;
     closeToMakeRoom(*longest);
   }
   ++connectionCount;
-  holders.push_back({.close = std::move(close), .since = now});
+  holders.push_back({.close = std::move(close), .queuedNow = std::move(queued), .since = now});
   return Place(*this, std::prev(holders.end()));
 }
 
@@ -139,6 +141,17 @@ Admission::Holder* Admission::idlest(Clock::time_point now) {
                           static_cast<double>(other.bodyBytes) / static_cast<double>(limits.steadyBytesPerSecond);
     return behind > 0 ? std::optional(behind) : std::nullopt;
   });
+}
+
+void Admission::update(Holder& holder, Clock::time_point now) {
+  const auto queued = std::min(holder.queuedNow(), holder.written);
+  replyByteCount += queued;
+  replyByteCount -= holder.queued;
+  holder.queued = queued;
+  if (holder.written - queued > holder.taken) {
+    holder.taken = holder.written - queued;
+    holder.lastTaken = now;
+  }
 }
 
 void Admission::closeToMakeRoom(Holder& holder) {

@@ -27,6 +27,8 @@ class Admission {
     std::size_t replyBytes = 0;
     /// The least pace of a body that is not given way for another caller.
     std::size_t steadyBytesPerSecond = 0;
+    /// How long a reader has taken nothing when it counts as standing still, and may give way for another reply.
+    Clock::duration stillAfter{};
   };
 
  private:
@@ -34,6 +36,7 @@ class Admission {
 
   struct Holder {
     std::function<void()> close;
+    std::function<std::size_t()> queuedNow;
     Stage stage = Stage::WAITING;
     /// Since when it has waited for its request, has been sent its body, or has been written its reply.
     Clock::time_point since;
@@ -41,6 +44,7 @@ class Admission {
     Reply reply;
     /// What of its reply waits in the system for the caller to take it, which is charged to the caller too.
     std::size_t queued = 0;
+    std::size_t written = 0;
     std::size_t taken = 0;
     /// When the caller last took a byte of its reply.
     Clock::time_point lastTaken;
@@ -65,10 +69,10 @@ class Admission {
     bool received(std::size_t bytes, Clock::time_point now);
     /// The request is whole and is being answered; its body is held until the reply is written.
     void answering();
-    /// Charges the reply, once for all who share it. False when no reader that stands still longer can make room.
+    /// Charges the reply, once for all who share it. False when the readers that stand still cannot make room.
     bool writing(const Reply& reply, Clock::time_point now);
-    /// Of its reply, `written` bytes went to the system, of which `queued` still wait there for the caller.
-    void sent(std::size_t written, std::size_t queued, Clock::time_point now);
+    /// So many bytes of its reply went to the system.
+    void sent(std::size_t written, Clock::time_point now);
     /// Closed to make room for others.
     bool isClosed() const { return holder->closed; }
 
@@ -85,7 +89,9 @@ class Admission {
   /// When all places are held, the connection that has waited longest for a whole request is closed to make room;
   /// nothing when every one of them is being answered. A cap of each address would lock the player out of a server on
   /// the player's own machine, where every caller has the same address.
-  std::optional<Place> connection(Clock::time_point now, std::function<void()> close);
+  /// `queued` tells what was written to the connection that its caller has not taken yet.
+  std::optional<Place> connection(Clock::time_point now, std::function<void()> close,
+                                  std::function<std::size_t()> queued);
   /// The same text as a reply in flight, or a new one.
   Reply share(std::string text);
 
@@ -98,6 +104,8 @@ class Admission {
   /// pace; null when every connection is being answered or sends at that pace.
   Holder* idlest(Clock::time_point now);
   void closeToMakeRoom(Holder& holder);
+  /// Learns what a reader has taken since it was last asked.
+  void update(Holder& holder, Clock::time_point now);
   void releaseBody(Holder& holder);
   void releaseReply(Holder& holder);
   void release(Holder& holder);

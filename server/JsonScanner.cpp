@@ -1,5 +1,7 @@
 #include "server/JsonScanner.h"
 
+#include <set>
+
 namespace velmora::server {
 namespace {
 
@@ -169,28 +171,32 @@ std::optional<std::string_view> memberText(std::string_view text, std::string_vi
 std::optional<std::string> withMembers(std::string_view text, std::string_view objectKey, const Json& members) {
   const auto object = memberText(text, objectKey);
   if (!object || !object->starts_with('{') || !members.is_object()) return std::nullopt;
-  std::vector<std::string_view> kept;
+  // As an update does, a member that is there takes its new value where it stands, and a new one goes at the end.
+  std::vector<std::string> made{};
+  std::set<std::string, std::less<>> set;
   JsonScanner scanner(1, [&](const JsonScanner::Member& member) {
-    if (!members.contains(member.key)) kept.push_back(object->substr(member.begin, member.end - member.begin));
+    const auto found = members.find(member.key);
+    if (found == members.end()) {
+      made.emplace_back(object->substr(member.begin, member.end - member.begin));
+    } else if (set.emplace(member.key).second) {
+      made.push_back(json::dump(found.key()) + ':' + json::dump(*found));
+    }
   });
   scanner.read(*object);
+  for (const auto& member : members.items())
+    if (!set.contains(member.key())) made.push_back(json::dump(member.key()) + ':' + json::dump(member.value()));
 
   const auto begin = static_cast<std::size_t>(object->data() - text.data());
-  std::string made(text.substr(0, begin + 1));
-  made.reserve(text.size() + json::dump(members).size());
-  for (const auto& member : members.items()) {
-    if (made.size() > begin + 1) made += ',';
-    made += json::dump(member.key());
-    made += ':';
-    made += json::dump(member.value());
+  std::string joined(text.substr(0, begin));
+  joined.reserve(text.size() + json::dump(members).size());
+  joined += '{';
+  for (const auto& member : made) {
+    if (joined.size() > begin + 1) joined += ',';
+    joined += member;
   }
-  for (const std::string_view member : kept) {
-    if (made.size() > begin + 1) made += ',';
-    made += member;
-  }
-  made += '}';
-  made += text.substr(begin + object->size());
-  return made;
+  joined += '}';
+  joined += text.substr(begin + object->size());
+  return joined;
 }
 
 }  // namespace velmora::server

@@ -61,6 +61,8 @@ constexpr std::size_t MAX_BODIES_IN_FLIGHT = 8 * StandInServer::MAX_BODY_BYTES;
 /// What the replies that callers have not yet taken may hold together; callers who are sent the same share it.
 constexpr std::size_t MAX_REPLIES_IN_FLIGHT = 4 * StandInServer::MAX_BODY_BYTES;
 constexpr std::size_t WRITE_CHUNK = 64 << 10;
+/// A reader on the slowest link that the game knows takes a piece of its reply well within this.
+constexpr auto STILL_READER_TIME = 1s;
 /// What of a reply may wait in the system for a caller who does not take it. The system would let it grow to megabytes
 /// for each connection, unseen by the budget of the replies.
 constexpr int SEND_BUFFER_BYTES = 4 * WRITE_CHUNK;
@@ -218,12 +220,15 @@ class StandInServer::Listener {
 
   /// Holds a place for as long as the connection, and gives it up when it is closed to make room.
   awaitable<void> serve(beast::tcp_stream stream) {
-    auto place = admission.connection(Clock::now(), [&stream] {
-      boost::system::error_code ignored;
-      // Nothing that it was sent waits in the system for it.
-      stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
-      stream.socket().close(ignored);
-    });
+    auto place = admission.connection(
+        Clock::now(),
+        [&stream] {
+          boost::system::error_code ignored;
+          // Nothing that it was sent waits in the system for it.
+          stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
+          stream.socket().close(ignored);
+        },
+        [&stream] { return queuedFor(stream); });
     if (!place) co_return;
 
     beast::flat_buffer buffer;
@@ -347,7 +352,7 @@ class StandInServer::Listener {
       co_await asio::async_write(stream, asio::buffer(body->data() + sent, piece),
                                  asio::redirect_error(asio::use_awaitable, error));
       sent += piece;
-      place.sent(sent, queuedFor(stream), Clock::now());
+      place.sent(sent, Clock::now());
     }
     co_return !error;
   }
@@ -356,7 +361,7 @@ class StandInServer::Listener {
   static std::size_t queuedFor(beast::tcp_stream& stream) {
     int queued = 0;
 #if defined(__linux__)
-    if (ioctl(stream.socket().native_handle(), SIOCOUTQ, &queued) != 0) queued = 0;
+    if (!stream.socket().is_open() || ioctl(stream.socket().native_handle(), SIOCOUTQ, &queued) != 0) queued = 0;
 #endif
     return static_cast<std::size_t>(std::max(queued, 0));
   }
@@ -422,7 +427,8 @@ class StandInServer::Listener {
   Admission admission{{.connections = MAX_CONNECTIONS,
                        .bodyBytes = MAX_BODIES_IN_FLIGHT,
                        .replyBytes = MAX_REPLIES_IN_FLIGHT,
-                       .steadyBytesPerSecond = MIN_BYTES_PER_SECOND}};
+                       .steadyBytesPerSecond = MIN_BYTES_PER_SECOND,
+                       .stillAfter = STILL_READER_TIME}};
   asio::io_context io{1};
   tcp::acceptor acceptor{io};
   asio::thread_pool workers{WORKER_THREADS};

@@ -17,7 +17,8 @@ struct AdmissionTest : testing::Test {
   static Admission::Clock::time_point at(std::chrono::milliseconds time) { return Admission::Clock::time_point(time); }
 
   Admission::Place& open(const std::string& name, std::chrono::milliseconds time) {
-    auto place = admission.connection(at(time), [this, name] { closed.push_back(name); });
+    auto place = admission.connection(
+        at(time), [this, name] { closed.push_back(name); }, [this, name] { return queued[name]; });
     if (!place) throw std::runtime_error("no place for " + name);
     return places.emplace(name, std::move(*place)).first->second;
   }
@@ -25,6 +26,14 @@ struct AdmissionTest : testing::Test {
   Admission admission;
   std::map<std::string, Admission::Place> places;
   std::vector<std::string> closed;
+  /// So much of its reply went to the system, of which the caller has not yet taken `waiting`.
+  void sent(const std::string& name, std::size_t written, std::size_t waiting, std::chrono::milliseconds time) {
+    queued[name] = waiting;
+    places.at(name).sent(written, at(time));
+  }
+
+  /// What waits in the system for each, as the system would tell.
+  std::map<std::string, std::size_t> queued;
 };
 
 TEST_F(AdmissionTest, AFullServerClosesWhoHasWaitedLongestForAWholeRequestAndNeverOneBeingAnswered) {
@@ -38,7 +47,9 @@ TEST_F(AdmissionTest, AFullServerClosesWhoHasWaitedLongestForAWholeRequestAndNev
   EXPECT_EQ(admission.connections(), 3U);
 
   for (const char* name : {"newcomer", "stranger"}) places.at(name).answering();
-  EXPECT_FALSE(admission.connection(at(5ms), [] {})) << "only the newcomer may give way to none";
+  EXPECT_FALSE(admission.connection(
+      at(5ms), [] {}, [] { return 0; }))
+      << "only the newcomer may give way to none";
   places.at("stranger").waiting(at(6ms));
   open("late", 7ms);
   EXPECT_THAT(closed, ElementsAre("idle", "trickling", "stranger")) << "kept alive and idle";
@@ -61,8 +72,12 @@ TEST_F(AdmissionTest, AFullServerClosesAnIncompleteHeaderBeforeABodyBehindThePac
   EXPECT_THAT(closed, ElementsAre("header")) << "though the crawling body is further behind than the header waited";
   open("late", 10'500ms).answering();
   EXPECT_THAT(closed, ElementsAre("header", "crawling"));
-  EXPECT_FALSE(admission.connection(at(11'000ms), [] {})) << "the steady body is ahead of the pace by 1 s";
-  EXPECT_TRUE(admission.connection(at(12'500ms), [] {})) << "and behind it by 0.5 s at 12.5 s";
+  EXPECT_FALSE(admission.connection(
+      at(11'000ms), [] {}, [] { return 0; }))
+      << "the steady body is ahead of the pace by 1 s";
+  EXPECT_TRUE(admission.connection(
+      at(12'500ms), [] {}, [] { return 0; }))
+      << "and behind it by 0.5 s at 12.5 s";
   EXPECT_THAT(closed, ElementsAre("header", "crawling", "steady"));
 }
 
@@ -94,38 +109,43 @@ TEST_F(AdmissionTest, BodiesAreChargedAsTheyArriveAndTheSlowestUploadMakesRoom) 
 }
 
 struct ReplyAdmissionTest : AdmissionTest {
-  ReplyAdmissionTest() : AdmissionTest({.connections = 9, .bodyBytes = 100, .replyBytes = 100}) {}
+  ReplyAdmissionTest() : AdmissionTest({.connections = 9, .bodyBytes = 100, .replyBytes = 100, .stillAfter = 500ms}) {}
 };
 
 TEST_F(ReplyAdmissionTest, AReplyIsChargedOnceForAllWhoShareItAndEachReaderForWhatWaitsInTheSystemForIt) {
   const auto house = admission.share(std::string(40, 'h'));
   EXPECT_EQ(admission.share(std::string(40, 'h')), house);
   for (const char* name : {"idle", "reading"}) EXPECT_TRUE(open(name, 0ms).writing(house, at(0ms)));
-  places.at("idle").sent(20, 20, at(1000ms));
-  places.at("reading").sent(30, 5, at(1000ms));
+  sent("idle", 20, 20, 1000ms);
+  sent("reading", 30, 5, 1000ms);
   EXPECT_EQ(admission.replyBytes(), 65U);
 
   places.erase("idle");
   EXPECT_EQ(admission.replyBytes(), 45U) << "what waited for the closed reader, and not the house that is still read";
-  places.at("reading").sent(40, 0, at(2000ms));
+  sent("reading", 40, 0, 2000ms);
   EXPECT_EQ(admission.replyBytes(), 40U);
   places.at("reading").waiting(at(3000ms));
   EXPECT_EQ(admission.replyBytes(), 0U) << "the house goes with its last reader";
 }
 
 TEST_F(ReplyAdmissionTest, TheReaderThatHasTakenNothingForLongestMakesRoomAndNeverOneThatTakesItsReply) {
-  Admission::Place& stalled = open("stalled", 0ms);
-  EXPECT_TRUE(stalled.writing(admission.share(std::string(50, 'a')), at(0ms)));
-  stalled.sent(30, 0, at(100ms));
+  EXPECT_TRUE(open("stalled", 0ms).writing(admission.share(std::string(50, 'a')), at(0ms)));
+  sent("stalled", 30, 0, 100ms);
   EXPECT_TRUE(open("fresh", 0ms).writing(admission.share(std::string(30, 'b')), at(19'999ms)));
   EXPECT_TRUE(open("mine", 0ms).writing(admission.share(std::string(40, 'c')), at(20'000ms)));
   EXPECT_THAT(closed, ElementsAre("stalled")) << "it took much, but nothing for 20 s";
-  EXPECT_EQ(admission.replyBytes(), 70U);
+  sent("fresh", 30, 30, 20'000ms);
+  EXPECT_EQ(admission.replyBytes(), 100U);
 
-  places.at("fresh").sent(20, 0, at(20'500ms));
-  EXPECT_TRUE(open("another", 0ms).writing(admission.share(std::string(50, 'd')), at(21'000ms)));
-  EXPECT_THAT(closed, ElementsAre("stalled", "mine")) << "the fresh reply is being taken";
+  queued["fresh"] = 10;
+  EXPECT_TRUE(open("another", 0ms).writing(admission.share(std::string(30, 'd')), at(21'000ms)));
+  EXPECT_THAT(closed, ElementsAre("stalled", "mine"))
+      << "the fresh reply is being taken, as the system tells though no write of it has been done since";
   EXPECT_FALSE(open("large", 0ms).writing(admission.share(std::string(101, 'l')), at(21'000ms)));
+  EXPECT_FALSE(open("late", 0ms).writing(admission.share(std::string(50, 'e')), at(21'100ms)))
+      << "no reader has stood still for long enough";
+  EXPECT_THAT(closed, ElementsAre("stalled", "mine"));
+  EXPECT_EQ(admission.replyBytes(), 70U);
 
   places.clear();
   EXPECT_EQ(admission.replyBytes(), 0U);

@@ -205,9 +205,39 @@ Call callSlowly(const std::string& url, std::string_view path, const Json& data,
   return {json::parse(reply).value_or(Json()), Clock::now() - asked};
 }
 
-Json login() { return {{"user", {{"uid", PLAYER}, {"level", 3}, {"locale", "en_US"}}}}; }
-
 Json load() { return {{"uid", PLAYER}}; }
+
+/// The player's load of its house on a link that takes the reply at the given pace, as a slow link would.
+Call loadSlowly(const std::string& url, std::size_t bytesPerSecond) {
+  const int link = ::socket(AF_INET, SOCK_STREAM, 0);
+  constexpr int WINDOW = 64 << 10;
+  setsockopt(link, SOL_SOCKET, SO_RCVBUF, &WINDOW, sizeof WINDOW);
+  sockaddr_in server{.sin_family = AF_INET,
+                     .sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))))};
+  server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const auto asked = Clock::now();
+  std::string answer;
+  if (connect(link, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0) {
+    const auto request =
+        requestText(CallName::GET_USER_DATA, signedForm(PLAYER, CallName::GET_USER_DATA, load()), true);
+    send(link, request.data(), request.size(), MSG_NOSIGNAL);
+    constexpr auto TICK = 20ms;
+    std::vector<char> piece(bytesPerSecond * TICK / 1s);
+    for (auto next = Clock::now(); Clock::now() < asked + 60s; next += TICK) {
+      std::this_thread::sleep_until(next);
+      pollfd waiting{.fd = link, .events = POLLIN};
+      if (poll(&waiting, 1, 0) == 0) continue;
+      const auto count = recv(link, piece.data(), piece.size(), 0);
+      if (count <= 0) break;
+      answer.append(piece.data(), static_cast<std::size_t>(count));
+    }
+  }
+  close(link);
+  const auto body = answer.find("\r\n\r\n");
+  return {json::parse(body == std::string::npos ? "" : answer.substr(body + 4)).value_or(Json()), Clock::now() - asked};
+}
+
+Json login() { return {{"user", {{"uid", PLAYER}, {"level", 3}, {"locale", "en_US"}}}}; }
 
 /// How many of `count` calls, one a second, are answered well within `patience`.
 int answeredWithin(const std::string& url, int count, Clock::duration patience,
@@ -291,17 +321,18 @@ TEST_F(LoadTest, SlowSavesBesideTricklingCallersThatComeBackAreStored) {
 }
 
 TEST_F(LoadTest, ReadersThatStandStillAfterAMebibyteGiveWayToThePlayersOwnLoads) {
-  // Houses of other players that hold more than all replies in flight may, each read by callers that take a
-  // mebibyte of it and then stand still.
+  // Houses of other players, larger than what the system takes in for a caller who does not read, that hold more than
+  // all replies in flight may, each read by callers that take a mebibyte of it and then stand still.
   constexpr int HOLDERS = 12;
-  Json house = houseOf(3 * MIB / SLOWER, 5);
+  Json house = houseOf(6 * MIB / SLOWER, 5);
   std::map<std::string, std::string> houses;
   for (int index = 0; index < HOLDERS; ++index) {
     house["user"]["uid"] = fmt::format("holder{}", index);
     houses[fmt::format("holder{}", index)] = json::dump(house);
   }
   store(houses);
-  ASSERT_EQ(call(server->url, CallName::SAVE_DATA, houseOf(4 * MIB / SLOWER, 6)).reply["code"], 0);
+  const Json own = houseOf(MIB, 6);
+  ASSERT_EQ(call(server->url, CallName::SAVE_DATA, own).reply["code"], 0);
 
   std::vector<std::unique_ptr<Attackers>> holding;
   for (const auto& [uid, text] : houses) {
@@ -310,15 +341,16 @@ TEST_F(LoadTest, ReadersThatStandStillAfterAMebibyteGiveWayToThePlayersOwnLoads)
         server->url, 2, Attackers::Kind{.opening = requestText(CallName::GET_USER_DATA, form), .takes = MIB}));
   }
   std::this_thread::sleep_for(2s);
-  const auto items = houseOf(4 * MIB / SLOWER, 6)["items"];
+  // The player's house over a slow link, which takes it in about 10 s: on the pace of what has gone, the player
+  // would be slower than readers that stand still for as long.
   int whole = 0;
-  for (int index = 0; index < 5; ++index) {
-    const Call loaded = call(server->url, CallName::GET_USER_DATA, load());
-    whole += json::at(json::at(loaded.reply, "data"), "items") == items ? 1 : 0;
+  for (int index = 0; index < 3; ++index) {
+    const Call loaded = loadSlowly(server->url, 100 << 10);
+    whole += json::at(json::at(loaded.reply, "data"), "items") == own["items"] ? 1 : 0;
     fmt::print("the player's load {}: {} after {} ms\n", index, json::at(loaded.reply, "code").dump(),
                loaded.took / 1ms);
   }
-  EXPECT_EQ(whole, 5);
+  EXPECT_EQ(whole, 3);
   std::size_t closed = 0;
   for (const auto& holders : holding) closed += holders->closed();
   fmt::print("the server closed {} readers that stood still\n", closed);
