@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/io/Encoding.h"
 #include "platform/io/Files.h"
 #include "platform/wire/CallName.h"
 #include "server/Friends.h"

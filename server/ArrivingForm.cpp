@@ -52,7 +52,7 @@ std::optional<std::string> formField(std::string_view form, std::string_view nam
 }
 
 ArrivingForm::ArrivingForm()
-    : envelope(1, [this](const JsonScanner::Member& member) {
+    : envelope([this](const JsonScanner::Member& member) {
         // The parse keeps the last of the members of one name.
         for (const auto& [name, value] : {std::pair{"uid", &uid}, std::pair{"key", &key}, std::pair{"sig", &signature}})
           if (member.key == name) *value = member.shortValue;

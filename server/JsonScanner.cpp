@@ -18,11 +18,9 @@ bool isScalarByte(char byte) {
          byte == 'E';
 }
 
-void append(std::string& text, bool& isLong, char byte) {
-  if (text.size() < SHORT_BYTES)
-    text += byte;
-  else
-    isLong = true;
+/// Keeps the start of a text that may be long.
+void append(std::string& text, char byte) {
+  if (text.size() < SHORT_BYTES) text += byte;
 }
 
 }  // namespace
@@ -30,7 +28,7 @@ void append(std::string& text, bool& isLong, char byte) {
 void JsonScanner::read(std::string_view piece) {
   for (std::size_t index = 0; index < piece.size() && sound; ++index, ++offset) {
     // Within a string that nobody asked for, only its end and its escapes matter.
-    if (inString && !escaped && capturing == 0 && keyOfMember() == nullptr) {
+    if (inString && !escaped && !capturing && !isOuterKey()) {
       const auto stop = piece.find_first_of("\"\\", index);
       if (stop == std::string_view::npos) {
         offset += piece.size() - index;
@@ -45,9 +43,8 @@ void JsonScanner::read(std::string_view piece) {
 
 void JsonScanner::step(char byte) {
   if (inString) {
-    if (Open* member = keyOfMember(); member != nullptr && (byte != '"' || escaped))
-      append(member->key, member->keyIsLong, byte);
-    if (capturing != 0) append(open[capturing - 1].value, open[capturing - 1].valueIsLong, byte);
+    if (isOuterKey() && (byte != '"' || escaped)) append(key, byte);
+    if (capturing) append(value, byte);
     if (escaped) {
       escaped = false;
     } else if (byte == '\\') {
@@ -65,7 +62,7 @@ void JsonScanner::step(char byte) {
   }
   if (inScalar) {
     if (isScalarByte(byte)) {
-      if (capturing != 0) append(open[capturing - 1].value, open[capturing - 1].valueIsLong, byte);
+      if (capturing) append(value, byte);
       return;
     }
     inScalar = false;
@@ -79,10 +76,9 @@ void JsonScanner::step(char byte) {
     case '"':
       if (expect == Expect::KEY) {
         inString = inKey = true;
-        if (Open* member = keyOfMember(); member != nullptr) {
-          member->key.clear();
-          member->keyIsLong = false;
-          member->begin = offset;
+        if (isOuterKey()) {
+          key.clear();
+          begin = offset;
         }
       } else if (expect == Expect::VALUE) {
         beginValue(byte);
@@ -123,44 +119,31 @@ void JsonScanner::step(char byte) {
 
 void JsonScanner::beginValue(char byte) {
   ++valueCount;
-  const std::size_t depth = objects.size();
-  if (depth == 0 || !objects.back() || depth > open.size()) return;
-  Open& member = open[depth - 1];
-  member.valueBegin = offset;
-  member.value.clear();
-  member.valueIsLong = byte == '{' || byte == '[';
-  if (!member.valueIsLong) {
-    capturing = depth;
-    member.value += byte;
-  }
-}
-
-JsonScanner::Open* JsonScanner::keyOfMember() {
-  const std::size_t depth = objects.size();
-  return inKey && depth > 0 && depth <= open.size() ? &open[depth - 1] : nullptr;
+  if (objects.size() != 1 || !objects.back()) return;
+  valueBegin = offset;
+  value.clear();
+  valueIsShort = capturing = byte != '{' && byte != '[';
+  if (capturing) value += byte;
 }
 
 void JsonScanner::endValue(std::size_t end) {
-  capturing = 0;
   expect = Expect::NEXT;
-  const std::size_t depth = objects.size();
-  if (depth == 0) {
+  if (objects.empty()) {
     done = true;
     return;
   }
-  if (!objects.back() || depth > open.size()) return;
-  const Open& member = open[depth - 1];
-  onMember({.depth = static_cast<int>(depth),
-            .key = member.key,
-            .begin = member.begin,
-            .valueBegin = member.valueBegin,
+  if (objects.size() != 1 || !objects.back()) return;
+  capturing = false;
+  onMember({.key = key,
+            .begin = begin,
+            .valueBegin = valueBegin,
             .end = end,
-            .shortValue = member.valueIsLong ? std::string_view() : std::string_view(member.value)});
+            .shortValue = valueIsShort && value.size() < SHORT_BYTES ? std::string_view(value) : std::string_view()});
 }
 
 std::optional<std::string_view> memberText(std::string_view text, std::string_view key) {
   std::optional<std::string_view> found;
-  JsonScanner scanner(1, [&](const JsonScanner::Member& member) {
+  JsonScanner scanner([&](const JsonScanner::Member& member) {
     // The parse keeps the last of the members of one name.
     if (member.key == key) found = text.substr(member.valueBegin, member.end - member.valueBegin);
   });
@@ -174,7 +157,7 @@ std::optional<std::string> withMembers(std::string_view text, std::string_view o
   // As an update does, a member that is there takes its new value where it stands, and a new one goes at the end.
   std::vector<std::string> made{};
   std::set<std::string, std::less<>> set;
-  JsonScanner scanner(1, [&](const JsonScanner::Member& member) {
+  JsonScanner scanner([&](const JsonScanner::Member& member) {
     const auto found = members.find(member.key);
     if (found == members.end()) {
       made.emplace_back(object->substr(member.begin, member.end - member.begin));

@@ -16,10 +16,8 @@ namespace velmora::server {
 
 class JsonScanner {
  public:
-  /// A member of an object within the depth that is watched, by its offsets in the whole text.
+  /// A member of the outermost object, by its offsets in the whole text.
   struct Member {
-    /// 1 for a member of the outermost object.
-    int depth = 0;
     /// As it is written, escapes and all; a long one is cut short.
     std::string_view key;
     /// Its key's opening quote.
@@ -27,15 +25,14 @@ class JsonScanner {
     std::size_t valueBegin = 0;
     /// Just past its value.
     std::size_t end = 0;
-    /// The text of a short value, such as a number or a name; empty for a longer one.
+    /// The text of a short value that is no object or array, such as a number or a name; empty for any other.
     std::string_view shortValue;
   };
   using OnMember = std::function<void(const Member&)>;
 
-  /// Tells of the members of objects at most `memberDepth` deep. Text that nests deeper than any data of the game is
-  /// not sound.
-  JsonScanner(int memberDepth, OnMember onMember)
-      : onMember(std::move(onMember)), open(static_cast<std::size_t>(memberDepth)) {}
+  /// Tells of each member of the outermost object once its value has been read. Text that nests deeper than any data
+  /// of the game is not sound.
+  explicit JsonScanner(OnMember onMember) : onMember(std::move(onMember)) {}
 
   void read(std::string_view piece);
   /// False once the text cannot be JSON. Only its structure is checked: a word or a number that JSON does not know is
@@ -48,22 +45,12 @@ class JsonScanner {
  private:
   enum class Expect { VALUE, KEY, COLON, NEXT };
 
-  /// The member being read at each watched depth.
-  struct Open {
-    std::string key;
-    bool keyIsLong = false;
-    std::size_t begin = 0;
-    std::size_t valueBegin = 0;
-    std::string value;
-    bool valueIsLong = false;
-  };
-
   void step(char byte);
   void beginValue(char byte);
   void endValue(std::size_t end);
   void fail() { sound = false; }
-  /// The member whose key is being read, when it is watched.
-  Open* keyOfMember();
+  /// Whether what is being read is a key or a short value of a member of the outermost object.
+  bool isOuterKey() const { return inKey && objects.size() == 1; }
 
   const OnMember onMember;
   bool sound = true;
@@ -73,14 +60,19 @@ class JsonScanner {
   bool escaped = false;
   bool inScalar = false;
   bool justOpened = false;
+  /// Whether the short value of an outer member is being read.
+  bool capturing = false;
   Expect expect = Expect::VALUE;
   /// Whether each open container is an object.
   std::vector<bool> objects;
   std::size_t offset = 0;
   std::size_t valueCount = 0;
-  std::vector<Open> open;
-  /// The depth of the member whose short value is being read; 0 for none.
-  std::size_t capturing = 0;
+  /// The outer member being read.
+  std::string key;
+  std::size_t begin = 0;
+  std::size_t valueBegin = 0;
+  std::string value;
+  bool valueIsShort = false;
 };
 
 /// The text of the value of one member of the outermost object; nothing when the text has no such member.
