@@ -7,7 +7,6 @@
 #include "server/Friends.h"
 #include "server/Gifts.h"
 #include "server/InviteCodes.h"
-#include "server/JsonScanner.h"
 #include "server/Mails.h"
 #include "server/Messages.h"
 #include "server/Secret.h"
@@ -38,12 +37,14 @@ Json acknowledge(Call&) { return Json::object(); }
 struct Route {
   std::string_view path;
   Json (*handler)(Call&);
+  /// The reply's text, from what the handler answered and what it took from the database as text.
+  std::string (*compose)(const std::string& stored, const Json& answered) = nullptr;
 };
 
 constexpr Route ROUTES[] = {
     {CallName::LOGIN, users::login},
     {CallName::SAVE_DATA, users::save},
-    {CallName::GET_USER_DATA, users::load},
+    {CallName::GET_USER_DATA, users::load, users::loaded},
     {CallName::SEND_LOG, acknowledge},
     {CallName::VIP, users::buyVip},
     {CallName::GOOGLE_PAY, acknowledge},
@@ -55,7 +56,7 @@ constexpr Route ROUTES[] = {
     {CallName::ADD_NEW_FRIEND, friends::invite},
     {CallName::ACCEPT_FRIEND, friends::accept},
     {CallName::REMOVE_FRIEND, friends::remove},
-    {CallName::VISIT_FRIEND, friends::visit},
+    {CallName::VISIT_FRIEND, friends::visit, friends::visited},
     {CallName::VERIFY_INVITE_CODE, inviteCodes::redeem},
     {CallName::INVITE_PRIZE, inviteCodes::claimPrize},
     {CallName::GET_MESSAGES, messages::list},
@@ -159,13 +160,7 @@ std::string Api::handle(const Request& request) {
       reply = route->handler(call);
     });
   }
-  if (!call.storedReply) return json::dump(reply);
-  if (auto made = withMembers(*call.storedReply, "user", reply)) return std::move(*made);
-  // Only a save stored by an older server can be of another shape.
-  Json stored = json::parse(*call.storedReply).value_or(Json());
-  require(stored.is_object(), Code::NOT_FOUND);
-  stored["user"].update(reply);
-  return json::dump(stored);
+  return route->compose != nullptr && call.stored ? route->compose(*call.stored, reply) : json::dump(reply);
 }
 
 std::string Api::signer(const std::string& path, const Json& envelope) const {

@@ -70,11 +70,6 @@ Account Call::account(const Json& uid) const {
   return std::move(*found);
 }
 
-Json Call::savedData(const Account& account) const {
-  if (account.neighbour != nullptr) return account.neighbour->userData;
-  return json::parse(json::toText(db.value("SELECT data FROM saves WHERE uid = ?1", {account.uid}))).value_or(Json());
-}
-
 std::optional<std::string> Call::savedText(const Account& account) const {
   if (account.neighbour != nullptr) return json::dump(account.neighbour->userData);
   Json text = db.value("SELECT data FROM saves WHERE uid = ?1", {account.uid});

@@ -33,9 +33,9 @@ struct Call {
   /// The address at which the caller reached this server.
   std::string origin;
   Account me;
-  /// Set by a handler that answers with a stored text, whose "user" takes the members that the handler answers: the
-  /// reply is put together once the database is free again, and the text is never parsed.
-  std::optional<std::string> storedReply;
+  /// What a handler took from the database as it was stored, for its reply to be put together with once the database
+  /// is free again, without a parse.
+  std::optional<std::string> stored;
 
   /// A short text or a number of the request; anything else is refused.
   static std::string shortText(const Json& value);
@@ -50,9 +50,7 @@ struct Call {
   std::optional<Account> findAccount(const Json& uid) const;
   /// Refuses the call when there is none.
   Account account(const Json& uid) const;
-  /// The account's last save; null when it has made none.
-  Json savedData(const Account& account) const;
-  /// The same as it was stored; nothing when there is none.
+  /// The account's last save as it was stored; nothing when it has made none.
   std::optional<std::string> savedText(const Account& account) const;
   /// The player record of the account's last save alone, without a parse of the rest; null when it has made none.
   Json savedUser(const Account& account) const;

@@ -1,6 +1,7 @@
 #include "server/Friends.h"
 
 #include "platform/core/Clock.h"
+#include "server/JsonScanner.h"
 #include "server/Messages.h"
 
 namespace velmora::server::friends {
@@ -135,12 +136,20 @@ Json visit(Call& call) {
   require(host.neighbour != nullptr || isFriend(call, host), Code::FORBIDDEN);
 
   // A player who has never left the game has not saved yet.
-  const Json saved = call.savedData(host);
-  const Json& source = saved.is_object() ? saved : call.seed.initialUserData;
-  Json house = {{"user", describe(call, host)}};
-  for (const char* key : {"houses", "residents", "items"})
-    house[key] = json::has(source, key) ? json::at(source, key) : Json::object();
-  return {{"friend", std::move(house)}, {"isPrize", grantVisitPrize(call, host)}};
+  call.stored = call.savedText(host);
+  if (!call.stored) call.stored = json::dump(call.seed.initialUserData);
+  return {{"friend", {{"user", describe(call, host)}}}, {"isPrize", grantVisitPrize(call, host)}};
+}
+
+std::string visited(const std::string& stored, const Json& answered) {
+  std::vector<MemberText> house = {{"houses", "{}"}, {"residents", "{}"}, {"items", "{}"}};
+  JsonScanner scanner([&](const JsonScanner::Member& member) {
+    for (auto& [key, text] : house)
+      if (member.key == key) text = stored.substr(member.valueBegin, member.end - member.valueBegin);
+  });
+  scanner.read(stored);
+  const auto reply = json::dump(answered);
+  return withMembers(reply, "friend", house).value_or(reply);
 }
 
 }  // namespace velmora::server::friends

@@ -12,6 +12,8 @@ Json suggest(Call& call);
 Json invite(Call& call);
 Json accept(Call& call);
 Json remove(Call& call);
+/// Answers the visit without the house, which is put in from the stored text.
 Json visit(Call& call);
+std::string visited(const std::string& stored, const Json& answered);
 
 }  // namespace velmora::server::friends

@@ -1,5 +1,6 @@
 #include "server/JsonScanner.h"
 
+#include <algorithm>
 #include <set>
 
 namespace velmora::server {
@@ -151,31 +152,32 @@ std::optional<std::string_view> memberText(std::string_view text, std::string_vi
   return scanner.isWhole() ? found : std::nullopt;
 }
 
-std::optional<std::string> withMembers(std::string_view text, std::string_view objectKey, const Json& members) {
+std::optional<std::string> withMembers(std::string_view text, std::string_view objectKey,
+                                       const std::vector<MemberText>& members) {
   const auto object = memberText(text, objectKey);
-  if (!object || !object->starts_with('{') || !members.is_object()) return std::nullopt;
+  if (!object || !object->starts_with('{')) return std::nullopt;
+  const auto textOf = [&members](std::string_view key) { return std::ranges::find(members, key, &MemberText::first); };
+  const auto member = [](const MemberText& set) { return json::dump(set.first) + ':' + set.second; };
   // As an update does, a member that is there takes its new value where it stands, and a new one goes at the end.
-  std::vector<std::string> made{};
-  std::set<std::string, std::less<>> set;
-  JsonScanner scanner([&](const JsonScanner::Member& member) {
-    const auto found = members.find(member.key);
-    if (found == members.end()) {
-      made.emplace_back(object->substr(member.begin, member.end - member.begin));
-    } else if (set.emplace(member.key).second) {
-      made.push_back(json::dump(found.key()) + ':' + json::dump(*found));
-    }
+  std::vector<std::string> made;
+  std::set<std::string, std::less<>> placed;
+  JsonScanner scanner([&](const JsonScanner::Member& found) {
+    if (const auto set = textOf(found.key); set == members.end())
+      made.emplace_back(object->substr(found.begin, found.end - found.begin));
+    else if (placed.emplace(found.key).second)
+      made.push_back(member(*set));
   });
   scanner.read(*object);
-  for (const auto& member : members.items())
-    if (!set.contains(member.key())) made.push_back(json::dump(member.key()) + ':' + json::dump(member.value()));
+  for (const MemberText& set : members)
+    if (!placed.contains(set.first)) made.push_back(member(set));
 
   const auto begin = static_cast<std::size_t>(object->data() - text.data());
   std::string joined(text.substr(0, begin));
-  joined.reserve(text.size() + json::dump(members).size());
+  joined.reserve(text.size() + 64 * members.size());
   joined += '{';
-  for (const auto& member : made) {
+  for (const auto& part : made) {
     if (joined.size() > begin + 1) joined += ',';
-    joined += member;
+    joined += part;
   }
   joined += '}';
   joined += text.substr(begin + object->size());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -78,8 +79,12 @@ class JsonScanner {
 /// The text of the value of one member of the outermost object; nothing when the text has no such member.
 std::optional<std::string_view> memberText(std::string_view text, std::string_view key);
 
+/// A member's key and the JSON text of its value.
+using MemberText = std::pair<std::string, std::string>;
+
 /// The text with the given members set in the object that the outermost object holds under `objectKey`, as they would
-/// be by an update of the parsed text; nothing when that is no object. Every other byte stays as it was.
-std::optional<std::string> withMembers(std::string_view text, std::string_view objectKey, const Json& members);
+/// be by an update of the parsed text; nothing when that is no object. The rest of the text stays as it was.
+std::optional<std::string> withMembers(std::string_view text, std::string_view objectKey,
+                                       const std::vector<MemberText>& members);
 
 }  // namespace velmora::server

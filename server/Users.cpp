@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/wire/SavedData.h"
 #include "server/InviteCodes.h"
+#include "server/JsonScanner.h"
 #include "server/Mails.h"
 #include "server/Messages.h"
 
@@ -99,8 +100,8 @@ Json load(Call& call) {
   const Account owner = call.account(call.text("uid"));
   const bool samePerson = !owner.connectId.empty() && owner.connectId == call.me.connectId;
   require(owner.uid == call.me.uid || samePerson, Code::FORBIDDEN);
-  call.storedReply = call.savedText(owner);
-  require(call.storedReply.has_value(), Code::NOT_FOUND);
+  call.stored = call.savedText(owner);
+  require(call.stored.has_value(), Code::NOT_FOUND);
 
   // The save may be older than the account's code and its connection.
   Json user = {{"uid", owner.uid}, {"ucode", owner.ucode}};
@@ -109,6 +110,17 @@ Json load(Call& call) {
     user["connectData"]["type"] = "fb";
   }
   return user;
+}
+
+std::string loaded(const std::string& stored, const Json& answered) {
+  std::vector<MemberText> members;
+  for (const auto& member : answered.items()) members.emplace_back(member.key(), json::dump(member.value()));
+  if (auto made = withMembers(stored, "user", members)) return std::move(*made);
+  // Only a save stored by an older server can be of another shape.
+  Json house = json::parse(stored).value_or(Json());
+  require(house.is_object(), Code::NOT_FOUND);
+  house["user"].update(answered);
+  return json::dump(house);
 }
 
 Json buyVip(Call& call) {

@@ -7,7 +7,9 @@ namespace velmora::server::users {
 
 Json login(Call& call);
 Json save(Call& call);
+/// Answers the members of the player record to set in the stored house.
 Json load(Call& call);
+std::string loaded(const std::string& stored, const Json& answered);
 Json buyVip(Call& call);
 Json connect(Call& call);
 Json disconnect(Call& call);

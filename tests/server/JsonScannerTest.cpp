@@ -12,21 +12,22 @@ namespace {
 
 TEST(JsonScannerTest, AStoredTextWithMembersSetReadsAsTheParsedTextUpdated) {
   const Json members = {{"uid", "ann"}, {"ucode", "1234567"}};
-  const std::vector<std::string> texts = {
+  const std::vector<MemberText> texts = {{"uid", R"("ann")"}, {"ucode", R"("1234567")"}};
+  const std::vector<std::string> stored = {
       R"({"items":{"1":{"id":1,"uid":"inner"}},"user":{"level":3,"uid":"old"}})",
       R"({ "items" : [1, -2.5e3, true, null, {"user": {}}], "user" : { "ucode" : "x" , "name" : "a\"}\\" } })",
       R"({"user":{}})",
       R"({"user":{"level":1},"user":{"level":2}})",
   };
-  for (const auto& text : texts) {
+  for (const auto& text : stored) {
     Json expected = json::parse(text).value_or(Json());
     expected["user"].update(members);
-    const auto made = withMembers(text, "user", members);
+    const auto made = withMembers(text, "user", texts);
     ASSERT_TRUE(made.has_value()) << text;
     EXPECT_EQ(json::parse(*made).value_or(Json()), expected) << text;
   }
   for (const char* text : {R"({"user":[1]})", R"({"items":{}})", R"({"user":{"level":1})", R"([{"user":{}}])"})
-    EXPECT_FALSE(withMembers(text, "user", members).has_value()) << text;
+    EXPECT_FALSE(withMembers(text, "user", texts).has_value()) << text;
 }
 
 TEST(ArrivingFormTest, AFormIsJudgedAlikeInWhateverPiecesItArrives) {
