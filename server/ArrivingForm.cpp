@@ -60,8 +60,14 @@ ArrivingForm::ArrivingForm()
 
 void ArrivingForm::read(std::string_view piece) {
   decoded.reserve(piece.size());
-  for (const char byte : piece) {
-    if (inEnvelope && byte != '&') {
+  for (std::size_t index = 0; index < piece.size(); ++index) {
+    const char byte = piece[index];
+    if (inEnvelope && escapeDigits == 0 && byte != '%' && byte != '+' && byte != '&') {
+      // Most of an envelope needs no undoing.
+      const auto plain = std::min(piece.find_first_of("%+&", index), piece.size());
+      decoded.append(piece.substr(index, plain - index));
+      index = plain - 1;
+    } else if (inEnvelope && byte != '&') {
       readEnvelope(byte);
     } else if (byte == '&') {
       // Only the first field of the envelope's name counts, as it does for the handler.

@@ -6,8 +6,6 @@
 namespace velmora::server {
 namespace {
 
-/// The game's data nests a few levels deep; a text that nests far deeper is no data of the game.
-constexpr std::size_t MAX_DEPTH = 64;
 /// Enough for a key, a signature or any short text that a call carries.
 constexpr std::size_t SHORT_BYTES = 256;
 
@@ -90,21 +88,21 @@ void JsonScanner::step(char byte) {
       return;
     case '{':
     case '[':
-      if (expect != Expect::VALUE || objects.size() >= MAX_DEPTH) return fail();
+      if (expect != Expect::VALUE || depth >= MAX_DEPTH) return fail();
       beginValue(byte);
-      objects.push_back(byte == '{');
+      objects[depth++] = byte == '{';
       expect = byte == '{' ? Expect::KEY : Expect::VALUE;
       justOpened = true;
       return;
     case '}':
     case ']':
-      if (objects.empty() || objects.back() != (byte == '}') || (expect != Expect::NEXT && !wasOpened)) return fail();
-      objects.pop_back();
+      if (depth == 0 || objects[depth - 1] != (byte == '}') || (expect != Expect::NEXT && !wasOpened)) return fail();
+      --depth;
       endValue(offset + 1);
       return;
     case ',':
-      if (expect != Expect::NEXT || objects.empty()) return fail();
-      expect = objects.back() ? Expect::KEY : Expect::VALUE;
+      if (expect != Expect::NEXT || depth == 0) return fail();
+      expect = objects[depth - 1] ? Expect::KEY : Expect::VALUE;
       return;
     case ':':
       if (expect != Expect::COLON) return fail();
@@ -120,7 +118,7 @@ void JsonScanner::step(char byte) {
 
 void JsonScanner::beginValue(char byte) {
   ++valueCount;
-  if (objects.size() != 1 || !objects.back()) return;
+  if (depth != 1 || !objects[0]) return;
   valueBegin = offset;
   value.clear();
   valueIsShort = capturing = byte != '{' && byte != '[';
@@ -129,11 +127,11 @@ void JsonScanner::beginValue(char byte) {
 
 void JsonScanner::endValue(std::size_t end) {
   expect = Expect::NEXT;
-  if (objects.empty()) {
+  if (depth == 0) {
     done = true;
     return;
   }
-  if (objects.size() != 1 || !objects.back()) return;
+  if (depth != 1 || !objects[0]) return;
   capturing = false;
   onMember({.key = key,
             .begin = begin,

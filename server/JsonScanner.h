@@ -3,6 +3,7 @@
 // is known who sent it and what the parse may cost, and a stored text can be served as it was stored.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -51,7 +52,7 @@ class JsonScanner {
   void endValue(std::size_t end);
   void fail() { sound = false; }
   /// Whether what is being read is a key or a short value of a member of the outermost object.
-  bool isOuterKey() const { return inKey && objects.size() == 1; }
+  bool isOuterKey() const { return inKey && depth == 1; }
 
   const OnMember onMember;
   bool sound = true;
@@ -64,8 +65,11 @@ class JsonScanner {
   /// Whether the short value of an outer member is being read.
   bool capturing = false;
   Expect expect = Expect::VALUE;
+  /// The game's data nests a few levels deep; a text that nests far deeper is no data of the game.
+  static constexpr std::size_t MAX_DEPTH = 64;
   /// Whether each open container is an object.
-  std::vector<bool> objects;
+  std::array<bool, MAX_DEPTH> objects{};
+  std::size_t depth = 0;
   std::size_t offset = 0;
   std::size_t valueCount = 0;
   /// The outer member being read.
