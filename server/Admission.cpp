@@ -99,9 +99,9 @@ bool Admission::Place::writing(const Reply& reply, Clock::time_point now) {
   return true;
 }
 
-void Admission::Place::sent(std::size_t written, Clock::time_point now) {
+void Admission::Place::sent(std::size_t bytes, Clock::time_point now) {
   if (holder->closed || !holder->reply) return;
-  holder->written = written;
+  holder->written += bytes;
   owner->update(*holder, now);
 }
 

@@ -71,8 +71,8 @@ class Admission {
     void answering();
     /// Charges the reply, once for all who share it. False when the readers that stand still cannot make room.
     bool writing(const Reply& reply, Clock::time_point now);
-    /// So many bytes of its reply went to the system.
-    void sent(std::size_t written, Clock::time_point now);
+    /// So many more bytes of its reply went to the system.
+    void sent(std::size_t bytes, Clock::time_point now);
     /// Closed to make room for others.
     bool isClosed() const { return holder->closed; }
 

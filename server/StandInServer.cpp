@@ -347,12 +347,14 @@ class StandInServer::Listener {
     boost::system::error_code error;
     stream.expires_after(timeFor(body->size()));
     co_await asio::async_write(stream, asio::buffer(headText), asio::redirect_error(asio::use_awaitable, error));
+    place.sent(headText.size(), Clock::now());
+    // A write of some at a time tells exactly what went to the system, against which its queue tells what was taken.
     for (std::size_t sent = 0; !error && sent < body->size();) {
       const auto piece = std::min(WRITE_CHUNK, body->size() - sent);
-      co_await asio::async_write(stream, asio::buffer(body->data() + sent, piece),
-                                 asio::redirect_error(asio::use_awaitable, error));
-      sent += piece;
-      place.sent(sent, Clock::now());
+      const std::size_t wrote = co_await stream.async_write_some(asio::buffer(body->data() + sent, piece),
+                                                                 asio::redirect_error(asio::use_awaitable, error));
+      sent += wrote;
+      place.sent(wrote, Clock::now());
     }
     co_return !error;
   }

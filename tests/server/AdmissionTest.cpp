@@ -26,10 +26,10 @@ struct AdmissionTest : testing::Test {
   Admission admission;
   std::map<std::string, Admission::Place> places;
   std::vector<std::string> closed;
-  /// So much of its reply went to the system, of which the caller has not yet taken `waiting`.
-  void sent(const std::string& name, std::size_t written, std::size_t waiting, std::chrono::milliseconds time) {
+  /// So much more of its reply went to the system, where `waiting` of what went has not been taken yet.
+  void sent(const std::string& name, std::size_t bytes, std::size_t waiting, std::chrono::milliseconds time) {
     queued[name] = waiting;
-    places.at(name).sent(written, at(time));
+    places.at(name).sent(bytes, at(time));
   }
 
   /// What waits in the system for each, as the system would tell.
@@ -122,7 +122,7 @@ TEST_F(ReplyAdmissionTest, AReplyIsChargedOnceForAllWhoShareItAndEachReaderForWh
 
   places.erase("idle");
   EXPECT_EQ(admission.replyBytes(), 45U) << "what waited for the closed reader, and not the house that is still read";
-  sent("reading", 40, 0, 2000ms);
+  sent("reading", 10, 0, 2000ms);
   EXPECT_EQ(admission.replyBytes(), 40U);
   places.at("reading").waiting(at(3000ms));
   EXPECT_EQ(admission.replyBytes(), 0U) << "the house goes with its last reader";

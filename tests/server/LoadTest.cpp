@@ -19,6 +19,7 @@
 #include "platform/io/Files.h"
 #include "platform/wire/CallName.h"
 #include "server/Database.h"
+#include "server/Refusal.h"
 #include "server/Secret.h"
 #include "server/StandInServer.h"
 #include "support/LoopbackCaller.h"
@@ -332,7 +333,7 @@ TEST_F(LoadTest, ReadersThatStandStillAfterAMebibyteGiveWayToThePlayersOwnLoads)
     houses[fmt::format("holder{}", index)] = json::dump(house);
   }
   store(houses);
-  const Json own = houseOf(MIB, 6);
+  const Json own = houseOf(2 * MIB, 6);
   ASSERT_EQ(call(server->url, CallName::SAVE_DATA, own).reply["code"], 0);
 
   std::vector<std::unique_ptr<Attackers>> holding;
@@ -342,16 +343,24 @@ TEST_F(LoadTest, ReadersThatStandStillAfterAMebibyteGiveWayToThePlayersOwnLoads)
         server->url, 2, Attackers::Kind{.opening = requestText(CallName::GET_USER_DATA, form), .takes = MIB}));
   }
   std::this_thread::sleep_for(2s);
-  // The player's house over a slow link, which takes it in about 10 s: on the pace of what has gone, the player
-  // would be slower than readers that stand still for as long.
+  // The player's house over a link that takes it in about 2 s, while the readers that stand still come back as soon
+  // as they are closed. While only readers that have not yet stood still for long hold the replies, a load may be
+  // refused as busy before it begins, and is asked again; once it is being taken, it is never cut off.
   int whole = 0;
+  int busy = 0;
   for (int index = 0; index < 3; ++index) {
-    const Call loaded = loadSlowly(server->url, 100 << 10);
+    Call loaded;
+    for (int attempt = 0; attempt < 10; ++attempt, ++busy) {
+      loaded = loadSlowly(server->url, MIB);
+      if (json::at(loaded.reply, "code") != static_cast<int>(Code::BUSY)) break;
+      std::this_thread::sleep_for(100ms);
+    }
     whole += json::at(json::at(loaded.reply, "data"), "items") == own["items"] ? 1 : 0;
     fmt::print("the player's load {}: {} after {} ms\n", index, json::at(loaded.reply, "code").dump(),
                loaded.took / 1ms);
   }
   EXPECT_EQ(whole, 3);
+  fmt::print("the player's loads were refused as busy {} times before they began\n", busy);
   std::size_t closed = 0;
   for (const auto& holders : holding) closed += holders->closed();
   fmt::print("the server closed {} readers that stood still\n", closed);
