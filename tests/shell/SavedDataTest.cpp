@@ -393,6 +393,59 @@ TEST_F(ReadingTest, AProfileOfAnEarlierVersionOfTheGameIsReadWhole) {
   EXPECT_TRUE(keptAsItWas().empty());
 }
 
+// A repair from the server replaces whole sections of the save in hand, and the result is taken as a file would be:
+// never where it makes the save worse, so that no reply can empty the player or take their things.
+TEST_F(ReadingTest, ARepairFromTheServerIsTakenOnlyWhereItLeavesTheSaveNoWorse) {
+  Json richer = goodFile["UserData"]["user"];
+  richer["coin"] = 5555;
+  const Edit asWritten = [](Json&) {};
+  const Edit coinsBelowNone = [](Json& save) { save["user"]["coin"] = -5; };
+  struct Case {
+    std::string name;
+    Edit damage;
+    Json repair;
+    /// What the game holds then, and after another start, against the good file.
+    std::set<std::string> changes;
+    /// Words of the refusal as it is reported; empty when the repair is taken.
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"a player without an id, over a whole save",
+       asWritten,
+       {{"user", {{"level", 3}}}},
+       {},
+       "the user data from the server is not taken: it has no player id"},
+      {"no items, over a whole save", asWritten, {{"items", Json::object()}}, {}, "needs repair: the items had lost"},
+      {"missions of another kind, over a whole save",
+       asWritten,
+       {{"missions", Json::object()}},
+       {},
+       "needs repair: the section \"missions\" could not be read"},
+      {"a whole player, over a whole save", asWritten, {{"user", richer}}, {"player/coin"}, ""},
+      {"a whole player, over a save that needed repair", coinsBelowNone, {{"user", richer}}, {"player/coin"}, ""},
+      {"no items, over a save that needed repair",
+       coinsBelowNone,
+       {{"items", Json::object()}},
+       {"player/coin"},
+       "needs repair: the items had lost"},
+  };
+  for (const auto& [name, damage, repair, changes, refusal] : cases) {
+    SCOPED_TRACE(name);
+    reply(CallName::LOGIN, {{"repair", repair.dump()}});
+    playOn(damage);
+    const auto messages = readMessages();
+    EXPECT_EQ(differences(good, houseRead(*this)), changes);
+    EXPECT_EQ(std::ranges::count(messages, Lang::getWord("popup", "server_data_refused")), refusal.empty() ? 0 : 1);
+    if (!refusal.empty()) {
+      EXPECT_THAT(analytics(), Contains(HasSubstr(refusal)));
+    }
+    reply(CallName::LOGIN);
+    restart();
+    EXPECT_EQ(differences(good, houseRead(*this)), changes) << "as saved";
+    quit();
+  }
+}
+
 TEST_F(ReadingTest, AfterALoginTheServersCopyIsOfferedWhenTheSaveHereNeededRepair) {
   for (const bool repaired : {false, true}) {
     SCOPED_TRACE(repaired ? "repaired" : "whole");
