@@ -446,14 +446,28 @@ TEST_F(ReadingTest, ARepairFromTheServerIsTakenOnlyWhereItLeavesTheSaveNoWorse) 
   }
 }
 
-TEST_F(ReadingTest, AfterALoginTheServersCopyIsOfferedWhenTheSaveHereNeededRepair) {
-  for (const bool repaired : {false, true}) {
-    SCOPED_TRACE(repaired ? "repaired" : "whole");
-    reply(CallName::LOGIN, {{"status", 0}, {"user", {{"level", 12}}}});
-    playOn([&](Json& save) {
-      if (repaired) save["user"]["coin"] = -5;
+// The login carries the player record of the server's copy, which the game could take only where the check can use it.
+TEST_F(ReadingTest, AfterALoginTheServersCopyIsOfferedWhenTheGameCouldTakeItAndTheSaveHereNeededRepair) {
+  const Json uid = goodFile["UserData"]["user"]["uid"];
+  struct Case {
+    std::string name;
+    Json reply;
+    bool repairedHere, offered;
+  };
+  const Case cases[] = {
+      {"a copy, after a whole save", {{"status", 0}, {"user", {{"uid", uid}, {"level", 12}}}}, false, false},
+      {"a copy, after a save that needed repair", {{"status", 0}, {"user", {{"uid", uid}, {"level", 12}}}}, true, true},
+      {"no copy", {{"status", 0}}, true, false},
+      {"a copy without a player id", {{"status", 0}, {"user", {{"level", 12}}}}, true, false},
+      {"a copy whose level needs repair", {{"status", 0}, {"user", {{"uid", uid}, {"level", -3}}}}, true, false},
+  };
+  for (const auto& [name, login, repairedHere, offered] : cases) {
+    SCOPED_TRACE(name);
+    reply(CallName::LOGIN, login);
+    playOn([repairedHere = repairedHere](Json& save) {
+      if (repairedHere) save["user"]["coin"] = -5;
     });
-    EXPECT_EQ(find<RecoverDataPopup>() != nullptr, repaired);
+    EXPECT_EQ(find<RecoverDataPopup>() != nullptr, offered);
     quit();
   }
 }
@@ -472,7 +486,7 @@ TEST_F(SavedDataTest, WhenNoSaveCanBeUsedTheyAreKeptAsideAndTheServersCopyIsOffe
     replaceFile(file("UserData.json"), json::dump(current));
     replaceFile(file("UserData.previous"), json::dump(earlier));
     kept.insert(kept.end(), {json::dump(current), json::dump(earlier)});
-    reply(CallName::LOGIN, {{"status", 0}, {"user", {{"level", 12}}}});
+    reply(CallName::LOGIN, {{"status", 0}, {"user", {{"uid", "defaultplayer"}, {"level", 12}}}});
     play();
     EXPECT_NE(findText(Lang::getWord("popup", "save_unusable")), nullptr);
     EXPECT_NE(find<RecoverDataPopup>(), nullptr);
