@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "base/lang/Lang.h"
 #include "base/loading/PreloaderUI.h"
 #include "platform/io/Files.h"
+#include "shell/account/AccountBar.h"
 #include "shell/account/AccountPopups.h"
 #include "shell/app/LoadingScene.h"
 #include "shell/manager/GameDataManager.h"
@@ -85,6 +87,27 @@ TEST_P(ShellScreensAtBothSizes, DamagedSaveNotices) {
   replaceFile(folder / "UserData.json", unusable);
   play();
   shoot("save-unusable");
+}
+
+TEST_P(ShellScreensAtBothSizes, ServerDataNotices) {
+  givenSave();
+  reply(CallName::LOGIN, {{"repair", R"({"user": {"level": 3}})"}});
+  play();
+  shoot("server-data-refused");
+  quit();
+
+  // After a start anew, the server's copy is taken with its repairs.
+  Json copy = saved();
+  copy["user"]["coin"] = -5;
+  replaceFile(options.profile.folder() / "UserData.json", "{");
+  std::filesystem::remove(options.profile.folder() / "UserData.previous");
+  reply(CallName::GET_USER_DATA, copy);
+  reply(CallName::LOGIN, {{"status", 0}, {"user", {{"uid", "defaultplayer"}, {"level", 2}}}});
+  play();
+  for (AccountBar* row : findAll<AccountBar>()) {
+    if (!row->account.isNew) tapText(Lang::getWord("social_connect", "select_button"), row);
+  }
+  shoot("server-data-repaired");
 }
 
 TEST_P(ShellScreens, Accounts) {

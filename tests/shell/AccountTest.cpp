@@ -1,4 +1,6 @@
+#include "base/lang/Lang.h"
 #include "platform/extensions/Facebook.h"
+#include "platform/io/Files.h"
 #include "shell/account/AccountPopups.h"
 #include "support/GameDriver.h"
 #include "ui/info/DesignArea.h"
@@ -8,6 +10,9 @@
 
 namespace velmora {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 struct AccountTest : GameTest {
   AccountTest() {
@@ -158,6 +163,64 @@ TEST_F(AccountTest, AnAccountThatArrivesAfterTenSecondsIsIgnored) {
   settle();
   EXPECT_NE(findText("could not be loaded"), nullptr);
   EXPECT_EQ(std::tuple(player().hasConnected(), player().coin()), std::tuple(true, 500));
+}
+
+// Whether the player picks it in the recovery popup or in the choice of a connection, the server's copy is taken as a
+// file would be: what the check must repair never takes the place of a whole save, which stays, and the player is told.
+TEST_F(AccountTest, TheServersCopyIsTakenOnlyWhereItIsNoWorseThanTheSaveHere) {
+  const Json here = saved();
+  const auto items = [](Json& copy) -> Json& { return copy["items"]; };
+  struct Case {
+    std::string name;
+    Edit damage;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"as the server keeps it", [](Json&) {}, true},
+      {"an item under a key that is no id",
+       [&](Json& copy) {
+         items(copy)["picture"] = items(copy)["7"];
+         items(copy).erase("7");
+       },
+       false},
+      {"coins below none", [](Json& copy) { copy["user"]["coin"] = -5; }, false},
+      {"rooms that cannot be read", [](Json& copy) { copy["houses"] = {1}; }, false},
+  };
+  for (const auto& [name, damage, taken] : cases) {
+    for (const bool connecting : {false, true}) {
+      SCOPED_TRACE(name + (connecting ? ", by a connection" : ", by recovery"));
+      givenSave([&](Json& save) { save = here; });
+      play();
+      Json copy = other;
+      damage(copy);
+      reply(CallName::GET_USER_DATA, copy);
+      connecting ? connectToTakenAccount() : offerRecovery();
+      choose(false);
+      const auto refusals = std::ranges::count(readMessages(), Lang::getWord("popup", "server_data_refused"));
+      EXPECT_EQ(refusals, taken ? 0 : 1);
+      EXPECT_EQ(std::tuple(player().coin(), player().cash()), taken ? std::tuple(8000, 40) : std::tuple(500, 10));
+      if (connecting) {
+        EXPECT_EQ(player().hasConnected(), taken);
+      }
+      EXPECT_EQ(saved()["user"]["coin"], taken ? 8000 : 500);
+    }
+  }
+}
+
+// After a start anew, in place of a save that could not be read, nothing better than a copy with repairs is at hand.
+TEST_F(AccountTest, AfterANewStartTheServersCopyIsTakenWithItsRepairsAndTold) {
+  quit();
+  std::filesystem::remove(options.profile.folder() / "UserData.previous");
+  replaceFile(options.profile.folder() / "UserData.json", "{");
+  other["user"]["coin"] = -5;
+  reply(CallName::GET_USER_DATA, other);
+  reply(CallName::LOGIN, {{"status", 0}, {"user", {{"uid", "other"}, {"level", 2}}}});
+  play();
+  choose(false);
+  const auto told = readMessages();
+  EXPECT_EQ(std::ranges::count(told, Lang::getWord("popup", "server_data_repaired")), 1) << "once";
+  EXPECT_EQ(std::tuple(player().level(), player().coin(), player().cash()), std::tuple(2, 0, 40));
+  EXPECT_THAT(analytics(), Contains(HasSubstr("read with repairs: the player's \"coin\" was -5, and is now 0")));
 }
 
 TEST_F(AccountTest, RecoveryForcesTheDevicesDataOrTakesTheServersWithoutAReward) {

@@ -31,10 +31,11 @@ TEST_F(LoginTest, EachReplyBringsUpItsPopups) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"status": 0, "appVersion": "1.0"})", ""},
       {R"({"status": 1, "user": {"level": 9}})", "ResetGamePopup"},
-      {R"({"status": 0, "user": {"level": 9}})", "RecoverDataPopup"},
-      {R"({"status": 0, "user": {"level": 1}})", ""},
-      {R"({"user": {"level": 9}})", ""},
-      {R"({"status": 0, "user": {"level": 9}, "repair": null})", ""},
+      {R"({"status": 0, "user": {"uid": "defaultplayer", "level": 9}})", "RecoverDataPopup"},
+      {R"({"status": 0, "user": {"level": 9}})", ""},
+      {R"({"status": 0, "user": {"uid": "defaultplayer", "level": 1}})", ""},
+      {R"({"user": {"uid": "defaultplayer", "level": 9}})", ""},
+      {R"({"status": 0, "user": {"uid": "defaultplayer", "level": 9}, "repair": null})", ""},
       {R"({"status": 1, "appVersion": "99.0"})", "UpdateGamePopup ResetGamePopup"}};
   givenSave();
   play();

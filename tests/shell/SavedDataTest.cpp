@@ -393,14 +393,81 @@ TEST_F(ReadingTest, AProfileOfAnEarlierVersionOfTheGameIsReadWhole) {
   EXPECT_TRUE(keptAsItWas().empty());
 }
 
-TEST_F(ReadingTest, AfterALoginTheServersCopyIsOfferedWhenTheSaveHereNeededRepair) {
-  for (const bool repaired : {false, true}) {
-    SCOPED_TRACE(repaired ? "repaired" : "whole");
-    reply(CallName::LOGIN, {{"status", 0}, {"user", {{"level", 12}}}});
-    playOn([&](Json& save) {
-      if (repaired) save["user"]["coin"] = -5;
+// A repair from the server replaces whole sections of the save in hand, and the result is taken as a file would be:
+// never where it makes the save worse, so that no reply can empty the player or take their things.
+TEST_F(ReadingTest, ARepairFromTheServerIsTakenOnlyWhereItLeavesTheSaveNoWorse) {
+  Json richer = goodFile["UserData"]["user"];
+  richer["coin"] = 5555;
+  const Edit asWritten = [](Json&) {};
+  const Edit coinsBelowNone = [](Json& save) { save["user"]["coin"] = -5; };
+  struct Case {
+    std::string name;
+    Edit damage;
+    Json repair;
+    /// What the game holds then, and after another start, against the good file.
+    std::set<std::string> changes;
+    /// Words of the refusal as it is reported; empty when the repair is taken.
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"a player without an id, over a whole save",
+       asWritten,
+       {{"user", {{"level", 3}}}},
+       {},
+       "the user data from the server is not taken: it has no player id"},
+      {"no items, over a whole save", asWritten, {{"items", Json::object()}}, {}, "needs repair: the items had lost"},
+      {"missions of another kind, over a whole save",
+       asWritten,
+       {{"missions", Json::object()}},
+       {},
+       "needs repair: the section \"missions\" could not be read"},
+      {"a whole player, over a whole save", asWritten, {{"user", richer}}, {"player/coin"}, ""},
+      {"a whole player, over a save that needed repair", coinsBelowNone, {{"user", richer}}, {"player/coin"}, ""},
+      {"no items, over a save that needed repair",
+       coinsBelowNone,
+       {{"items", Json::object()}},
+       {"player/coin"},
+       "needs repair: the items had lost"},
+  };
+  for (const auto& [name, damage, repair, changes, refusal] : cases) {
+    SCOPED_TRACE(name);
+    reply(CallName::LOGIN, {{"repair", repair.dump()}});
+    playOn(damage);
+    const auto messages = readMessages();
+    EXPECT_EQ(differences(good, houseRead(*this)), changes);
+    EXPECT_EQ(std::ranges::count(messages, Lang::getWord("popup", "server_data_refused")), refusal.empty() ? 0 : 1);
+    if (!refusal.empty()) {
+      EXPECT_THAT(analytics(), Contains(HasSubstr(refusal)));
+    }
+    reply(CallName::LOGIN);
+    restart();
+    EXPECT_EQ(differences(good, houseRead(*this)), changes) << "as saved";
+    quit();
+  }
+}
+
+// The login carries the player record of the server's copy, which the game could take only where the check can use it.
+TEST_F(ReadingTest, AfterALoginTheServersCopyIsOfferedWhenTheGameCouldTakeItAndTheSaveHereNeededRepair) {
+  const Json uid = goodFile["UserData"]["user"]["uid"];
+  struct Case {
+    std::string name;
+    Json reply;
+    bool repairedHere, offered;
+  };
+  const Case cases[] = {
+      {"a copy, after a whole save", {{"status", 0}, {"user", {{"uid", uid}, {"level", 12}}}}, false, false},
+      {"a copy, after a save that needed repair", {{"status", 0}, {"user", {{"uid", uid}, {"level", 12}}}}, true, true},
+      {"no copy", {{"status", 0}}, true, false},
+      {"a copy without a player id", {{"status", 0}, {"user", {{"level", 12}}}}, true, false},
+      {"a copy whose level needs repair", {{"status", 0}, {"user", {{"uid", uid}, {"level", -3}}}}, true, false},
+  };
+  for (const auto& [name, login, repairedHere, offered] : cases) {
+    SCOPED_TRACE(name);
+    reply(CallName::LOGIN, login);
+    playOn([repairedHere = repairedHere](Json& save) {
+      if (repairedHere) save["user"]["coin"] = -5;
     });
-    EXPECT_EQ(find<RecoverDataPopup>() != nullptr, repaired);
+    EXPECT_EQ(find<RecoverDataPopup>() != nullptr, offered);
     quit();
   }
 }
@@ -419,7 +486,7 @@ TEST_F(SavedDataTest, WhenNoSaveCanBeUsedTheyAreKeptAsideAndTheServersCopyIsOffe
     replaceFile(file("UserData.json"), json::dump(current));
     replaceFile(file("UserData.previous"), json::dump(earlier));
     kept.insert(kept.end(), {json::dump(current), json::dump(earlier)});
-    reply(CallName::LOGIN, {{"status", 0}, {"user", {{"level", 12}}}});
+    reply(CallName::LOGIN, {{"status", 0}, {"user", {{"uid", "defaultplayer"}, {"level", 12}}}});
     play();
     EXPECT_NE(findText(Lang::getWord("popup", "save_unusable")), nullptr);
     EXPECT_NE(find<RecoverDataPopup>(), nullptr);

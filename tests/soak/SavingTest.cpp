@@ -15,7 +15,6 @@
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
 #include "support/RefusingDisk.h"
-#include "ui/popup/MessagePopup.h"
 
 namespace velmora::soak {
 namespace {
@@ -94,15 +93,7 @@ struct FullDiskTest : HouseTest {
   int noticesShown(const char* word) const {
     return static_cast<int>(std::ranges::count(shownNotices, Lang::getWord("popup", word)));
   }
-  /// Reads and closes the notices on the screen.
-  void readNotices() {
-    settle();
-    while (auto* notice = find<MessagePopup>()) {
-      for (const auto& text : texts(notice)) shownNotices.push_back(text);
-      tapText(Lang::getWord("button", "confirm"), notice);
-      settle();
-    }
-  }
+  void readNotices() { std::ranges::copy(readMessages(), std::back_inserter(shownNotices)); }
 
   std::shared_ptr<RefusingDisk> disk = std::make_shared<RefusingDisk>();
   std::vector<std::string> shownNotices;

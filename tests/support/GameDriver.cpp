@@ -1,5 +1,6 @@
 #include "support/GameDriver.h"
 
+#include "base/lang/Lang.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/core/Text.h"
 #include "platform/extensions/LocalToolkit.h"
@@ -7,6 +8,7 @@
 #include "shell/app/GameView.h"
 #include "shell/app/Velmora.h"
 #include "shell/manager/GameDataManager.h"
+#include "ui/popup/MessagePopup.h"
 
 namespace velmora {
 namespace fs = std::filesystem;
@@ -142,6 +144,22 @@ Json GameDriver::savedFlag(const std::string& name) const {
 
 Json GameDriver::storeFile(const std::string& name) const {
   return readJson(options.profile.folder() / (name + ".json"));
+}
+
+std::vector<std::string> GameDriver::readMessages() {
+  std::vector<std::string> read;
+  settle();
+  while (auto* message = find<MessagePopup>()) {
+    std::ranges::copy(texts(message), std::back_inserter(read));
+    const Weak<MessagePopup> tapped = message;
+    tapText(Lang::getWord("button", "confirm"), message);
+    settle();
+    if (tapped && !tapped->isClosed()) {
+      ADD_FAILURE() << "A message box stays open: " << join(texts(message), " ");
+      break;
+    }
+  }
+  return read;
 }
 
 std::vector<std::string> GameDriver::analytics() const {

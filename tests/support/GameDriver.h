@@ -62,6 +62,8 @@ class GameDriver : public Driver {
   void leaveAndReturn(std::int64_t secondsAway = 0);
   /// Lets replies arrive and popups finish opening.
   void settle();
+  /// Reads the message boxes on the screen, one after the other as each is closed, and answers their texts.
+  std::vector<std::string> readMessages();
   bool isUp() const;
 
   // --- The running game

@@ -16,6 +16,20 @@ std::error_code DataDisk::replace(const fs::path& file, std::string_view bytes, 
   return replaceFile(file, bytes, previous);
 }
 
+namespace {
+
+/// The rank of a reading in the one order of choice; the lower is chosen.
+int rankOf(const StoreReading& reading) {
+  if (!reading.usable()) return 2;
+  return reading.repairs.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+bool takesThePlaceOf(const StoreReading& newer, const StoreReading& older) {
+  return newer.usable() && rankOf(newer) <= rankOf(older);
+}
+
 struct Store::Candidate {
   fs::path file;
   /// Nothing when the file does not exist.
@@ -24,37 +38,34 @@ struct Store::Candidate {
   StoreReading reading;
 
   bool exists() const { return data.has_value(); }
-  bool usable() const { return data && reading.unusable.empty(); }
-  bool sound() const { return usable() && reading.mended.empty(); }
 };
 
 Store::Store(fs::path file, StoreCheck check)
     : file(std::move(file)), check(std::move(check)), disk(service<DataDisk>()) {
   auto current = read(this->file);
-  if (current.sound()) {
+  if (current.reading.whole()) {
     use(current);
     return;
   }
   auto earlier = read(previousFile());
-  if (earlier.sound() || (!current.usable() && earlier.usable())) {
-    setAside(current, current.usable() ? "needs mending, and the one before it does not"
-                                       : std::string_view(current.reading.unusable));
-    if (!earlier.sound()) keepCopy(earlier, "is read with mending");
-    use(earlier);
-    // A file that is not there at all is the moment of a write that a crash cut short, and lost nothing.
-    if (current.exists()) _recovery = StoreRecovery::EARLIER_BROUGHT_BACK;
-    if (!current.exists() && !earlier.sound()) _recovery = StoreRecovery::READ_WITH_REPAIRS;
-    return;
-  }
-  if (earlier.exists() && !earlier.usable()) setAside(earlier, earlier.reading.unusable);
-  if (current.usable()) {
-    keepCopy(current, "is read with mending");
+  if (earlier.exists() && !earlier.reading.usable()) setAside(earlier, earlier.reading.unusable);
+  if (takesThePlaceOf(current.reading, earlier.reading)) {
+    keepCopy(current, "is read with repairs");
     use(current);
     _recovery = StoreRecovery::READ_WITH_REPAIRS;
     return;
   }
-  setAside(current, current.reading.unusable);
-  if (current.exists() || earlier.exists()) _recovery = StoreRecovery::NONE_USABLE;
+  setAside(current, current.reading.usable() ? "needs repair, and the one before it does not"
+                                             : std::string_view(current.reading.unusable));
+  if (!earlier.reading.usable()) {
+    if (current.exists() || earlier.exists()) _recovery = StoreRecovery::NONE_USABLE;
+    return;
+  }
+  if (!earlier.reading.whole()) keepCopy(earlier, "is read with repairs");
+  use(earlier);
+  // A file that is not there at all is the moment of a write that a crash cut short, and lost nothing.
+  if (current.exists()) _recovery = StoreRecovery::EARLIER_BROUGHT_BACK;
+  if (!current.exists() && !earlier.reading.whole()) _recovery = StoreRecovery::READ_WITH_REPAIRS;
 }
 
 void Store::close() {
@@ -69,8 +80,10 @@ void Store::flush() {
 
 Store::Candidate Store::read(const fs::path& source) const {
   Candidate found{.file = source};
-  std::error_code missing;
-  if (!fs::exists(source, missing)) return found;
+  if (std::error_code missing; !fs::exists(source, missing)) {
+    found.reading.unusable = "is missing";
+    return found;
+  }
   found.bytes = readFile(source).value_or("");
   found.data = json::parse(found.bytes).value_or(Json());
   if (!found.data->is_object()) {
@@ -85,7 +98,7 @@ void Store::use(Candidate& candidate) {
   if (!candidate.data) return;
   _data = std::move(*candidate.data);
   asRead = std::move(candidate.bytes);
-  for (const auto& change : candidate.reading.mended) {
+  for (const auto& change : candidate.reading.repairs) {
     fmt::print(stderr, "velmora: {}: {}\n", candidate.file.string(), change);
     problems.push_back(fmt::format("{}: {}", candidate.file.filename().string(), change));
   }

@@ -24,15 +24,25 @@ class DataDisk {
                                   const std::filesystem::path& previous);
 };
 
-/// What a store's owner makes of the data of a file as it is read.
+/// What a store's owner makes of the data of a file as it is read, or of data that would take the place of the loaded.
 struct StoreReading {
   /// Why the data cannot be used at all; empty when it can.
   std::string unusable;
-  /// The values that were brought into their range, each in a few words.
-  std::vector<std::string> mended;
+  /// What the reading repairs in the data, each in a few words.
+  std::vector<std::string> repairs;
+
+  bool usable() const { return unusable.empty(); }
+  bool whole() const { return usable() && repairs.empty(); }
+  /// Why it is not whole: why it cannot be used, or else its first repair; empty when it is whole.
+  std::string_view reason() const { return usable() && !repairs.empty() ? repairs.front() : unusable; }
 };
 /// May change the data it is given, and then names each change.
 using StoreCheck = std::function<StoreReading(Json& data)>;
+
+/// The one order in which data is chosen, between a store's files and wherever else data comes from: a whole reading
+/// over one with repairs, the newer of two alike, and any that can be used over none. Whether `newer` takes the place
+/// of `older`.
+bool takesThePlaceOf(const StoreReading& newer, const StoreReading& older);
 
 /// What a store came to as its files were read, when it was not the file written last as it stands.
 enum class StoreRecovery {
@@ -49,9 +59,9 @@ enum class StoreRecovery {
 
 class Store final : public Object {
  public:
-  /// Loads the best of the file and the one written before it: one that needs no mending over one that does, the newer
-  /// of two alike, and any that can be used over none. A file that cannot be used is set aside, and one that is loaded
-  /// with mending is kept aside as it was, so that nothing the player had is thrown away.
+  /// Loads the better of the file and the one written before it, by `takesThePlaceOf`. A file that cannot be used is
+  /// set aside, and one that is loaded with repairs is kept aside as it was, so that nothing the player had is thrown
+  /// away.
   explicit Store(std::filesystem::path file, StoreCheck check = {});
 
   /// Writes what is not written yet, at once.
@@ -59,7 +69,7 @@ class Store final : public Object {
 
   /// An object of the store's keys.
   Json& data() { return _data; }
-  /// What was wrong with the files as they were read: each file set aside and each value mended.
+  /// What was wrong with the files as they were read: each file set aside and each repair.
   const std::vector<std::string>& readingProblems() const { return problems; }
   StoreRecovery recovery() const { return _recovery; }
   /// Keeps a copy of the file as it was read beside it, for a change that the store's owner makes in what it read.

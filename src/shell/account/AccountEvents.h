@@ -29,7 +29,7 @@ class ReplaceUserDataEvent final : public Event {
 
   explicit ReplaceUserDataEvent(Json userData) : Event(REPLACE_USER_DATA), data(std::move(userData)) {}
 
-  /// A whole user data.
+  /// All the sections of a user data, as the game takes them.
   const Json data;
 };
 

@@ -1,5 +1,6 @@
-// Puts a whole new user data into the running game, and sends the result to the server. The job and the friends are
-// not part of it: they carry on as they were.
+// Puts all the sections of a new user data into the running game, and sends the result to the server: the server's
+// copy once the game has admitted it (`GameDataManager::admit`), or a new start. The job and the friends are not part
+// of it: they carry on as they were.
 #pragma once
 
 #include "base/framework/ICommand.h"

@@ -70,7 +70,10 @@ void SelectAccountCommand::onLoaded(const ServerCallSignal& reply) {
   if (Game::versionALargerThanB(json::read<AccountVersion>(user).version, Config::HOST().appVersion())) {
     return giveUp(make<UpdateVersionPopup>(Lang::getWord("friendslist", "account_version_error")).get());
   }
-  messageBus->dispatch(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(reply.data()).get());
+  Json userData = reply.data();
+  // The game's notice says why it keeps the save in hand.
+  if (!gameData->admit(userData)) return undoConnection();
+  messageBus->dispatch(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(std::move(userData)).get());
   if (isConnecting()) showConnectReward();
 }
 
@@ -86,6 +89,10 @@ void SelectAccountCommand::onTimeOut() {
 
 void SelectAccountCommand::giveUp(PopupBase* explanation) {
   Game::popupManager().popup(explanation);
+  undoConnection();
+}
+
+void SelectAccountCommand::undoConnection() {
   if (isConnecting()) messageBus->dispatch(CommonMessage::CANCEL_CONNECT);
 }
 

@@ -29,6 +29,7 @@ class SelectAccountCommand final : public ICommand {
   void onTimeOut();
   /// Tells why the account was not taken, and undoes the connection that led to it.
   void giveUp(PopupBase* explanation);
+  void undoConnection();
 
   Inject<AccountEvent> choice{this};
   Inject<IServer> server{this};

@@ -34,12 +34,8 @@ void parseConfig(const ConfigNode& data) {
   if (!options.secret.empty()) Config::HOST().setSecret(options.secret);
 }
 
-/// A section of another kind than the one it would replace, or a player without fields, would wreck a good save.
-bool fits(const std::string& key, const Json& section, const Json& stored) {
-  return (stored.is_null() || section.type() == stored.type()) && (key != "user" || !json::members(section).empty());
-}
-
-/// `repair` is itself a JSON text, whose members replace whole sections.
+/// `repair` is itself a JSON text, whose members replace whole sections of the save in hand. The result is taken as
+/// a file would be, so that a repair never makes a save worse than it was.
 void applyRepair(const ReplyEnvelope& reply) {
   if (reply.code == ServerCode::PARSE_ERROR) return Tracer::error("The repair reply cannot be read");
   const Json& repair = json::at(reply.data, "repair");
@@ -48,11 +44,8 @@ void applyRepair(const ReplyEnvelope& reply) {
   if (!sections || !sections->is_object()) return Tracer::error("The repair cannot be read");
   auto& manager = GameDataManager::getInstance();
   Json repaired = manager.getLocalUserData();
-  for (const auto& [key, section] : json::members(*sections)) {
-    if (!fits(key, section, json::at(repaired, key))) return Tracer::error("Unusable repair of " + key);
-    repaired[key] = section;
-  }
-  manager.saveToLocal(std::move(repaired));
+  for (const auto& [key, section] : json::members(*sections)) repaired[key] = section;
+  if (manager.admit(repaired)) manager.saveToLocal(std::move(repaired));
 }
 
 }  // namespace

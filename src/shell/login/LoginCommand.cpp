@@ -10,6 +10,7 @@
 #include "shell/Game.h"
 #include "shell/account/AccountPopups.h"
 #include "shell/manager/GameDataManager.h"
+#include "shell/manager/UserDataCheck.h"
 #include "shell/messages/Messages.h"
 #include "shell/player/PlayerModel.h"
 #include "shell/server/IServer.h"
@@ -162,11 +163,14 @@ void LoginCommand::advanceStreak(int elapsedDays) {
 }
 
 void LoginCommand::checkRecoverData(const LoginReply& data, bool isRepaired) {
-  const auto remote = AccountData::onServer(data.user);
-  const bool isSound = data.status && player->status() == 0 && !isRepaired;
+  if (!data.status || player->status() != 0 || isRepaired) return;
+  // The reply holds the player record of the server's copy, which is offered only where the game could take it.
+  Json record = data.user;
+  if (!gameData->wouldAdmit(readPlayerRecord(record))) return;
+  const auto remote = AccountData::onServer(record);
   // The server's copy is offered when it is further on, or when what this device holds needed repair.
   const bool localIsWhole = gameData->recovery() == StoreRecovery::NONE;
-  if (!isSound || (localIsWhole && remote.player.level <= player->level())) return;
+  if (localIsWhole && remote.player.level <= player->level()) return;
   Game::popupManager().addToStack(
       make<RecoverDataPopup>(std::vector{remote, AccountData::onDevice(player->encode())}).get());
 }

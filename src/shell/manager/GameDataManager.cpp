@@ -9,7 +9,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/io/Stores.h"
 #include "platform/wire/CallName.h"
-#include "platform/wire/SavedData.h"
 #include "shell/manager/BaseMonitorModel.h"
 #include "shell/manager/UserDataCheck.h"
 #include "shell/native/GAUtil.h"
@@ -40,6 +39,7 @@ GameDataManager& GameDataManager::getInstance() { return service<GameDataManager
 
 GameDataManager::GameDataManager() : store(share(&service<Stores>().open(USER_DATA, checkStoredUserData))) {
   for (const auto& problem : store->readingProblems()) report("[GameDataManager/load]", problem);
+  startedAnew = !hasUserData();
   store->setFailureListener({this, &GameDataManager::onWriteFailed});
   store->setRecoveryListener({this, &GameDataManager::onWriteRecovered});
 }
@@ -70,6 +70,32 @@ void GameDataManager::noteRepair(const std::string& what) {
   const bool told = recovery() != StoreRecovery::NONE;
   repairedAfterReading = true;
   if (!told) recoveryFound.dispatch();
+}
+
+StoreReading GameDataManager::heldReading() const {
+  if (startedAnew) return {.unusable = "the game began anew, as no save could be read"};
+  Json copy = getLocalUserData();
+  return readUserData(copy);
+}
+
+bool GameDataManager::wouldAdmit(const StoreReading& reading) const { return takesThePlaceOf(reading, heldReading()); }
+
+bool GameDataManager::admit(Json& userData) {
+  constexpr auto PLACE = "[GameDataManager/admit]";
+  const auto reading = readUserData(userData);
+  if (!wouldAdmit(reading)) {
+    report(PLACE, fmt::format("the user data from the server is not taken: it {}{}",
+                              reading.usable() ? "needs repair: " : "", reading.reason()));
+    _arrival = Arrival::REFUSED;
+    arrivalFound.dispatch();
+    return false;
+  }
+  startedAnew = false;
+  _arrival = reading.whole() ? Arrival::NONE : Arrival::READ_WITH_REPAIRS;
+  for (const auto& repair : reading.repairs)
+    report(PLACE, "the user data from the server is read with repairs: " + repair);
+  if (!reading.whole()) arrivalFound.dispatch();
+  return true;
 }
 
 const Json& GameDataManager::getLocalUserData() const { return json::at(store->data(), USER_DATA); }
@@ -113,10 +139,9 @@ void GameDataManager::saveToRemote(const ResponseHandler& onResponse, bool force
   if (!hasUserData()) return report("[GameDataManager/saveToRemote]", "user data is null");
   // The server keeps its copy for the day that this device loses the player, so it never gets one that is not whole.
   Json copy = userData();
-  if (const auto verdict = saved::check(copy, savedDataRules()); !verdict.whole())
-    return report(
-        "[GameDataManager/saveToRemote]",
-        fmt::format("the user data {}{}", verdict.unusable.empty() ? "needs repair: " : "", verdict.reason()));
+  if (const auto reading = readUserData(copy); !reading.whole())
+    return report("[GameDataManager/saveToRemote]",
+                  fmt::format("the user data {}{}", reading.usable() ? "needs repair: " : "", reading.reason()));
   if (force) userData()["forceSave"] = 1;
   Tracer::add("[GameDataManager/saveToRemote]", userData());
   service<HttpTransport>().send(serverEncryptor->encrypt(CallName::SAVE_DATA, userData()), onResponse);

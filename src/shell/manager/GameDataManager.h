@@ -69,8 +69,29 @@ class GameDataManager final : public Object, public Injectable {
   /// the player is told, once for all repairs.
   void noteRepair(const std::string& what);
 
+  /// What became of the last user data that came from the server.
+  enum class Arrival {
+    NONE,
+    /// It was taken, read with the repairs that the check made in it.
+    READ_WITH_REPAIRS,
+    /// It was not taken, and the save in hand stays.
+    REFUSED,
+  };
+  /// Reads user data that comes from the server (a repair applied to the save in hand, or the server's copy) by the
+  /// reading of the files, and makes in it the repairs that the reading names. Answers whether the game is to take it
+  /// in place of the save in hand: by the order of choice between the files, against the save in hand as it stands,
+  /// or as none after a start anew in place of a save that could not be read. What it does with repairs or refuses
+  /// it reports, and tells the player once.
+  bool admit(Json& userData);
+  /// Whether data of that reading would be taken by `admit`.
+  bool wouldAdmit(const StoreReading& reading) const;
+  Arrival arrival() const { return _arrival; }
+  /// For the notice of an arrival that was not simply taken.
+  Signal arrivalFound{this};
+
  private:
   bool hasUserData() const { return getLocalUserData().is_object(); }
+  StoreReading heldReading() const;
   Json& userData();
   void onWriteFailed(const std::error_code& error);
   void onWriteRecovered();
@@ -84,6 +105,9 @@ class GameDataManager final : public Object, public Injectable {
   /// Marked since the last write.
   std::vector<Weak<BaseMonitorModel>> unwrittenModels;
   bool repairedAfterReading = false;
+  /// The store held no save of the player's, and the game began a new one.
+  bool startedAnew = false;
+  Arrival _arrival = Arrival::NONE;
   Timer saveTimer;
   Timer retryTimer;
   std::error_code _savingProblem;

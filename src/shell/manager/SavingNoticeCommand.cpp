@@ -68,4 +68,17 @@ void SaveRecoveryNoticeCommand::execute() {
   }
 }
 
+void ArrivalNoticeCommand::execute() {
+  switch (gameData->arrival()) {
+    case GameDataManager::Arrival::NONE:
+      return;
+    case GameDataManager::Arrival::READ_WITH_REPAIRS:
+      showNotice("server_data_repaired");
+      return;
+    case GameDataManager::Arrival::REFUSED:
+      showNotice("server_data_refused");
+      return;
+  }
+}
+
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // Tells the player, once each time, that their progress can no longer be saved and why, and that it is saved again,
-// in place of the notice that said it was not; and, once after the start, how a damaged save was read. The notices open
-// over whatever is on screen, a guide's step too, and leave it as it was when they close.
+// in place of the notice that said it was not; once after the start, how a damaged save was read; and what became of
+// user data from the server that the game did not simply take. The notices open over whatever is on screen, a guide's
+// step too, and leave it as it was when they close.
 #pragma once
 
 #include "base/framework/ICommand.h"
@@ -22,6 +23,15 @@ class SavingNoticeCommand final : public ICommand {
 /// Tells of the save that was damaged as it was read: it is read with repairs, the earlier one is brought back, or
 /// none could be used; whatever was not loaded as it stood is kept aside.
 class SaveRecoveryNoticeCommand final : public ICommand {
+ public:
+  void execute() override;
+
+ private:
+  Inject<GameDataManager> gameData{this};
+};
+
+/// Tells of user data from the server that the game read with repairs, or did not take, keeping the save in hand.
+class ArrivalNoticeCommand final : public ICommand {
  public:
   void execute() override;
 

@@ -11,11 +11,22 @@ saved::Rules savedDataRules() {
   return rules;
 }
 
+namespace {
+
+StoreReading readingOf(saved::Verdict verdict) {
+  if (verdict.standing == saved::Standing::UNUSABLE) return {.unusable = std::move(verdict.unusable)};
+  return {.repairs = std::move(verdict.repairs)};
+}
+
+}  // namespace
+
+StoreReading readUserData(Json& userData) { return readingOf(saved::check(userData, savedDataRules())); }
+
+StoreReading readPlayerRecord(Json& user) { return readingOf(saved::checkPlayer(user, savedDataRules())); }
+
 StoreReading checkStoredUserData(Json& store) {
   if (!json::at(store, "UserData").is_object()) return {.unusable = "holds no user data"};
-  auto verdict = saved::check(store["UserData"], savedDataRules());
-  if (verdict.standing == saved::Standing::UNUSABLE) return {.unusable = std::move(verdict.unusable)};
-  return {.mended = std::move(verdict.repairs)};
+  return readUserData(store["UserData"]);
 }
 
 }  // namespace velmora

@@ -38,6 +38,9 @@ void setUpShell(const Composition& game) {
   if (gameData.savingProblem()) gameData.savingChanged.dispatch();
   game.commands.mapSignal<SaveRecoveryNoticeCommand>(gameData.recoveryFound, true);
   if (gameData.recovery() != StoreRecovery::NONE) gameData.recoveryFound.dispatch();
+  game.commands.mapSignal<ArrivalNoticeCommand>(gameData.arrivalFound);
+  // The repair of the start came before there was a screen to tell it on.
+  if (gameData.arrival() != GameDataManager::Arrival::NONE) gameData.arrivalFound.dispatch();
 
   game.mediators.mapView<SettingPopup, SettingPopupMediator>();
   game.mediators.mapView<ConnectSocialPopup, ConnectSocialPopupMediator>();
