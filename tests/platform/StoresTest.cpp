@@ -54,18 +54,18 @@ TEST_F(StoresTest, AnUnreadableFileIsSetAsideAndThePreviousOneLoaded) {
 }
 
 TEST_F(StoresTest, TheBestFileIsLoadedAndNoneThatCouldBeUsedIsThrownAway) {
-  // Coins are mended when negative, and a file without them cannot be used.
+  // Coins are repaired when negative, and a file without them cannot be used.
   const StoreCheck check = [](Json& data) -> StoreReading {
     if (!data.contains("coins")) return {.unusable = "has no coins"};
     if (data["coins"].get<int>() >= 0) return {};
     data["coins"] = 0;
-    return {.mended = {"coins were negative"}};
+    return {.repairs = {"coins were negative"}};
   };
   struct Case {
     std::optional<std::string> current, previous;
     int loaded;
     StoreRecovery recovery;
-    /// The files set aside as unusable, and those kept as they were because they were loaded with mending.
+    /// The files set aside as unusable, and those kept as they were because they were loaded with repairs.
     std::size_t setAside, keptAsTheyWere;
   };
   using enum StoreRecovery;

@@ -25,30 +25,30 @@ struct Store::Candidate {
 
   bool exists() const { return data.has_value(); }
   bool usable() const { return data && reading.unusable.empty(); }
-  bool sound() const { return usable() && reading.mended.empty(); }
+  bool whole() const { return usable() && reading.repairs.empty(); }
 };
 
 Store::Store(fs::path file, StoreCheck check)
     : file(std::move(file)), check(std::move(check)), disk(service<DataDisk>()) {
   auto current = read(this->file);
-  if (current.sound()) {
+  if (current.whole()) {
     use(current);
     return;
   }
   auto earlier = read(previousFile());
-  if (earlier.sound() || (!current.usable() && earlier.usable())) {
-    setAside(current, current.usable() ? "needs mending, and the one before it does not"
+  if (earlier.whole() || (!current.usable() && earlier.usable())) {
+    setAside(current, current.usable() ? "needs repairs, and the one before it does not"
                                        : std::string_view(current.reading.unusable));
-    if (!earlier.sound()) keepCopy(earlier, "is read with mending");
+    if (!earlier.whole()) keepCopy(earlier, "is read with repairs");
     use(earlier);
     // A file that is not there at all is the moment of a write that a crash cut short, and lost nothing.
     if (current.exists()) _recovery = StoreRecovery::EARLIER_BROUGHT_BACK;
-    if (!current.exists() && !earlier.sound()) _recovery = StoreRecovery::READ_WITH_REPAIRS;
+    if (!current.exists() && !earlier.whole()) _recovery = StoreRecovery::READ_WITH_REPAIRS;
     return;
   }
   if (earlier.exists() && !earlier.usable()) setAside(earlier, earlier.reading.unusable);
   if (current.usable()) {
-    keepCopy(current, "is read with mending");
+    keepCopy(current, "is read with repairs");
     use(current);
     _recovery = StoreRecovery::READ_WITH_REPAIRS;
     return;
@@ -85,7 +85,7 @@ void Store::use(Candidate& candidate) {
   if (!candidate.data) return;
   _data = std::move(*candidate.data);
   asRead = std::move(candidate.bytes);
-  for (const auto& change : candidate.reading.mended) {
+  for (const auto& change : candidate.reading.repairs) {
     fmt::print(stderr, "velmora: {}: {}\n", candidate.file.string(), change);
     problems.push_back(fmt::format("{}: {}", candidate.file.filename().string(), change));
   }

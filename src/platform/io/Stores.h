@@ -28,8 +28,8 @@ class DataDisk {
 struct StoreReading {
   /// Why the data cannot be used at all; empty when it can.
   std::string unusable;
-  /// The values that were brought into their range, each in a few words.
-  std::vector<std::string> mended;
+  /// Each repair that the reading makes, in a few words.
+  std::vector<std::string> repairs;
 };
 /// May change the data it is given, and then names each change.
 using StoreCheck = std::function<StoreReading(Json& data)>;
@@ -49,9 +49,9 @@ enum class StoreRecovery {
 
 class Store final : public Object {
  public:
-  /// Loads the best of the file and the one written before it: one that needs no mending over one that does, the newer
+  /// Loads the best of the file and the one written before it: a whole one over one that needs repairs, the newer
   /// of two alike, and any that can be used over none. A file that cannot be used is set aside, and one that is loaded
-  /// with mending is kept aside as it was, so that nothing the player had is thrown away.
+  /// with repairs is kept aside as it was, so that nothing the player had is thrown away.
   explicit Store(std::filesystem::path file, StoreCheck check = {});
 
   /// Writes what is not written yet, at once.
@@ -59,7 +59,7 @@ class Store final : public Object {
 
   /// An object of the store's keys.
   Json& data() { return _data; }
-  /// What was wrong with the files as they were read: each file set aside and each value mended.
+  /// What was wrong with the files as they were read: each file set aside and each repair.
   const std::vector<std::string>& readingProblems() const { return problems; }
   StoreRecovery recovery() const { return _recovery; }
   /// Keeps a copy of the file as it was read beside it, for a change that the store's owner makes in what it read.

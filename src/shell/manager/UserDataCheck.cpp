@@ -5,17 +5,13 @@
 
 namespace velmora {
 
-saved::Rules savedDataRules() {
-  saved::Rules rules{.maxLevel = Config::USER_LEVEL().maxLevel()};
-  for (const RoomVO& room : Config::ROOM().getRooms(RoomsConfig::DEFAULT_HOUSE)) rules.roomIds.push_back(room.id());
-  return rules;
-}
+saved::Rules savedDataRules() { return Config::SAVED_RULES().rules(); }
 
 StoreReading checkStoredUserData(Json& store) {
   if (!json::at(store, "UserData").is_object()) return {.unusable = "holds no user data"};
   auto verdict = saved::check(store["UserData"], savedDataRules());
   if (verdict.standing == saved::Standing::UNUSABLE) return {.unusable = std::move(verdict.unusable)};
-  return {.mended = std::move(verdict.repairs)};
+  return {.repairs = std::move(verdict.repairs)};
 }
 
 }  // namespace velmora

@@ -7,11 +7,11 @@
 
 namespace velmora {
 
-/// The rules of a whole save for this game's tables: its level table and the rooms of its house.
+/// The rules of a whole save for this game's tables: its level table, the rooms of its house and its kinds of wall.
 saved::Rules savedDataRules();
 
 /// The check of the "UserData" store: the check of `platform/wire/SavedData.h` against this game's tables. A file
-/// without user data is unusable; one that the check repairs is mended.
+/// without user data is unusable; one that the check repairs is repaired.
 StoreReading checkStoredUserData(Json& store);
 
 }  // namespace velmora
