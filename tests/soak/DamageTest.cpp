@@ -155,7 +155,7 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
   }
   fmt::print(
       "soak: {} damaged saves, {} of them set aside for the one before ({} no JSON), {} accepted and holding every "
-      "thing and room of the file\n",
+      "thing, paper and room of the good file that the damage left alone\n",
       total, keptAside, unreadable, compared);
 }
 
@@ -222,7 +222,7 @@ TEST_P(DamageTest, EachKindOfStructuralDamageGivesWayToTheLastGoodSaveOrIsReadWi
                            counts[saved::Standing::REPAIRED], counts[saved::Standing::UNUSABLE]);
   }
   fmt::print(
-      "soak: {} structurally damaged saves, each read whole, read with repairs and nothing lost, or set aside{}\n",
+      "soak: {} structurally damaged saves, each whole, repaired with nothing of the good file lost, or set aside{}\n",
       total, figures);
 }
 
