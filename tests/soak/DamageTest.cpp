@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "house/items/ItemsModel.h"
+#include "house/rooms/WallComputation.h"
 #include "house/rooms/WorldModel.h"
-#include "houseview/item/WallFactory.h"
 #include "platform/io/Files.h"
 #include "platform/wire/SavedData.h"
 #include "platform/wire/SavedRecords.h"
@@ -52,9 +52,7 @@ struct Losses {
     return json::at(json::at(houses, saved::HOME), "rooms");
   }
 
-  static bool isPlain(const saved::ItemRecord& item) {
-    return item.wallData && (item.gid == WallFactory::DEFAULT_WALL || item.gid == WallFactory::BRICK_WALL);
-  }
+  static bool isPlain(const saved::ItemRecord& item) { return item.wallData && WallComputation::isPlain(item.gid); }
 
   /// Its kind, whether it is placed, and where: its cell and way for a thing, its line for a wall.
   static std::tuple<std::string, int, int, int, int, int> placeOf(const Json& record) {

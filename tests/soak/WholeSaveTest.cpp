@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "houseview/item/WallFactory.h"
+#include "house/rooms/WallComputation.h"
 #include "platform/io/Files.h"
 #include "platform/wire/SavedData.h"
 #include "platform/wire/SavedRecords.h"
@@ -26,7 +26,7 @@ Json asRecords(const Json& userData, const saved::Rules& rules) {
   for (const auto& [key, record] : json::members(json::at(userData, "items"))) {
     const auto item = json::read<saved::ItemRecord>(record);
     // Plain walls carry nothing of the player's: the house lays them along its open rooms as it reads them.
-    if (item.wallData && (item.gid == WallFactory::DEFAULT_WALL || item.gid == WallFactory::BRICK_WALL)) continue;
+    if (item.wallData && WallComputation::isPlain(item.gid)) continue;
     const std::string house = json::toText(item.houseID, saved::HOME);
     records["items"][key] = {item.gid,
                              house,
