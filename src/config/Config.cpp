@@ -29,6 +29,7 @@ void Config::merge(const ConfigNode& data) {
   ROOM().merge(data);
   STYLE().merge(data["locale"], data["uiStyle"]["text"]);
   USER_LEVEL().merge(data["userLevels"]);
+  SAVED_RULES().merge(data);
 
   const auto tables = data["configMap"];
   QUICK_DELIVER().merge(tables);

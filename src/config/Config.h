@@ -11,6 +11,7 @@
 #include "config/PaymentConfig.h"
 #include "config/ProgressionConfig.h"
 #include "config/RoomsConfig.h"
+#include "config/SavedRulesConfig.h"
 #include "config/SizeConfig.h"
 #include "config/StyleConfig.h"
 #include "config/TimeConfig.h"
@@ -43,6 +44,7 @@ class Config {
   static LogConfig& LOG() { return service<LogConfig>(); }
   static JobConfig& JOB() { return service<JobConfig>(); }
   static VIPConfig& VIP() { return service<VIPConfig>(); }
+  static SavedRulesConfig& SAVED_RULES() { return service<SavedRulesConfig>(); }
 };
 
 }  // namespace velmora

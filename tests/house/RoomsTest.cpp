@@ -191,7 +191,7 @@ TEST_F(RoomsTest, APaperSurvivesTheOpeningOfTheRoomBehindIt) {
 }
 
 // A save cannot hold walls that its rooms do not make, so this lays the edge against walls made here.
-TEST_F(RoomsTest, APaperIsKeptOnlyForWhatIsLaidWithinItsWall) {
+TEST_F(RoomsTest, APaperStaysOnWhatIsLaidWithinItsWallOrTakesAPlainWallOfItsRoomOrWaitsInStorage) {
   givenSave([](Json& save) {
     save["houses"]["beijing"]["rooms"].update({{"r3", roomRecord(0, 2)}, {"r9", roomRecord(0, 3)}});
   });
@@ -200,18 +200,30 @@ TEST_F(RoomsTest, APaperIsKeptOnlyForWhatIsLaidWithinItsWall) {
   const RoomVO& room = home().getRoom("r1")->vo;
   const Line edge{{28, 28}, {56, 28}};
   const Direction side = *std::ranges::find(ROOM_SIDES, edge, [&](Direction each) { return room.edge(each); });
-  const std::pair<Line, std::vector<std::string>> cases[] = {
-      {edge, {"28|28|40|28|1r9 5110", "48|28|56|28|1r9 5110"}},
-      {{{28, 28}, {36, 28}}, {"28|28|40|28|1r9 5001", "48|28|56|28|1r9 5001"}},
+  struct Case {
+    Line papered;
+    std::string roomId;
+    std::vector<std::string> laid;
+    bool stored;
   };
-  for (const auto& [paperedLine, laid] : cases) {
-    const auto papered = WallFactory::createWall(paperedLine, "r9");
+  const Case cases[] = {
+      {edge, "r9", {"28|28|40|28|1r9 5110", "48|28|56|28|1r9 5110"}, false},
+      {{{28, 28}, {36, 28}}, "r9", {"28|28|40|28|1r9 5110", "48|28|56|28|1r9 5001"}, false},
+      {{{44, 28}, {56, 28}}, "r9", {"28|28|40|28|1r9 5001", "48|28|56|28|1r9 5110"}, false},
+      {edge, "r2", {"28|28|40|28|1r9 5001", "48|28|56|28|1r9 5001"}, true},
+  };
+  for (const auto& [paperedLine, roomId, laid, stored] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", paperedLine.end.x, roomId));
+    const auto papered = WallFactory::createWall(paperedLine, roomId);
     papered->itemData().setGid("5110");
     WallComputation::Walls walls{papered};
+    const auto change = WallComputation::layEdge(home(), room, side, walls);
+    const auto waiting = WallComputation::keepPapers(change.taken, change.laid);
     std::vector<std::string> texts;
-    for (const auto& wall : WallComputation::layEdge(home(), room, side, walls).laid)
+    for (const auto& wall : change.laid)
       texts.push_back(wall->itemData().wallData + wall->itemData().roomId + " " + wall->itemData().gid());
-    EXPECT_EQ(texts, laid) << paperedLine.end.x;
+    EXPECT_EQ(texts, laid);
+    EXPECT_EQ(waiting.size(), stored ? 1U : 0U);
   }
 }
 

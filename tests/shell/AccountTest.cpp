@@ -104,12 +104,18 @@ TEST_F(AccountTest, TakingTheOtherAccountReplacesTheDataButNotTheIdentity) {
             std::tuple(uid, 2, 8000, 45));
 }
 
+// A copy whose things stand in a room that it holds locked needs repair, so it moves in only where nothing better is at
+// hand: after a start anew, in place of a save that could not be read.
 TEST_F(AccountTest, TheOtherAccountsHouseMovesInAndRoomsThatHoldItemsAreOpened) {
   Json sofa = other["items"].back();
   sofa.update({{"id", 900}, {"gid", "1010"}, {"roomId", "r1"}, {"x", 32}, {"y", 8}, {"z", 0}, {"o", 1}});
   other["items"]["900"] = sofa;
+  quit();
+  std::filesystem::remove(options.profile.folder() / "UserData.previous");
+  replaceFile(options.profile.folder() / "UserData.json", "{");
   reply(CallName::GET_USER_DATA, other);
-  offerRecovery();
+  reply(CallName::LOGIN, {{"status", 0}, {"user", {{"uid", "other"}, {"level", 2}}}});
+  play();
   choose(false);
 
   Json posted = calls(CallName::SAVE_DATA).back();

@@ -80,7 +80,8 @@ TEST_F(PlayerTest, ARecordIsReadLenientlyAndWrittenWithThisDevicesFacts) {
   EXPECT_EQ(std::tuple(user["coin"], user["cash"], user["level"], user["locale"]), std::tuple(12, 0, 1, "en_US"));
   EXPECT_EQ(user["version"], user["rawdata"]["version"]);
   EXPECT_EQ(std::tuple(user["rawdata"]["resetTimes"], user["rawdata"]["hasInviteCode"]), std::tuple(0, false));
-  EXPECT_THAT(analytics(), Contains(testing::EndsWith("hat merge error")));
+  EXPECT_FALSE(user.contains("hat")) << "a key of no field is dropped, as the reading skips it";
+  EXPECT_THAT(analytics(), Contains(testing::HasSubstr(R"(the player's "connectData" could not be read)")));
 }
 
 TEST_F(PlayerTest, NotificationsArePostedOnlyInTheBackgroundAndBySetting) {

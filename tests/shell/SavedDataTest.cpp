@@ -226,6 +226,14 @@ TEST_F(ReadingTest, WhatTheReadingDefinesIsReadWholeAndUntold) {
   }
 }
 
+TEST_F(ReadingTest, AUidGivenAsANumberIsReadAsItsText) {
+  playOn([](Json& save) { save["user"]["uid"] = 424242; });
+  EXPECT_EQ(player().uid(), "424242");
+  EXPECT_FALSE(told("save_repaired"));
+  EXPECT_TRUE(setAside().empty());
+  EXPECT_TRUE(keptAsItWas().empty());
+}
+
 TEST_F(ReadingTest, ASaveWithNothingBetterBesideItIsReadWithRepairsThatKeepWhatThePlayerHasAndIsTold) {
   const auto items = [](Json& save) -> Json& { return save["items"]; };
   const auto wall = [&](Json& save) -> Json& { return items(save)[PAPERED_WALL]; };
@@ -254,6 +262,36 @@ TEST_F(ReadingTest, ASaveWithNothingBetterBesideItIsReadWithRepairsThatKeepWhatT
        [&](Json& save) { wall(save)["wallData"] = "0|0|28|28|1"; },
        {},
        "lay on no line of the house"},
+      {"a papered wall whose line is a number", [&](Json& save) { wall(save)["wallData"] = 7; }, {}, "lay on no line"},
+      {"a papered wall whose line is a list", [&](Json& save) { wall(save)["wallData"] = {1}; }, {}, "lay on no line"},
+      {"a papered wall whose line is an object",
+       [&](Json& save) {
+         wall(save)["wallData"] = {{"x", 1}};
+       },
+       {},
+       "lay on no line"},
+      {"a papered wall without a line", [&](Json& save) { wall(save).erase("wallData"); }, {}, "lay on no line"},
+      {"a thing placed in a room that is not open",
+       [&](Json& save) { rooms(save)["r2"]["status"] = 1; },
+       {"rooms/r2/buildIndex", "rooms/r2/tile"},
+       "things stand in the room \"r2\", which was not open"},
+      {"an item under its id with a leading zero",
+       [&](Json& save) {
+         items(save)["0" + picture] = items(save)[picture];
+         items(save).erase(picture);
+       },
+       {"things/" + picture, "things/" + nextId},
+       "the item under \"0" + picture + "\" had no id of its own"},
+      {"the player's creation time as a list",
+       [&](Json& save) { save["user"]["createTime"] = {1}; },
+       {},
+       R"(the player's "createTime" could not be read)"},
+      {"the player's social account as an object",
+       [&](Json& save) {
+         save["user"]["connectId"] = {{"x", 1}};
+       },
+       {},
+       R"(the player's "connectId" could not be read)"},
       {"a second paper for a wall that stands",
        [&](Json& save) {
          items(save)["99"] = wall(save);
@@ -558,7 +596,7 @@ TEST_F(SavedDataTest, TheServerIsSentOnlyAWholeSave) {
                                               "had lost the walls")));
 }
 
-TEST_F(SavedDataTest, AmountsOutOfRangeAreBroughtIntoItWhenNoEarlierSaveIsSound) {
+TEST_F(SavedDataTest, AmountsOutOfRangeAreBroughtIntoItWhenNoEarlierSaveIsWhole) {
   givenSave([](Json& save) {
     save["user"].update({{"level", 3}, {"coin", -5000}, {"cash", 1e300}, {"homeValue", "-1"}, {"experience", 20}});
   });
@@ -604,8 +642,14 @@ TEST_F(SavedDataTest, TheRulesOfTheBakedConfigurationAreTheGames) {
   auto game = savedDataRules();
   std::ranges::sort(fromFile.roomIds);
   std::ranges::sort(game.roomIds);
-  EXPECT_EQ(std::tuple(fromFile.maxLevel, fromFile.roomIds), std::tuple(game.maxLevel, game.roomIds));
+  const auto figures = [](const saved::Rules& rules) {
+    return std::tuple(rules.maxLevel, rules.roomIds, rules.wallKinds, rules.houseWidth, rules.houseHeight,
+                      rules.footprints);
+  };
+  EXPECT_EQ(figures(fromFile), figures(game));
   EXPECT_GT(game.maxLevel, 1);
+  EXPECT_THAT(game.wallKinds, testing::IsSupersetOf({PAPER, "5001", "5022"}));
+  EXPECT_EQ(game.footprints.at("1010"), std::pair(12, 5)) << "a sofa";
 }
 
 struct OneWriteTest : testing::Test, HouseDriver {

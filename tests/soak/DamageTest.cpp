@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "house/items/ItemsModel.h"
+#include "house/rooms/WallComputation.h"
 #include "house/rooms/WorldModel.h"
-#include "houseview/item/WallFactory.h"
 #include "platform/io/Files.h"
 #include "platform/wire/SavedData.h"
 #include "platform/wire/SavedRecords.h"
@@ -14,72 +14,72 @@
 namespace velmora::soak {
 namespace {
 
-constexpr int ENABLED = 0;
-constexpr int BUILDING = 2;
+/// What of the good file a damaged one must not lose, compared with what the game holds after reading the damaged one.
+/// The oracle is the good file as written: each thing whose record the damage left alone stands where it stood, or
+/// waits in storage as it did; each paper whose record still names its kind is on a wall of its room or in storage,
+/// and on its own line while its rooms are as they were; and each room whose record is untouched is as it was. Plain
+/// walls follow from the rooms and are not compared.
+struct Losses {
+  const Json& good;
+  const Json& damaged;
 
-/// What of a house must never be lost: each thing's kind and wall, whether it is placed or stored, and each room's
-/// state, floor and construction. Read through the records of a save, so that "1" and 1 are alike.
-struct HouseState {
-  std::map<int, std::tuple<std::string, std::string, int>> things;
-  std::map<std::string, std::tuple<int, std::string, int, std::int64_t>> rooms;
-
-  static HouseState of(const Json& items, const Json& houses) {
-    HouseState state;
-    for (const auto& [key, record] : json::members(items)) {
-      const auto item = json::read<saved::ItemRecord>(record);
-      state.things[json::toInt(Json(key))] = {item.gid, item.wallData.value_or(""), json::toInt(item.status)};
-    }
-    for (const auto& [id, record] : json::members(json::at(json::at(houses, saved::HOME), "rooms"))) {
-      const auto room = json::read<saved::RoomRecord>(record);
-      state.rooms[id] = {json::toInt(room.status), json::toText(room.tile), room.buildIndex, room.createTime};
-    }
-    return state;
-  }
-
-  /// The differences from what the file held, apart from those the game makes as it starts: a construction that is
-  /// done, a room opened for the things placed in it, a thing that fits nowhere put into storage, and a wall without
-  /// paper that gave way to the walls of the rooms as they now are.
-  std::vector<std::string> lossesFrom(const HouseState& file, const Json& fileItems) const {
+  std::vector<std::string> of(const Json& heldItems, const Json& heldHouses) const {
     std::vector<std::string> losses;
-    for (const auto& [id, thing] : file.things) {
-      const auto found = things.find(id);
-      if (found == things.end()) {
-        if (!gaveWayToTheRooms(thing)) losses.push_back(fmt::format("item {} is gone", id));
-      } else if (std::get<0>(found->second) != std::get<0>(thing) || std::get<1>(found->second) != std::get<1>(thing) ||
-                 std::get<2>(found->second) > std::get<2>(thing)) {
-        losses.push_back(fmt::format("item {} has changed", id));
+    const Json& goodItems = json::at(good, "items");
+    const bool roomsAlike = rooms(good) == rooms(damaged);
+    for (const auto& [id, record] : json::members(goodItems)) {
+      const auto item = json::read<saved::ItemRecord>(record);
+      const bool untouched = json::at(json::at(damaged, "items"), id) == record;
+      const Json& held = json::at(heldItems, id);
+      if (isPlain(item)) continue;
+      if (item.wallData) {
+        if (!paperKept(item, id, heldItems, roomsAlike && untouched))
+          losses.push_back(fmt::format("paper {} is lost", id));
+      } else if (untouched && placeOf(held) != placeOf(record)) {
+        losses.push_back(fmt::format("item {} is not where it stood: {}", id, json::dump(held)));
       }
     }
-    for (const auto& [id, room] : file.rooms) {
-      const auto found = rooms.find(id);
-      if (found == rooms.end()) {
-        losses.push_back(fmt::format("room {} is gone", id));
-        continue;
-      }
-      const int status = std::get<0>(found->second);
-      const bool opened = status == ENABLED && std::get<0>(room) != ENABLED &&
-                          (std::get<0>(room) == BUILDING || holdsThings(fileItems, id));
-      if (found->second != room && !opened) losses.push_back(fmt::format("room {} has changed", id));
+    for (const auto& [id, room] : json::members(rooms(good))) {
+      if (json::at(rooms(damaged), id) != room) continue;
+      if (readRoom(json::at(rooms(heldHouses), id)) != readRoom(room))
+        losses.push_back(fmt::format("room {} has changed", id));
     }
     return losses;
   }
 
-  /// Walls follow from the open rooms: one whose line the house no longer has, and which carried no paper, was only
-  /// where a room's edge used to be.
-  bool gaveWayToTheRooms(const std::tuple<std::string, std::string, int>& thing) const {
-    const std::string& gid = std::get<0>(thing);
-    const std::string& wall = std::get<1>(thing);
-    const auto lineOf = [](const std::string& wallData) { return wallData.substr(0, wallData.rfind('|')); };
-    if (wall.empty() || (gid != WallFactory::BRICK_WALL && gid != WallFactory::DEFAULT_WALL)) return false;
-    return std::ranges::none_of(things, [&](const auto& entry) {
-      const std::string& other = std::get<1>(entry.second);
-      return !other.empty() && lineOf(other) == lineOf(wall);
-    });
+  static const Json& rooms(const Json& userDataOrHouses) {
+    const Json& houses = json::has(userDataOrHouses, "houses") ? userDataOrHouses["houses"] : userDataOrHouses;
+    return json::at(json::at(houses, saved::HOME), "rooms");
   }
 
-  static bool holdsThings(const Json& items, const std::string& roomId) {
-    return std::ranges::any_of(json::members(items), [&](const auto& member) {
-      return json::toText(json::at(member.second, "roomId")) == roomId;
+  static bool isPlain(const saved::ItemRecord& item) { return item.wallData && WallComputation::isPlain(item.gid); }
+
+  /// Its kind, whether it is placed, and where: its cell and way for a thing, its line for a wall.
+  static std::tuple<std::string, int, int, int, int, int> placeOf(const Json& record) {
+    const auto item = json::read<saved::ItemRecord>(record);
+    const int placed = json::toInt(item.status);
+    if (placed == 0) return {item.gid, 0, 0, 0, 0, 0};
+    return {item.gid, 1, item.x, item.y, item.z, json::toInt(item.o)};
+  }
+
+  static std::tuple<int, std::string, int, std::int64_t> readRoom(const Json& record) {
+    const auto room = json::read<saved::RoomRecord>(record);
+    return {json::toInt(room.status, -1), json::toText(room.tile), room.buildIndex, room.createTime};
+  }
+
+  /// A paper whose record still names its kind is on a wall of its room, on its own line where nothing moved it, or
+  /// in storage.
+  bool paperKept(const saved::ItemRecord& paper, const std::string& id, const Json& heldItems, bool inPlace) const {
+    const bool named = std::ranges::any_of(json::members(json::at(damaged, "items")), [&](const auto& member) {
+      const auto record = json::read<saved::ItemRecord>(member.second);
+      return record.gid == paper.gid && (member.first == id || record.id == paper.id);
+    });
+    if (!named) return true;
+    if (inPlace) return json::read<saved::ItemRecord>(json::at(heldItems, id)).wallData == paper.wallData;
+    return std::ranges::any_of(json::members(heldItems), [&](const auto& member) {
+      const auto held = json::read<saved::ItemRecord>(member.second);
+      const bool onItsRoom = held.wallData && json::toText(held.roomId) == json::toText(paper.roomId);
+      return held.gid == paper.gid && (onItsRoom || json::toInt(held.status) == 0);
     });
   }
 };
@@ -96,11 +96,6 @@ struct DamageTest : testing::TestWithParam<int>, Monkey {
   }
 
   std::filesystem::path saveFile() const { return options.profile.folder() / "UserData.json"; }
-  /// The user data as the game reads it, with the repairs that the check makes. Needs the game's tables.
-  static Json asChecked(Json userData) {
-    saved::check(userData, savedDataRules());
-    return userData;
-  }
   /// The files set aside so far, in the order of their numbers.
   std::vector<std::filesystem::path> setAside() const {
     std::vector<std::filesystem::path> found;
@@ -144,14 +139,12 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
       EXPECT_EQ(saved()["items"].size(), goodSave["items"].size());
       EXPECT_EQ(player().uid(), goodSave["user"]["uid"]);
     } else {
-      // Accepted: the game holds every thing and room of the file as the check reads it, which differs from the good
-      // one only where the damage made other values of their kind.
-      const Json userData = asChecked(json::at(*parsed, "UserData"));
-      const auto losses = HouseState::of(model<ItemsModel>().encode(), model<WorldModel>().encode())
-                              .lossesFrom(HouseState::of(json::at(userData, "items"), json::at(userData, "houses")),
-                                          json::at(userData, "items"));
+      // Accepted: the game holds every thing, paper and room of the good file that the damage left alone.
+      const Json& userData = json::at(*parsed, "UserData");
+      const auto losses =
+          Losses{.good = goodSave, .damaged = userData}.of(model<ItemsModel>().encode(), model<WorldModel>().encode());
       EXPECT_THAT(losses, testing::IsEmpty());
-      EXPECT_EQ(player().uid(), json::at(json::at(userData, "user"), "uid"));
+      EXPECT_EQ(player().uid(), json::toText(json::at(json::at(userData, "user"), "uid")));
       ++compared;
     }
     steps(8);
@@ -160,7 +153,7 @@ TEST_P(DamageTest, ADamagedSaveStartsAndAnUnreadableOneGivesWayToTheOneBefore) {
   }
   fmt::print(
       "soak: {} damaged saves, {} of them set aside for the one before ({} no JSON), {} accepted and holding every "
-      "thing and room of the file\n",
+      "thing, paper and room of the good file that the damage left alone\n",
       total, keptAside, unreadable, compared);
 }
 
@@ -173,7 +166,8 @@ TEST_P(DamageTest, EachKindOfStructuralDamageGivesWayToTheLastGoodSaveOrIsReadWi
   const saved::Rules rules = savedDataRules();
   quit();
   const std::string good = *readFile(saveFile());
-  const Json goodUser = saved()["user"];
+  const Json goodData = saved();
+  const Json& goodUser = goodData["user"];
   const auto previousFile = std::filesystem::path(saveFile()).replace_extension(".previous");
 
   std::map<StructuralDamage, std::map<saved::Standing, int>> outcomes;
@@ -207,10 +201,10 @@ TEST_P(DamageTest, EachKindOfStructuralDamageGivesWayToTheLastGoodSaveOrIsReadWi
       }
     } else {
       EXPECT_EQ(aside.size(), setAsideBefore.size()) << "a file that can be read is read";
-      const auto losses = HouseState::of(model<ItemsModel>().encode(), model<WorldModel>().encode())
-                              .lossesFrom(HouseState::of(checked["items"], checked["houses"]), checked["items"]);
+      const auto losses = Losses{.good = goodData, .damaged = file["UserData"]}.of(model<ItemsModel>().encode(),
+                                                                                   model<WorldModel>().encode());
       EXPECT_THAT(losses, testing::IsEmpty());
-      EXPECT_EQ(player().uid(), checked["user"]["uid"]);
+      EXPECT_EQ(player().uid(), json::toText(checked["user"]["uid"]));
       if (standing == saved::Standing::REPAIRED) {
         EXPECT_EQ(readFile(saveFile().parent_path() / "UserData.damaged"), damaged) << "the file as it was";
       }
@@ -226,7 +220,7 @@ TEST_P(DamageTest, EachKindOfStructuralDamageGivesWayToTheLastGoodSaveOrIsReadWi
                            counts[saved::Standing::REPAIRED], counts[saved::Standing::UNUSABLE]);
   }
   fmt::print(
-      "soak: {} structurally damaged saves, each read whole, read with repairs and nothing lost, or set aside{}\n",
+      "soak: {} structurally damaged saves, each whole, repaired with nothing of the good file lost, or set aside{}\n",
       total, figures);
 }
 

@@ -36,6 +36,20 @@ void addWall(ItemsModel& items, Wall& wall) {
   ItemsModel::write(wall.itemData());
 }
 
+/// Takes the walls away from the house: those whose paper found no other wall wait in storage, as bought.
+void removeWalls(ItemsModel& items, Map& map, const WallComputation::Walls& walls,
+                 const WallComputation::Walls& stored) {
+  for (const auto& wall : walls) {
+    map.removeMapItem(wall.get());
+    if (std::ranges::count(stored, wall) == 0) {
+      items.sellItem(&wall->itemData());
+      continue;
+    }
+    wall->itemData().wallData.clear();
+    items.addItemToStorage(&wall->itemData());
+  }
+}
+
 bool hasWallOn(const WallComputation::Walls& walls, const Line& line) {
   return std::ranges::any_of(walls, [&](const Ref<Wall>& wall) { return wall->line() == line; });
 }
@@ -102,23 +116,27 @@ void OpenRoomCommand::moveResidentIn(const RoomData& room) {
 
 void OpenRoomCommand::layWalls(const RoomData& room) {
   Map& map = worldPart->currentMap();
+  WallComputation::Walls taken;
+  WallComputation::Walls laid;
   for (const Direction side : ROOM_SIDES) {
-    const auto [taken, laid] =
-        WallComputation::layEdge(worldModel->home(), room.vo, side, map.roomManager().wallList());
-    for (const auto& wall : taken) {
-      // The paper that is being tried on would otherwise be bought for a wall that is gone.
-      if (std::ranges::count(map.roomManager().getPrevWall(), wall) > 0) {
-        map.roomManager().cancelPreviewWallpaper();
-        map.hideItemMenu();
-      }
-      map.removeMapItem(wall.get());
-      itemsModel->sellItem(&wall->itemData());
+    auto change = WallComputation::layEdge(worldModel->home(), room.vo, side, map.roomManager().wallList());
+    taken.insert(taken.end(), change.taken.begin(), change.taken.end());
+    laid.insert(laid.end(), change.laid.begin(), change.laid.end());
+  }
+  // A wall laid along one edge may be taken again along the next.
+  std::erase_if(laid, [&](const auto& wall) { return std::ranges::count(taken, wall) > 0; });
+  for (const auto& wall : taken) {
+    // The paper that is being tried on would otherwise be bought for a wall that is gone.
+    if (std::ranges::count(map.roomManager().getPrevWall(), wall) > 0) {
+      map.roomManager().cancelPreviewWallpaper();
+      map.hideItemMenu();
     }
-    for (const auto& wall : laid) {
-      addWall(*itemsModel, *wall);
-      wall->render();
-      map.addMapItem(wall.get());
-    }
+  }
+  removeWalls(*itemsModel, map, taken, WallComputation::keepPapers(taken, laid));
+  for (const auto& wall : laid) {
+    addWall(*itemsModel, *wall);
+    wall->render();
+    map.addMapItem(wall.get());
   }
 }
 
@@ -142,43 +160,19 @@ void CheckWallCommand::execute() {
     if (hasWallOn(walls, wall->line())) continue;
     walls.emplace_back(wall);
     laid.emplace_back(wall);
-    addWall(*itemsModel, *wall);
   }
   // A plain wall follows from the rooms, and nothing is lost when it gives way to theirs; a paper was paid for.
-  const auto papered =
-      std::ranges::count_if(displaced, [](const auto& wall) { return !isPlain(wall->itemData().gid()); });
-  for (const auto& wall : displaced) keepPaper(*wall, laid);
+  const auto papered = std::ranges::count_if(
+      displaced, [](const auto& wall) { return !WallComputation::isPlain(wall->itemData().gid()); });
+  const auto stored = WallComputation::keepPapers(displaced, laid);
+  for (const auto& wall : laid) addWall(*itemsModel, *wall);
+  removeWalls(*itemsModel, worldPart->currentMap(), displaced, stored);
   if (papered > 0) {
     GameDataManager::getInstance().noteRepair(fmt::format(
         "{} papered walls lay where the open rooms have none; the papers are on the walls built again for their rooms, "
         "or in storage",
         papered));
   }
-}
-
-void CheckWallCommand::keepPaper(Wall& displaced, const WallComputation::Walls& laid) {
-  ItemData& paper = displaced.itemData();
-  if (isPlain(paper.gid())) return itemsModel->sellItem(&paper);
-  // The nearest plain wall of the same room takes the paper; the first is as good as any when the line is lost.
-  const auto plainOfItsRoom = [&](const Ref<Wall>& wall) {
-    return wall->itemData().roomId == paper.roomId && wall->itemData().gid() == WallFactory::DEFAULT_WALL;
-  };
-  auto chosen = std::ranges::find_if(laid, [&](const Ref<Wall>& wall) {
-    return plainOfItsRoom(wall) && (displaced.line().isOverlay(wall->line()) || displaced.length() == 0);
-  });
-  if (chosen == laid.end()) chosen = std::ranges::find_if(laid, plainOfItsRoom);
-  if (chosen != laid.end()) {
-    (*chosen)->itemData().setGid(paper.gid());
-    ItemsModel::write((*chosen)->itemData());
-    return itemsModel->sellItem(&paper);
-  }
-  // No wall of its room is free for it, so the paper waits in storage, as bought.
-  paper.wallData.clear();
-  itemsModel->addItemToStorage(&paper);
-}
-
-bool CheckWallCommand::isPlain(const std::string& gid) {
-  return gid == WallFactory::DEFAULT_WALL || gid == WallFactory::BRICK_WALL;
 }
 
 }  // namespace velmora

@@ -74,10 +74,6 @@ class CheckWallCommand final : public ICommand {
   Inject<ItemsModel> itemsModel{this};
 
   void execute() override;
-
- private:
-  void keepPaper(Wall& displaced, const std::vector<Ref<Wall>>& laid);
-  static bool isPlain(const std::string& gid);
 };
 
 }  // namespace velmora

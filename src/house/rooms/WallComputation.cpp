@@ -57,16 +57,6 @@ bool liesWithin(const Line& inner, const Line& outer) {
   return outer.isOverlay(inner) && startOf(outer) <= startOf(inner) && endOf(inner) <= endOf(outer);
 }
 
-/// A paper bought for a wall stays on what is laid within it; a longer wall was never papered as a whole.
-void keepPapers(const Change& change) {
-  for (const auto& wall : change.laid) {
-    const auto old = std::ranges::find_if(change.taken, [&](const auto& taken) {
-      return taken->itemData().roomId == wall->itemData().roomId && liesWithin(wall->line(), taken->line());
-    });
-    if (old != change.taken.end()) wall->itemData().setGid((*old)->itemData().gid());
-  }
-}
-
 }  // namespace
 
 Change layEdge(const HouseModelBase& house, const RoomVO& room, Direction side, Walls& walls) {
@@ -87,11 +77,48 @@ Change layEdge(const HouseModelBase& house, const RoomVO& room, Direction side, 
       high = std::max(high, endOf(wall->line()));
     }
     change.laid = walk(house, edge, low, high, doorOf(house, room, side));
-    keepPapers(change);
   }
   walls.insert(walls.end(), change.laid.begin(), change.laid.end());
   return change;
 }
+
+Walls keepPapers(const Walls& taken, const Walls& laid) {
+  const auto ofRoom = [](const Wall& wall, const Wall& other) {
+    return wall.itemData().roomId == other.itemData().roomId;
+  };
+  // A paper bought for a wall stays on what is laid within it; a longer wall was never papered as a whole.
+  std::vector<const Wall*> carried;
+  for (const auto& wall : laid) {
+    const auto old = std::ranges::find_if(taken, [&](const auto& papered) {
+      return ofRoom(*papered, *wall) && !isPlain(papered->itemData().gid()) &&
+             liesWithin(wall->line(), papered->line());
+    });
+    if (old == taken.end()) continue;
+    wall->itemData().setGid((*old)->itemData().gid());
+    carried.push_back(old->get());
+  }
+  // A paper that stays on nothing laid takes a plain wall of its room, along its own line first; the first is as good
+  // as any when its line is lost.
+  Walls stored;
+  for (const auto& old : taken) {
+    if (isPlain(old->itemData().gid()) || std::ranges::count(carried, old.get()) > 0) continue;
+    const auto plainOfItsRoom = [&](const Ref<Wall>& wall) {
+      return ofRoom(*wall, *old) && wall->itemData().gid() == WallFactory::DEFAULT_WALL;
+    };
+    auto chosen = std::ranges::find_if(laid, [&](const Ref<Wall>& wall) {
+      return plainOfItsRoom(wall) && (old->line().isOverlay(wall->line()) || old->length() == 0);
+    });
+    if (chosen == laid.end()) chosen = std::ranges::find_if(laid, plainOfItsRoom);
+    if (chosen == laid.end()) {
+      stored.push_back(old);
+    } else {
+      (*chosen)->itemData().setGid(old->itemData().gid());
+    }
+  }
+  return stored;
+}
+
+bool isPlain(const std::string& gid) { return gid == WallFactory::DEFAULT_WALL || gid == WallFactory::BRICK_WALL; }
 
 Walls replay(const HouseModelBase& house) {
   auto rooms = house.roomsArray();

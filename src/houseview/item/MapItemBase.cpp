@@ -7,7 +7,8 @@
 namespace velmora {
 
 Ref<MapItemBase> MapItemBase::forRecord(ItemData* data) {
-  if (data->wallData.empty()) return make<Item>(data);
+  // A wall whose line is lost is still a wall, which the house builds again where its room says.
+  if (data->wallData.empty() && !ItemTypeChecker::isWall(*data)) return make<Item>(data);
   return make<Wall>(data);
 }
 

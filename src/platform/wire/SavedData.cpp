@@ -3,17 +3,30 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
+#include "platform/core/Text.h"
 #include "platform/wire/SavedRecords.h"
 
 namespace velmora::saved {
 namespace {
 
-constexpr const char* AMOUNTS[] = {"coin",      "cash",        "homeValue", "experience",
-                                   "socialExp", "socialLevel", "loginDays", "loginTimes"};
+/// The player's whole numbers that play changes, each held to its range.
+struct PlayerAmount {
+  const char* key;
+  int PlayerRecord::*field;
+};
+constexpr PlayerAmount AMOUNTS[] = {{"level", &PlayerRecord::level},
+                                    {"coin", &PlayerRecord::coin},
+                                    {"cash", &PlayerRecord::cash},
+                                    {"homeValue", &PlayerRecord::homeValue},
+                                    {"experience", &PlayerRecord::experience},
+                                    {"socialExp", &PlayerRecord::socialExp},
+                                    {"socialLevel", &PlayerRecord::socialLevel},
+                                    {"loginDays", &PlayerRecord::loginDays},
+                                    {"loginTimes", &PlayerRecord::loginTimes}};
+constexpr int FIRST_LEVEL = 1;
 /// The sections of records by id that their models read as a whole, and start empty without.
 constexpr const char* PLAIN_SECTIONS[] = {"gifts", "careItem", "collection", "job"};
 
@@ -21,6 +34,9 @@ constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 /// A room that has no record is read as locked, as a record written by the game says it.
 constexpr int LOCKED_ROOM = 1;
 constexpr int OPEN_ROOM = 0;
+/// The ways a thing faces that turn its footprint.
+constexpr int EAST = 0;
+constexpr int WEST = 2;
 
 /// The repairs of one check, in words for a log.
 class Repairs {
@@ -45,14 +61,14 @@ bool isKnownRoom(const Rules& rules, std::string_view id) {
 }
 
 /// Brings a whole number of the player's into its range; absent or null, it keeps the player's own value.
-void holdInRange(Json& user, const char* key, int least, int most, Repairs& repairs) {
+void holdInRange(Json& user, const char* key, AmountRange range, Repairs& repairs) {
   if (json::at(user, key).is_null()) return;
   const double value = json::toNumber(user[key], NOT_A_NUMBER);
   if (std::isnan(value)) {
-    repairs.add("the player's \"{}\" was {}, and is now {}", key, json::dump(user[key]), least);
-    user[key] = least;
-  } else if (value < least || value >= most + 1.0) {
-    const int kept = value < least ? least : most;
+    repairs.add("the player's \"{}\" was {}, and is now {}", key, json::dump(user[key]), range.least);
+    user[key] = range.least;
+  } else if (value < range.least || value >= range.most + 1.0) {
+    const int kept = value < range.least ? range.least : range.most;
     repairs.add("the player's \"{}\" was {}, and is now {}", key, json::dump(user[key]), kept);
     user[key] = kept;
   }
@@ -60,14 +76,16 @@ void holdInRange(Json& user, const char* key, int least, int most, Repairs& repa
 
 std::string checkUser(Json& user, const Rules& rules, Repairs& repairs) {
   if (!user.is_object()) return "holds no player";
-  const Json& uid = json::at(user, "uid");
-  if (!uid.is_string() || uid.get_ref<const std::string&>().empty()) return "has no player id";
+  // A uid is a text like any other, so a number is read as its digits.
+  if (const Json& uid = json::at(user, "uid"); !readable<std::string>(uid) || json::toText(uid).empty())
+    return "has no player id";
   if (json::at(user, "level").is_null()) {
-    repairs.add("the player had no level, and is now at level 1");
-    user["level"] = 1;
+    repairs.add("the player had no level, and is now at level {}", FIRST_LEVEL);
+    user["level"] = FIRST_LEVEL;
   }
-  holdInRange(user, "level", 1, rules.maxLevel > 0 ? rules.maxLevel : MAX_AMOUNT, repairs);
-  for (const char* key : AMOUNTS) holdInRange(user, key, 0, MAX_AMOUNT, repairs);
+  for (const auto& [key, field] : AMOUNTS) holdInRange(user, key, rangeOf(key, rules), repairs);
+  for (const auto& field : dropUnreadable<PlayerRecord>(user))
+    repairs.add("the player's \"{}\" could not be read, and is read as new", field);
   return {};
 }
 
@@ -87,15 +105,30 @@ constexpr StatusField ITEM_STATUSES[] = {{"o", ItemRecord::LAST_DIRECTION},
                                          {"careStatus", ItemRecord::LAST_CARE_STATUS},
                                          {"deliveryStatus", ItemRecord::LAST_DELIVERY_STATUS}};
 
+/// Whether a checked item record is of a thing placed in the home, as the reading takes it.
+bool isPlacedAtHome(const Json& record) {
+  const Json& house = json::at(record, "houseID");
+  return json::toInt(json::at(record, "status")) == 1 && (house.is_null() || json::toText(house) == HOME);
+}
+
+bool isWallKind(const Rules& rules, const std::string& gid) {
+  return std::ranges::find(rules.wallKinds, gid) != rules.wallKinds.end();
+}
+
 /// Answers false when nothing of the item can be kept.
-bool checkItem(const std::string& key, Json& record, Repairs& repairs) {
+bool checkItem(const std::string& key, Json& record, const Rules& rules, Repairs& repairs) {
   if (!record.is_object()) {
     repairs.add("the item {} could not be read at all, and is gone", key);
     return false;
   }
-  for (const auto& field : dropUnreadable<ItemRecord>(record))
-    repairs.add("the item {} had a \"{}\" that could not be read, and is read as new", key, field);
-  if (json::toText(json::at(record, "gid")).empty()) {
+  bool lineUnreadable = false;
+  for (const auto& field : dropUnreadable<ItemRecord>(record)) {
+    lineUnreadable = lineUnreadable || field == "wallData";
+    if (field != "wallData")
+      repairs.add("the item {} had a \"{}\" that could not be read, and is read as new", key, field);
+  }
+  const std::string gid = json::toText(json::at(record, "gid"));
+  if (gid.empty()) {
     repairs.add("the item {} was of no kind, and is gone", key);
     return false;
   }
@@ -111,12 +144,20 @@ bool checkItem(const std::string& key, Json& record, Repairs& repairs) {
                 json::toText(house));
     record["houseID"] = HOME;
   }
-  if (const Json& line = json::at(record, "wallData"); !line.is_null() && !readWall(json::toText(line)))
+  // A placed wall is known by its kind as well as by its line, so one whose line is lost, whatever stood in its place,
+  // is built again where its room says, with its paper.
+  const Json& line = json::at(record, "wallData");
+  const bool lineLost =
+      line.is_null() ? lineUnreadable || (placed && isWallKind(rules, gid)) : !readWall(json::toText(line));
+  if (lineLost && placed) {
     repairs.add("the wall {} lay on no line of the house, and is built again where its room says, with its paper", key);
+  } else if (lineUnreadable) {
+    repairs.add("the item {} had a \"wallData\" that could not be read, and is read as new", key);
+  }
   return true;
 }
 
-void checkItems(Json& userData, Repairs& repairs) {
+void checkItems(Json& userData, const Rules& rules, Repairs& repairs) {
   Json& items = userData["items"];
   if (!items.is_object()) {
     repairs.add("the items could not be read, and the walls are built again");
@@ -125,24 +166,24 @@ void checkItems(Json& userData, Repairs& repairs) {
   }
   // Every house has its walls, so a section without items has lost them.
   if (items.empty()) return repairs.add("the items had lost the walls, which are built again");
-  // The ids are known apart, so each record joins the end of the section without a search of it by key, which
-  // would cost a look at every record kept before it.
+  // A kept record is under its id's own text, and the keys of a section differ, so each joins the end of the section
+  // without a search of it by key, which would cost a look at every record kept before it.
   Json kept = Json::object();
   auto& keptRecords = kept.get_ref<Json::object_t&>();
-  std::unordered_set<int> ids;
   std::vector<std::pair<std::string, Json>> unnumbered;
   int largest = -1;
   for (auto member = items.begin(); member != items.end(); ++member) {
     const std::string& key = member.key();
     Json& record = member.value();
-    if (!checkItem(key, record, repairs)) continue;
+    if (!checkItem(key, record, rules, repairs)) continue;
+    // The reading takes an item by the key that its id writes: "013" names no item, though it reads as 13.
     const auto id = idOf(key);
-    if (!id || !ids.insert(*id).second) {
+    if (!id || std::to_string(*id) != key) {
       unnumbered.emplace_back(key, std::move(record));
       continue;
     }
     largest = std::max(largest, *id);
-    keptRecords.emplace_back(std::to_string(*id), std::move(record));
+    keptRecords.emplace_back(key, std::move(record));
   }
   for (auto& [key, record] : unnumbered) {
     const int id = ++largest;
@@ -213,6 +254,38 @@ void checkHouses(Json& userData, const Rules& rules, Repairs& repairs) {
   checkRooms(home["rooms"], rules, repairs);
 }
 
+/// The reading opens a room that things stand in, whatever its record says.
+void checkRoomsWithThings(Json& userData, Repairs& repairs) {
+  Json& rooms = userData["houses"][HOME]["rooms"];
+  std::vector<std::string> opened;
+  for (const auto& [key, record] : json::members(userData["items"])) {
+    const std::string roomId = json::toText(json::at(record, "roomId"));
+    if (!isPlacedAtHome(record) || !rooms.contains(roomId) || std::ranges::count(opened, roomId) > 0) continue;
+    if (json::toInt(json::at(rooms[roomId], "status"), -1) == OPEN_ROOM) continue;
+    repairs.add("things stand in the room \"{}\", which was not open, and it opens again", roomId);
+    opened.push_back(roomId);
+  }
+}
+
+/// The reading puts a placed thing that does not fit within the house, or stands in no room of it, into storage.
+void checkPlaces(Json& userData, const Rules& rules, Repairs& repairs) {
+  if (rules.houseWidth == 0) return;
+  for (const auto& [key, record] : json::members(userData["items"])) {
+    const auto found = rules.footprints.find(json::toText(json::at(record, "gid")));
+    if (!isPlacedAtHome(record) || !json::at(record, "wallData").is_null() || found == rules.footprints.end()) continue;
+    const auto thing = json::read<ItemRecord>(record);
+    const int way = json::toInt(thing.o);
+    const bool turned = way == EAST || way == WEST;
+    const auto [across, along] = found->second;
+    const int width = turned ? along : across;
+    const int depth = turned ? across : along;
+    const bool fits = thing.x >= 0 && thing.y >= 0 && std::int64_t{thing.x} + width <= rules.houseWidth &&
+                      std::int64_t{thing.y} + depth <= rules.houseHeight;
+    if (fits && isKnownRoom(rules, json::toText(thing.roomId))) continue;
+    repairs.add("the item {} stood {}, and is in storage", key, fits ? "in no room of the house" : "outside the house");
+  }
+}
+
 /// The section when it is there and of its kind. One of another kind is read as none, and the model starts anew.
 Json* sectionOf(Json& userData, const char* key, Json::value_t kind, Repairs& repairs) {
   if (!userData.contains(key)) return nullptr;
@@ -271,7 +344,33 @@ Rules rulesFrom(const Json& configData) {
     rules.maxLevel = std::max(rules.maxLevel, json::toInt(Json(level)));
   for (const auto& [id, room] : json::members(json::at(json::at(configData, "maps"), HOME)))
     rules.roomIds.push_back(id);
+  // The house spans its rooms, and one cell more each way.
+  for (const auto& [id, room] : json::members(json::at(json::at(configData, "maps"), HOME))) {
+    rules.houseWidth =
+        std::max(rules.houseWidth, json::toInt(json::at(room, "x")) + json::toInt(json::at(room, "xSize")) + 1);
+    rules.houseHeight =
+        std::max(rules.houseHeight, json::toInt(json::at(room, "y")) + json::toInt(json::at(room, "ySize")) + 1);
+  }
+  // A kind's category is "<category>:<sub-category>[:...]", and the sub-category says whether it is a wall or a floor.
+  for (const auto& [gid, item] : json::members(json::at(configData, "items"))) {
+    const auto parts = split(json::toText(json::at(item, "cate")), ":");
+    const std::string subCate = parts.size() > 1 ? parts[1] : "";
+    if (subCate == "wall") {
+      rules.wallKinds.push_back(gid);
+    } else if (subCate != "floor") {
+      rules.footprints[gid] = {json::toInt(json::at(item, "xSize")), json::toInt(json::at(item, "ySize"))};
+    }
+  }
   return rules;
+}
+
+AmountRange rangeOf(std::string_view key, const Rules& rules) {
+  if (key != "level") return {};
+  return {.least = FIRST_LEVEL, .most = rules.maxLevel > 0 ? rules.maxLevel : MAX_AMOUNT};
+}
+
+void holdInRange(PlayerRecord& player, const Rules& rules) {
+  for (const auto& [key, field] : AMOUNTS) player.*field = heldInRange(player.*field, rangeOf(key, rules));
 }
 
 Verdict check(Json& userData, const Rules& rules) {
@@ -279,8 +378,10 @@ Verdict check(Json& userData, const Rules& rules) {
   if (!userData.is_object()) return verdictOf("holds no user data", repairs);
   if (auto unusable = checkUser(userData["user"], rules, repairs); !unusable.empty())
     return verdictOf(std::move(unusable), repairs);
-  checkItems(userData, repairs);
+  checkItems(userData, rules, repairs);
   checkHouses(userData, rules, repairs);
+  checkRoomsWithThings(userData, repairs);
+  checkPlaces(userData, rules, repairs);
   checkWalls(userData, repairs);
   checkMissions(userData, repairs);
   checkResidents(userData, rules, repairs);

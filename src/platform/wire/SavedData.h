@@ -2,16 +2,16 @@
 // as lenient as the game's reading, and names only what the reading would have to change in what the player has.
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/wire/SavedRecords.h"
 
 namespace velmora::saved {
-
-/// The highest coins, cash, home value or experience that a save may hold.
-inline constexpr int MAX_AMOUNT = 999'999'999;
 
 /// What the check needs to know of the game's tables.
 struct Rules {
@@ -19,11 +19,32 @@ struct Rules {
   int maxLevel = 0;
   /// The ids of the home's rooms in the room table; empty when the table is not known.
   std::vector<std::string> roomIds;
+  /// The kinds of the catalogue that are walls, plain or papered; empty when the catalogue is not known.
+  std::vector<std::string> wallKinds;
+  /// The cells that the home spans, from 0 to its width and height; 0 when the room table is not known.
+  int houseWidth = 0;
+  int houseHeight = 0;
+  /// The cells that each kind of thing covers when it faces east or west, by kind. Walls and floors are laid by the
+  /// house, and a kind that the catalogue lacks is kept without being shown, so neither is here.
+  std::map<std::string, std::pair<int, int>, std::less<>> footprints;
 };
 
-/// The rules of the game's baked configuration (the `data` object of its configuration file), as both the game and
-/// the server read them.
+/// The rules of the game's baked configuration (the `data` object of its configuration file). The game keeps those of
+/// the configuration that it reads, and the server those of the file it serves, so both hold a save to the same.
 Rules rulesFrom(const Json& configData);
+
+/// The range of one of the player's whole numbers.
+struct AmountRange {
+  int least = 0;
+  int most = MAX_AMOUNT;
+};
+/// The range of the player's field of that key: the level from 1 to the top of the level table, every other amount
+/// from none to `MAX_AMOUNT`. The reading of a save and the play hold them to the same.
+AmountRange rangeOf(std::string_view key, const Rules& rules);
+/// The amount within its range.
+inline int heldInRange(int amount, AmountRange range = {}) { return std::clamp(amount, range.least, range.most); }
+/// Brings each whole number of the player's into its range, as the check does with a save.
+void holdInRange(PlayerRecord& player, const Rules& rules);
 
 /// How a save stands as it is read. The ranks are ordered: a whole save is chosen over one that needs repair, and any
 /// save over one that is no save at all.

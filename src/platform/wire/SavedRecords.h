@@ -17,8 +17,92 @@ namespace velmora::saved {
 
 /// The key of the one house that is played, in "houses" and in each placed item's "houseID".
 inline constexpr std::string_view HOME = "beijing";
+/// The highest coins, cash, home value, experience or count that a save may hold.
+inline constexpr int MAX_AMOUNT = 999'999'999;
 /// The highest id that an item may have; leaves the counter room for more purchases than anybody will make.
 inline constexpr int LARGEST_ITEM_ID = 1'000'000'000;
+
+/// The social-network account that a player is connected to.
+struct ConnectData {
+  std::string name;
+  /// The address of the profile picture.
+  std::string avatar;
+  std::string type;
+
+  void fields(auto&& field) {
+    field("name", name);
+    field("avatar", avatar);
+    field("type", type);
+  }
+};
+
+/// The "user" section of the user data, which is also how the server describes a player.
+struct PlayerRecord {
+  struct RawData {
+    /// The version that the player last ran, and when that changed.
+    std::string version;
+    std::int64_t updateTime = 0;
+    int resetTimes = 0;
+    /// Whether the player has redeemed an invite code.
+    bool hasInviteCode = true;
+
+    void fields(auto&& field) {
+      field("version", version);
+      field("updateTime", updateTime);
+      field("resetTimes", resetTimes);
+      field("hasInviteCode", hasInviteCode);
+    }
+  };
+
+  std::string uid;
+  std::string ucode;
+  int coin = 0;
+  int cash = 0;
+  int homeValue = 0;
+  int level = 0;
+  int experience = 0;
+  std::int64_t lastLoginTime = 0;
+  int loginDays = 0;
+  int loginTimes = 0;
+  std::string locale;
+  std::int64_t createTime = 0;
+  /// 1 until the first store purchase.
+  int firstPay = 1;
+  int status = 0;
+  /// The version that wrote the record.
+  std::string version;
+  int socialExp = 0;
+  int socialLevel = 0;
+  RawData rawdata;
+  ConnectData connectData;
+  std::string connectId;
+  /// The mark of a new player's first start, which a fresh save carries. It is read, and not written back.
+  std::optional<bool> isFirstEnterGame;
+
+  void fields(auto&& field) {
+    field("uid", uid);
+    field("ucode", ucode);
+    field("coin", coin);
+    field("cash", cash);
+    field("homeValue", homeValue);
+    field("level", level);
+    field("experience", experience);
+    field("lastLoginTime", lastLoginTime);
+    field("loginDays", loginDays);
+    field("loginTimes", loginTimes);
+    field("locale", locale);
+    field("createTime", createTime);
+    field("firstPay", firstPay);
+    field("status", status);
+    field("version", version);
+    field("socialExp", socialExp);
+    field("socialLevel", socialLevel);
+    field("rawdata", rawdata);
+    field("connectData", connectData);
+    field("connectId", connectId);
+    field("isFirstEnterGame", isFirstEnterGame);
+  }
+};
 
 /// A thing as the save holds it, in the order of writing. The statuses stay raw until they are checked; empty texts
 /// are written as null, and an empty storage time and wall segment not at all.

@@ -61,7 +61,7 @@ class GameDataManager final : public Object, public Injectable {
   std::error_code savingProblem() const { return _savingProblem; }
   /// Saving has stopped working, or works again.
   Signal savingChanged{this};
-  /// Whether the save was damaged as it was read, and what was loaded in its place.
+  /// Whether the save was not whole as it was read, and what was loaded in its place.
   StoreRecovery recovery() const;
   /// For the notice of a recovery, which is told once.
   Signal recoveryFound{this};

@@ -1,7 +1,7 @@
 // Tells the player, once each time, that their progress can no longer be saved and why, and that it is saved again,
-// in place of the notice that said it was not; once after the start, how a damaged save was read; and what became of
-// user data from the server that the game did not simply take. The notices open over whatever is on screen, a guide's
-// step too, and leave it as it was when they close.
+// in place of the notice that said it was not; once after the start, how a save that was not whole was read; and what
+// became of user data from the server that the game did not simply take. The notices open over whatever is on screen,
+// a guide's step too, and leave it as it was when they close.
 #pragma once
 
 #include "base/framework/ICommand.h"
@@ -20,8 +20,8 @@ class SavingNoticeCommand final : public ICommand {
   Inject<GameDataManager> gameData{this};
 };
 
-/// Tells of the save that was damaged as it was read: it is read with repairs, the earlier one is brought back, or
-/// none could be used; whatever was not loaded as it stood is kept aside.
+/// Tells of the save that was not whole as it was read: it is repaired, the earlier one is brought back, or none is
+/// usable; whatever was not loaded as it stood is kept aside.
 class SaveRecoveryNoticeCommand final : public ICommand {
  public:
   void execute() override;

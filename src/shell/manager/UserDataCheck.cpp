@@ -5,11 +5,7 @@
 
 namespace velmora {
 
-saved::Rules savedDataRules() {
-  saved::Rules rules{.maxLevel = Config::USER_LEVEL().maxLevel()};
-  for (const RoomVO& room : Config::ROOM().getRooms(RoomsConfig::DEFAULT_HOUSE)) rules.roomIds.push_back(room.id());
-  return rules;
-}
+saved::Rules savedDataRules() { return Config::SAVED_RULES().rules(); }
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-/// The rules of a whole save for this game's tables: its level table and the rooms of its house.
+/// The rules of a whole save for this game's tables: its level table, the rooms of its house and its kinds of wall.
 saved::Rules savedDataRules();
 
 /// The check of `platform/wire/SavedData.h` against this game's tables, which makes in the user data the repairs that

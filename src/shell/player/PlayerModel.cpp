@@ -8,26 +8,17 @@
 #include "base/tracer/Tracer.h"
 #include "config/Config.h"
 #include "shell/Game.h"
+#include "shell/manager/UserDataCheck.h"
 #include "shell/native/GAUtil.h"
 #include "shell/player/Amounts.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::string_view FIRST_ENTER_KEY = "isFirstEnterGame";
-
-/// The mark of a new player's first start, which a fresh save carries beside the player's record. It is read, and
-/// not written back.
-struct FirstEnterRecord {
-  bool isFirstEnterGame = false;
-
-  void fields(auto&& field) { field(FIRST_ENTER_KEY, isFirstEnterGame); }
-};
-
 void reportUnknownKeys(const Json& section) {
   const Json known = json::write(PlayerRecord());
   for (const auto& [key, value] : json::members(section)) {
-    if (known.contains(key) || key == FIRST_ENTER_KEY) continue;
+    if (known.contains(key) || key == "isFirstEnterGame") continue;
     Tracer::add("[PlayerModel/fill]", key + " merge error");
     GAUtil::logError("Unknown key in the player record", key + " merge error");
   }
@@ -61,16 +52,10 @@ void PlayerModel::read(const Json& section) {
   const int resetTimes = record.rawdata.resetTimes;
   if (json::has(section, "rawdata")) record.rawdata.hasInviteCode = false;
   json::readInto(section, record);
-  FirstEnterRecord firstEnter{_isFirstEnterGame};
-  json::readInto(section, firstEnter);
-  _isFirstEnterGame = firstEnter.isFirstEnterGame;
+  _isFirstEnterGame = std::exchange(record.isFirstEnterGame, std::nullopt).value_or(_isFirstEnterGame);
   record.rawdata.resetTimes = resetTimes;
-  // From far below zero, the next gain would climb for minutes.
-  record.level = std::max(record.level, 0);
-  record.socialLevel = std::max(record.socialLevel, 0);
-  // A replacement from the server may carry any number; what the player holds stays within what a save may hold.
-  for (int* amount : {&record.coin, &record.cash, &record.homeValue, &record.experience, &record.socialExp})
-    *amount = std::clamp(*amount, 0, MAX_AMOUNT);
+  // A replacement from the server may carry any number; the player holds what the reading of a save would hold.
+  saved::holdInRange(record, savedDataRules());
 }
 
 Json PlayerModel::encode() const {
