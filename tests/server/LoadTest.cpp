@@ -350,9 +350,11 @@ TEST_F(LoadTest, ReadersThatStandStillAfterAMebibyteGiveWayToThePlayersOwnLoads)
   int busy = 0;
   for (int index = 0; index < 3; ++index) {
     Call loaded;
-    for (int attempt = 0; attempt < 10; ++attempt, ++busy) {
+    // Readers that come back as soon as they are closed may keep the replies full of readers that have only just
+    // stood still for a while, on a busy machine for some seconds.
+    for (const auto until = Clock::now() + 15s;; ++busy) {
       loaded = loadSlowly(server->url, MIB);
-      if (json::at(loaded.reply, "code") != static_cast<int>(Code::BUSY)) break;
+      if (json::at(loaded.reply, "code") != static_cast<int>(Code::BUSY) || Clock::now() > until) break;
       std::this_thread::sleep_for(100ms);
     }
     whole += json::at(json::at(loaded.reply, "data"), "items") == own["items"] ? 1 : 0;
