@@ -1,11 +1,10 @@
-// One room of the floor plan, in cells: its rectangle, its four edges and the doors in them.
+// One room of the floor plan, in cells, as the configuration gives it: its rectangle, its four edges and the doors in
+// them.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 
-#include "config/Line.h"
+#include "platform/wire/WallPlan.h"
 
 namespace velmora {
 
@@ -16,25 +15,20 @@ class RoomVO {
   /// The entry's key is the room id.
   explicit RoomVO(const ConfigNode& entry);
 
-  const std::string& id() const { return _id; }
+  const std::string& id() const { return _shape.id; }
   std::string name() const;
-  int x() const { return _x; }
-  int y() const { return _y; }
-  int xSize() const { return _xSize; }
-  int ySize() const { return _ySize; }
+  int x() const { return _shape.x; }
+  int y() const { return _shape.y; }
+  int xSize() const { return _shape.xSize; }
+  int ySize() const { return _shape.ySize; }
+  const walls::RoomShape& shape() const { return _shape; }
 
-  Line edge(Direction side) const;
-  const std::optional<Line>& door(Direction side) const { return doors.at(static_cast<std::size_t>(side)); }
-  bool isInRoom(int cellX, int cellY) const {
-    return _x <= cellX && cellX < _x + _xSize && _y <= cellY && cellY < _y + _ySize;
-  }
+  Line edge(Direction side) const { return _shape.edge(side); }
+  const std::optional<Line>& door(Direction side) const { return _shape.door(side); }
+  bool isInRoom(int cellX, int cellY) const { return _shape.holds({cellX, cellY}); }
 
  private:
-  std::optional<Line> readDoor(const ConfigNode& entry, Direction side, const std::string& key) const;
-
-  std::string _id;
-  int _x, _y, _xSize, _ySize;
-  std::array<std::optional<Line>, 4> doors;
+  walls::RoomShape _shape;
 };
 
 }  // namespace velmora

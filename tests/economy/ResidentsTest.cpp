@@ -50,7 +50,7 @@ struct ResidentsTest : EconomyTest {
   }
 
   static void addBedroom(Json& save) {
-    save["houses"]["beijing"]["rooms"]["r1"].update({{"status", 0}, {"buildIndex", 2}});
+    openRoom(save, "r1", 2);
     save["residents"]["r1"] = {{"images", {{"luna", "Moon"}, {"theo", "Ted"}}}, {"imageOn", {"theo"}}};
   }
 };
@@ -113,7 +113,7 @@ TEST_F(ResidentsTest, RoomsStandInTheOrderOfBuildingAndANameStaysWithItsRoom) {
 
 TEST_F(ResidentsTest, ARoomWithOneResidentShowsItsSecondTileEmpty) {
   begin(3, [](Json& save) {
-    save["houses"]["beijing"]["rooms"]["r3"].update({{"status", 0}, {"buildIndex", 2}});
+    openRoom(save, "r3", 2);
     save["residents"]["r3"] = {{"images", {{"bruno", "Bruno"}}}, {"imageOn", {"bruno"}}};
   });
   openResidents();

@@ -10,7 +10,9 @@
 #include "houseview/npc/NPCAvatar.h"
 #include "houseview/panels/ItemMenu.h"
 #include "houseview/panels/StatusPopups.h"
+#include "platform/wire/SavedData.h"
 #include "shell/account/AccountEvents.h"
+#include "shell/manager/UserDataCheck.h"
 #include "shell/messages/Messages.h"
 #include "support/HouseDriver.h"
 #include "ui/button/ButtonBase.h"
@@ -45,7 +47,8 @@ struct RoomsTest : HouseTest {
 TEST_F(RoomsTest, ARoomIsBuiltForCoinsAndFinishedEarlyForCash) {
   givenSave([](Json& save) {
     save["user"].update({{"level", 4}, {"coin", 1499}});
-    save["houses"]["beijing"]["rooms"].update({{"r1", roomRecord(0, 2)}, {"r3", roomRecord(3)}, {"r5", roomRecord(3)}});
+    save["houses"]["beijing"]["rooms"].update({{"r3", roomRecord(3)}, {"r5", roomRecord(3)}});
+    openRoom(save, "r1", 2);
   });
   play();
   const int homeValue = player().homeValue();
@@ -98,7 +101,8 @@ TEST_F(RoomsTest, ReplacedDataLeavesNoSignOrCountdownOfTheEarlierRooms) {
   ASSERT_NE(find<BuildRoomStatusPopup>(), nullptr);
 
   Json data = saved();
-  data["houses"]["beijing"]["rooms"].update({{"r1", roomRecord(0, 2)}, {"r3", roomRecord(0, 3)}});
+  openRoom(data, "r1", 2);
+  openRoom(data, "r3", 3);
   send(CommonMessage::REPLACE_USERDATA, make<ReplaceUserDataEvent>(data));
   settle();
   EXPECT_EQ(findNamed("build r1"), nullptr);
@@ -138,6 +142,8 @@ TEST_F(RoomsTest, OurRoomsInAnyOrderGiveWallsThatARestartLeavesAlone) {
           << roomId;
     }
     const auto walls = describe(map().roomManager().wallList(), true);
+    Json written = saved();
+    EXPECT_TRUE(saved::check(written, savedDataRules()).whole()) << order[1];
     restart();
     EXPECT_THAT(describe(map().roomManager().wallList(), true), UnorderedElementsAreArray(walls));
     quit();
@@ -180,8 +186,11 @@ TEST_F(RoomsTest, WallsFollowTheEdgesAndDoorsOfOpenRooms) {
 
 TEST_F(RoomsTest, APaperSurvivesTheOpeningOfTheRoomBehindIt) {
   givenSave([](Json& save) {
-    save["houses"]["beijing"]["rooms"].update({{"r3", roomRecord(0, 2)}, {"r9", roomRecord(0, 3)}});
-    addItem(save, 50, "5110", {}).update({{"roomId", "r9"}, {"wallData", "28|28|56|28|1"}});
+    openRoom(save, "r3", 2);
+    openRoom(save, "r9", 3);
+    for (auto& [key, wall] : save["items"].items()) {
+      if (wall.value("wallData", "") == "28|28|56|28|1") wall["gid"] = "5110";
+    }
   });
   play();
   act([&] { home().instantOpenRoom("r1"); });
@@ -193,13 +202,15 @@ TEST_F(RoomsTest, APaperSurvivesTheOpeningOfTheRoomBehindIt) {
 // A save cannot hold walls that its rooms do not make, so this lays the edge against walls made here.
 TEST_F(RoomsTest, APaperStaysOnWhatIsLaidWithinItsWallOrTakesAPlainWallOfItsRoomOrWaitsInStorage) {
   givenSave([](Json& save) {
-    save["houses"]["beijing"]["rooms"].update({{"r3", roomRecord(0, 2)}, {"r9", roomRecord(0, 3)}});
+    openRoom(save, "r3", 2);
+    openRoom(save, "r9", 3);
   });
   play();
   act([&] { home().instantOpenRoom("r1"); });
-  const RoomVO& room = home().getRoom("r1")->vo;
+  const RoomData& room = *home().getRoom("r1");
   const Line edge{{28, 28}, {56, 28}};
-  const Direction side = *std::ranges::find(ROOM_SIDES, edge, [&](Direction each) { return room.edge(each); });
+  const Direction side =
+      *std::ranges::find(walls::ROOM_SIDES, edge, [&](Direction each) { return room.vo.edge(each); });
   struct Case {
     Line papered;
     std::string roomId;

@@ -173,7 +173,7 @@ TEST_F(EditingTest, WallItemsHangOnEitherWallWithinItsHeights) {
 
 TEST_F(EditingTest, AWallItemBehindANearerWallGoesBackToItsOwn) {
   design([](Json& save) {
-    save["houses"]["beijing"]["rooms"]["r1"] = roomRecord(0, 2);
+    openRoom(save, "r1", 2);
     addItem(save, 50, "3810", {21, 1}, 7);
   });
   act([&] { map().moveToItem(item(50)); });
@@ -261,7 +261,7 @@ TEST_F(EditingTest, WildRecordsAreKeptOffTheMapWithoutHarm) {
     addItem(save, 53, "2160", {12, 5}, 2'000'000'000).update({{"createTime", 1e300}});
     save["items"]["2"]["gid"] = "gone";
     // Turned, this one just fits the far corner of the house.
-    save["houses"]["beijing"]["rooms"]["r8"] = roomRecord(0, 2);
+    openRoom(save, "r8", 2);
     addItem(save, 70, "1010", {103, 4}).update({{"roomId", "r8"}, {"o", 0}});
   });
   play();

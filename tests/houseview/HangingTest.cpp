@@ -13,7 +13,7 @@ struct HangingTest : ScreenTest {
 
   void begin() {
     givenSave([](Json& save) {
-      save["houses"]["beijing"]["rooms"]["r1"] = roomRecord(0, 2);
+      openRoom(save, "r1", 2);
       save["user"]["level"] = 2;
     });
     play();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/lang/Lang.h"
+#include "config/Config.h"
 #include "house/items/ItemsModel.h"
 #include "house/rooms/WorldModel.h"
 #include "platform/core/Runtime.h"
@@ -237,6 +238,12 @@ TEST_F(ReadingTest, AUidGivenAsANumberIsReadAsItsText) {
 TEST_F(ReadingTest, ASaveWithNothingBetterBesideItIsReadWithRepairsThatKeepWhatThePlayerHasAndIsTold) {
   const auto items = [](Json& save) -> Json& { return save["items"]; };
   const auto wall = [&](Json& save) -> Json& { return items(save)[PAPERED_WALL]; };
+  const auto wallOn = [&](Json& save, std::string_view line) -> Json& {
+    for (auto& [id, record] : items(save).items()) {
+      if (json::toText(json::at(record, "wallData")) == line) return record;
+    }
+    throw std::runtime_error("no wall on that line");
+  };
   const auto rooms = [](Json& save) -> Json& { return save["houses"]["beijing"]["rooms"]; };
   const std::string picture = std::to_string(HouseDriver::PICTURE);
   int largestId = 0;
@@ -350,6 +357,18 @@ TEST_F(ReadingTest, ASaveWithNothingBetterBesideItIsReadWithRepairsThatKeepWhatT
        },
        {"things/" + picture, "things/" + nextId},
        "the item under \"picture\" had no id of its own"},
+      {"a plain wall moved to a line of the house where the open rooms make none",
+       [&](Json& save) { wallOn(save, "28|0|28|28|0")["wallData"] = "28|0|28|12|0"; },
+       {},
+       "stood where the open rooms make none"},
+      {"a plain wall missing",
+       [&](Json& save) { items(save).erase(wallOn(save, "28|0|28|28|0")["id"].dump()); },
+       {},
+       "the open rooms make a wall from 28,0 to 28,28, which the save lacked"},
+      {"an item placed in no house",
+       [&](Json& save) { items(save)[picture].erase("houseID"); },
+       {},
+       "the item " + picture + " stood in no house"},
       {"an item placed in a house of nobody's",
        [&](Json& save) { items(save)[picture]["houseID"] = "shanghai"; },
        {},
@@ -640,16 +659,35 @@ TEST_F(SavedDataTest, TheRulesOfTheBakedConfigurationAreTheGames) {
   ASSERT_TRUE(file);
   auto fromFile = saved::rulesFrom(json::at(*file, "data"));
   auto game = savedDataRules();
-  std::ranges::sort(fromFile.roomIds);
-  std::ranges::sort(game.roomIds);
   const auto figures = [](const saved::Rules& rules) {
-    return std::tuple(rules.maxLevel, rules.roomIds, rules.wallKinds, rules.houseWidth, rules.houseHeight,
+    return std::tuple(rules.maxLevel, rules.rooms, rules.wallKinds, rules.houseWidth, rules.houseHeight,
                       rules.footprints);
   };
   EXPECT_EQ(figures(fromFile), figures(game));
+  // The check lays walls by the rooms as the house reads them, doors and all.
+  std::vector<walls::RoomShape> house;
+  for (const RoomVO& room : Config::ROOM().getRooms(RoomsConfig::DEFAULT_HOUSE)) house.push_back(room.shape());
+  EXPECT_EQ(game.rooms, house);
+  EXPECT_TRUE(std::ranges::any_of(house, [](const auto& room) { return room.door(Direction::NORTH).has_value(); }));
   EXPECT_GT(game.maxLevel, 1);
   EXPECT_THAT(game.wallKinds, testing::IsSupersetOf({PAPER, "5001", "5022"}));
   EXPECT_EQ(game.footprints.at("1010"), std::pair(12, 5)) << "a sofa";
+}
+
+// The homes are furnished as the content is baked, walls and all, so each must be a save that the game leaves alone.
+TEST_F(SavedDataTest, EveryHomeOfTheContentIsWhole) {
+  play();
+  std::vector<std::filesystem::path> homes{paths::bakedData() / "config/initial-user.json"};
+  for (const auto& entry : std::filesystem::directory_iterator(paths::bakedData() / "server/homes"))
+    homes.push_back(entry.path());
+  EXPECT_GT(homes.size(), 2U);
+  for (const auto& file : homes) {
+    auto home = json::parse(readFile(file).value_or(""));
+    ASSERT_TRUE(home) << file;
+    (*home)["user"]["uid"] = "neighbour";
+    const auto verdict = saved::check(*home, savedDataRules());
+    EXPECT_TRUE(verdict.whole()) << file.filename() << ": " << verdict.reason();
+  }
 }
 
 struct OneWriteTest : testing::Test, HouseDriver {

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "house/rooms/WallComputation.h"
 #include "platform/io/Files.h"
 #include "platform/wire/SavedData.h"
 #include "platform/wire/SavedRecords.h"
@@ -13,7 +12,7 @@ namespace velmora::soak {
 namespace {
 
 /// The user data as its records read it, so that what the reading defines ("1" for 1, a default for what is absent, a
-/// key of no field) is alike on both sides: the player, each item but the plain walls by its key, and each room.
+/// key of no field) is alike on both sides: the player, each item by its key, walls too, and each room.
 Json asRecords(const Json& userData, const saved::Rules& rules) {
   auto player = json::read<saved::PlayerRecord>(json::at(userData, "user"));
   // What every start writes: what the server's login answers (its time, the days and times counted, the player's code
@@ -25,8 +24,6 @@ Json asRecords(const Json& userData, const saved::Rules& rules) {
   Json records = {{"user", json::write(player)}, {"items", Json::object()}, {"rooms", Json::object()}};
   for (const auto& [key, record] : json::members(json::at(userData, "items"))) {
     const auto item = json::read<saved::ItemRecord>(record);
-    // Plain walls carry nothing of the player's: the house lays them along its open rooms as it reads them.
-    if (item.wallData && WallComputation::isPlain(item.gid)) continue;
     const std::string house = json::toText(item.houseID, saved::HOME);
     records["items"][key] = {item.gid,
                              house,
@@ -47,9 +44,9 @@ Json asRecords(const Json& userData, const saved::Rules& rules) {
                              item.wallData.value_or("")};
   }
   const Json& rooms = json::at(json::at(json::at(userData, "houses"), saved::HOME), "rooms");
-  for (const auto& id : rules.roomIds) {
-    const auto room = json::read<saved::RoomRecord>(json::at(rooms, id));
-    records["rooms"][id] = {json::toInt(room.status), json::toText(room.tile), room.createTime, room.buildIndex};
+  for (const auto& shape : rules.rooms) {
+    const auto room = json::read<saved::RoomRecord>(json::at(rooms, shape.id));
+    records["rooms"][shape.id] = {json::toInt(room.status), json::toText(room.tile), room.createTime, room.buildIndex};
   }
   return records;
 }

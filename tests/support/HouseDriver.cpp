@@ -10,6 +10,8 @@
 #include "house/panel/StuffPanel.h"
 #include "house/panel/StuffPanelItemList.h"
 #include "houseview/map/isomap/ScreenUtil.h"
+#include "platform/io/Files.h"
+#include "platform/wire/SavedData.h"
 #include "support/Paths.h"
 #include "ui/popup/MessagePopup.h"
 
@@ -32,6 +34,35 @@ Json& HouseDriver::addItem(Json& save, int id, const std::string& gid, CellPoint
 
 Json HouseDriver::roomRecord(int status, int buildIndex, std::int64_t createTime) {
   return {{"status", status}, {"tile", nullptr}, {"createTime", createTime}, {"buildIndex", buildIndex}};
+}
+
+void HouseDriver::openRoom(Json& save, const std::string& roomId, int buildIndex) {
+  Json& rooms = save["houses"]["beijing"]["rooms"];
+  rooms[roomId] = roomRecord(0, buildIndex);
+  static const saved::Rules rules = saved::rulesFrom(
+      json::at(*json::parse(readFile(paths::bakedData() / "config/config.data").value_or("")), "data"));
+  const auto made = walls::replay(saved::planOf(rooms, rules));
+  Json& items = save["items"];
+  int largest = 0;
+  std::vector<Line> standing;
+  for (auto member = items.begin(); member != items.end();) {
+    largest = std::max(largest, json::toInt(Json(member.key())));
+    const auto segment = saved::readWall(json::toText(json::at(*member, "wallData")));
+    const Line line = segment ? Line{{segment->x1, segment->y1}, {segment->x2, segment->y2}} : Line{};
+    if (!segment || std::ranges::count(made, line, &walls::LaidWall::line) > 0) {
+      if (segment) standing.push_back(line);
+      ++member;
+    } else {
+      member = items.erase(member);
+    }
+  }
+  for (const auto& [line, owner] : made) {
+    if (std::ranges::count(standing, line) > 0) continue;
+    Json& wall = addItem(save, ++largest, owner.empty() ? "5022" : "5001", {});
+    wall["roomId"] = owner.empty() ? Json() : Json(owner);
+    wall["wallData"] =
+        fmt::format("{}|{}|{}|{}|{:d}", line.start.x, line.start.y, line.end.x, line.end.y, !owner.empty());
+  }
 }
 
 Json HouseDriver::showpiece() { return Json::parse(std::ifstream(paths::bakedData() / "server/homes/showpiece.json")); }

@@ -27,6 +27,9 @@ class HouseDriver : public GameDriver {
   static Json& addItem(Json& save, int id, const std::string& gid, CellPoint cell, int z = 0);
   /// A room of a save, with every field as the game writes them; a save that lacks one is damaged.
   static Json roomRecord(int status, int buildIndex = 0, std::int64_t createTime = 0);
+  /// Opens a room of a save, as the game writes it: its walls and those of its neighbours give way to the walls that
+  /// the open rooms make.
+  static void openRoom(Json& save, const std::string& roomId, int buildIndex);
   /// The default friend's ten furnished rooms, as user data.
   static Json showpiece();
   /// Gives the player that house.

@@ -9,8 +9,8 @@ namespace velmora {
 namespace {
 
 bool areNeighbours(const RoomVO& one, const RoomVO& other) {
-  return std::ranges::any_of(ROOM_SIDES, [&](Direction side) {
-    return std::ranges::any_of(ROOM_SIDES,
+  return std::ranges::any_of(walls::ROOM_SIDES, [&](Direction side) {
+    return std::ranges::any_of(walls::ROOM_SIDES,
                                [&](Direction otherSide) { return one.edge(side).isOverlay(other.edge(otherSide)); });
   });
 }

@@ -118,8 +118,8 @@ void OpenRoomCommand::layWalls(const RoomData& room) {
   Map& map = worldPart->currentMap();
   WallComputation::Walls taken;
   WallComputation::Walls laid;
-  for (const Direction side : ROOM_SIDES) {
-    auto change = WallComputation::layEdge(worldModel->home(), room.vo, side, map.roomManager().wallList());
+  for (const Direction side : walls::ROOM_SIDES) {
+    auto change = WallComputation::layEdge(worldModel->home(), room, side, map.roomManager().wallList());
     taken.insert(taken.end(), change.taken.begin(), change.taken.end());
     laid.insert(laid.end(), change.laid.begin(), change.laid.end());
   }

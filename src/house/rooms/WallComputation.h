@@ -1,18 +1,17 @@
-// Walls are not configured: they follow from the edges of the open rooms. An edge is split where the room beyond it
-// changes, and left open at a door.
+// The walls of the home as the map holds them, laid by the rules by which they follow from the open rooms.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "config/Line.h"
 #include "platform/core/Object.h"
+#include "platform/wire/WallPlan.h"
 
 namespace velmora {
 
 class HouseModelBase;
-class RoomVO;
+class RoomData;
 class Wall;
 
 namespace WallComputation {
@@ -26,7 +25,7 @@ struct Change {
 };
 
 /// Takes the walls along one edge of a room out of the list and appends their replacements, plain.
-Change layEdge(const HouseModelBase& house, const RoomVO& room, Direction side, Walls& walls);
+Change layEdge(const HouseModelBase& house, const RoomData& room, Direction side, Walls& walls);
 
 /// The one rule by which a paper outlives its wall, when a room opens and when a save's walls give way to those of its
 /// rooms: a wall that is laid within a papered one of the same room keeps that paper, and a paper that stays on none

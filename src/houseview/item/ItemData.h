@@ -6,9 +6,9 @@
 #include <string>
 
 #include "config/ItemVO.h"
-#include "config/Line.h"
 #include "platform/core/Json.h"
 #include "platform/core/Object.h"
+#include "platform/wire/Line.h"
 
 namespace velmora {
 

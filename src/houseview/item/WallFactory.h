@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "config/Line.h"
 #include "platform/core/Object.h"
+#include "platform/wire/Line.h"
 
 namespace velmora {
 

@@ -19,6 +19,14 @@ void HouseModelBase::fill(const Json& record) {
   calculateHouseSize();
 }
 
+walls::Plan HouseModelBase::plan() const {
+  walls::Plan plan;
+  for (const auto& room : rooms)
+    plan.push_back(
+        {.shape = &room->vo.shape(), .open = room->status == RoomStatus::ENABLE, .buildIndex = room->buildIndex});
+  return plan;
+}
+
 RoomData* HouseModelBase::getRoom(std::string_view roomId) const {
   const auto found = std::ranges::find(rooms, roomId, [](const auto& room) { return std::string_view(room->id()); });
   return found != rooms.end() ? found->get() : nullptr;

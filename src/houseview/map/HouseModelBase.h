@@ -18,6 +18,8 @@ class HouseModelBase : public Object {
   const std::string& id() const { return _id; }
   /// In the order of the configuration.
   const std::vector<Ref<RoomData>>& roomsArray() const { return rooms; }
+  /// The rooms as the walls follow from them, in the same order. It refers to the rooms' configuration.
+  walls::Plan plan() const;
   /// The box around all rooms, plus one cell for the front walls.
   int xSize() const { return _xSize; }
   int ySize() const { return _ySize; }

@@ -11,9 +11,6 @@
 
 namespace velmora {
 
-/// In the order in which a room's edges are laid.
-inline constexpr std::array ROOM_SIDES{Direction::EAST, Direction::SOUTH, Direction::WEST, Direction::NORTH};
-
 enum class RoomStatus {
   /// Owned and open.
   ENABLE = 0,

@@ -12,7 +12,7 @@ constexpr std::array<std::string_view, 2> OUTDOOR_ROOMS{"r7", "r10"};
 bool standsOnAnEdge(const Line& line, const HouseModelBase& house) {
   if (line.end.x >= house.xSize() || line.end.y >= house.ySize()) return false;
   return std::ranges::any_of(house.roomsArray(), [&](const auto& room) {
-    return std::ranges::any_of(ROOM_SIDES, [&](Direction side) { return room->vo.edge(side).isOverlay(line); });
+    return std::ranges::any_of(walls::ROOM_SIDES, [&](Direction side) { return room->vo.edge(side).isOverlay(line); });
   });
 }
 

@@ -34,6 +34,7 @@ constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 /// A room that has no record is read as locked, as a record written by the game says it.
 constexpr int LOCKED_ROOM = 1;
 constexpr int OPEN_ROOM = 0;
+constexpr int BUILDING_ROOM = 2;
 /// The ways a thing faces that turn its footprint.
 constexpr int EAST = 0;
 constexpr int WEST = 2;
@@ -57,7 +58,7 @@ bool inStatuses(const Json& status, int last) {
 }
 
 bool isKnownRoom(const Rules& rules, std::string_view id) {
-  return rules.roomIds.empty() || std::ranges::find(rules.roomIds, id) != rules.roomIds.end();
+  return rules.rooms.empty() || std::ranges::find(rules.rooms, id, &walls::RoomShape::id) != rules.rooms.end();
 }
 
 /// Brings a whole number of the player's into its range; absent or null, it keeps the player's own value.
@@ -107,8 +108,7 @@ constexpr StatusField ITEM_STATUSES[] = {{"o", ItemRecord::LAST_DIRECTION},
 
 /// Whether a checked item record is of a thing placed in the home, as the reading takes it.
 bool isPlacedAtHome(const Json& record) {
-  const Json& house = json::at(record, "houseID");
-  return json::toInt(json::at(record, "status")) == 1 && (house.is_null() || json::toText(house) == HOME);
+  return json::toInt(json::at(record, "status")) == 1 && json::toText(json::at(record, "houseID")) == HOME;
 }
 
 bool isWallKind(const Rules& rules, const std::string& gid) {
@@ -139,7 +139,10 @@ bool checkItem(const std::string& key, Json& record, const Rules& rules, Repairs
   }
   // A placed thing shows only in the house that it names; a stored one is in the player's storage wherever it was.
   const bool placed = json::toInt(json::at(record, "status")) == 1;
-  if (const Json& house = json::at(record, "houseID"); placed && !house.is_null() && json::toText(house) != HOME) {
+  if (const Json& house = json::at(record, "houseID"); placed && house.is_null()) {
+    repairs.add("the item {} stood in no house, and is back in the home", key);
+    record["houseID"] = HOME;
+  } else if (placed && json::toText(house) != HOME) {
     repairs.add("the item {} stood in a house \"{}\" of no player's, and is back in the home", key,
                 json::toText(house));
     record["houseID"] = HOME;
@@ -193,20 +196,6 @@ void checkItems(Json& userData, const Rules& rules, Repairs& repairs) {
   items = std::move(kept);
 }
 
-/// Every open room has its walls, so an items section without any has lost them.
-void checkWalls(Json& userData, Repairs& repairs) {
-  const Json& items = userData["items"];
-  if (items.empty()) return;
-  const bool hasWalls = std::ranges::any_of(json::members(items), [](const auto& member) {
-    return member.second.is_object() && !json::at(member.second, "wallData").is_null();
-  });
-  const Json& rooms = json::at(json::at(json::at(userData, "houses"), HOME), "rooms");
-  const bool hasOpenRoom = std::ranges::any_of(json::members(rooms), [](const auto& member) {
-    return json::toInt(json::at(member.second, "status"), -1) == OPEN_ROOM;
-  });
-  if (!hasWalls && hasOpenRoom) repairs.add("the items had lost the walls, which are built again");
-}
-
 /// A room whose record cannot say whether it is open reads as locked, as one without a record does.
 void lockRoom(Json& room, const std::string& id, const std::string& why, Repairs& repairs) {
   repairs.add("the room \"{}\" {}; it is locked, and opens again where things stand in it", id, why);
@@ -233,8 +222,8 @@ void checkRooms(Json& rooms, const Rules& rules, Repairs& repairs) {
     }
     ++room;
   }
-  for (const auto& id : rules.roomIds) {
-    if (!rooms.contains(id)) lockRoom(rooms[id], id, "had no record", repairs);
+  for (const auto& room : rules.rooms) {
+    if (!rooms.contains(room.id)) lockRoom(rooms[room.id], room.id, "had no record", repairs);
   }
 }
 
@@ -254,8 +243,9 @@ void checkHouses(Json& userData, const Rules& rules, Repairs& repairs) {
   checkRooms(home["rooms"], rules, repairs);
 }
 
-/// The reading opens a room that things stand in, whatever its record says.
-void checkRoomsWithThings(Json& userData, Repairs& repairs) {
+/// The reading opens a room that things stand in, whatever its record says. Answers the rooms that it opens, in the
+/// order in which it opens them.
+std::vector<std::string> checkRoomsWithThings(Json& userData, Repairs& repairs) {
   Json& rooms = userData["houses"][HOME]["rooms"];
   std::vector<std::string> opened;
   for (const auto& [key, record] : json::members(userData["items"])) {
@@ -264,6 +254,68 @@ void checkRoomsWithThings(Json& userData, Repairs& repairs) {
     if (json::toInt(json::at(rooms[roomId], "status"), -1) == OPEN_ROOM) continue;
     repairs.add("things stand in the room \"{}\", which was not open, and it opens again", roomId);
     opened.push_back(roomId);
+  }
+  return opened;
+}
+
+}  // namespace
+
+walls::Plan planOf(const Json& rooms, const Rules& rules, std::span<const std::string> opened) {
+  walls::Plan plan;
+  int owned = 0;
+  for (const auto& shape : rules.rooms) {
+    const auto record = json::read<RoomRecord>(json::at(rooms, shape.id));
+    const int status = json::toInt(record.status, LOCKED_ROOM);
+    owned += status == OPEN_ROOM || status == BUILDING_ROOM ? 1 : 0;
+    plan.push_back({.shape = &shape, .open = status == OPEN_ROOM, .buildIndex = record.buildIndex});
+  }
+  for (const auto& id : opened) {
+    auto room = std::ranges::find(plan, id, [](const walls::PlannedRoom& each) { return each.shape->id; });
+    if (room == plan.end()) continue;
+    room->open = true;
+    room->buildIndex = ++owned;
+  }
+  return plan;
+}
+
+namespace {
+
+/// The walls are those that the open rooms make, so the reading lays each that the save lacks, and takes away each that
+/// stands where they make none, its paper going to a wall of its room or into storage. Every open room has its walls,
+/// so an items section without any has lost them.
+void checkWalls(const Json& userData, const Rules& rules, const std::vector<std::string>& opened, Repairs& repairs) {
+  const Json& items = json::at(userData, "items");
+  if (items.empty()) return;
+  std::vector<std::pair<std::string, Line>> standing;
+  bool hasWalls = false;
+  for (const auto& [key, record] : json::members(items)) {
+    const Json& line = json::at(record, "wallData");
+    if (line.is_null()) continue;
+    hasWalls = true;
+    const auto segment = readWall(json::toText(line));
+    if (segment && isPlacedAtHome(record))
+      standing.emplace_back(key, Line{{segment->x1, segment->y1}, {segment->x2, segment->y2}});
+  }
+  const Json& rooms = json::at(json::at(json::at(userData, "houses"), HOME), "rooms");
+  const bool hasOpenRoom = std::ranges::any_of(json::members(rooms), [](const auto& member) {
+    return json::toInt(json::at(member.second, "status"), -1) == OPEN_ROOM;
+  });
+  if (!hasWalls && (hasOpenRoom || !opened.empty()))
+    return repairs.add("the items had lost the walls, which are built again");
+  if (rules.rooms.empty()) return;
+
+  const auto made = walls::replay(planOf(rooms, rules, opened));
+  for (const auto& [key, line] : standing) {
+    if (std::ranges::count(made, line, &walls::LaidWall::line) > 0) continue;
+    repairs.add(
+        "the wall {} stood where the open rooms make none; it is taken away, and a paper on it goes to a wall of "
+        "its room or into storage",
+        key);
+  }
+  for (const auto& wall : made) {
+    if (std::ranges::count(standing, wall.line, &std::pair<std::string, Line>::second) > 0) continue;
+    repairs.add("the open rooms make a wall from {},{} to {},{}, which the save lacked, and it is built",
+                wall.line.start.x, wall.line.start.y, wall.line.end.x, wall.line.end.y);
   }
 }
 
@@ -342,14 +394,20 @@ Rules rulesFrom(const Json& configData) {
   Rules rules;
   for (const auto& [level, threshold] : json::members(json::at(configData, "userLevels")))
     rules.maxLevel = std::max(rules.maxLevel, json::toInt(Json(level)));
-  for (const auto& [id, room] : json::members(json::at(json::at(configData, "maps"), HOME)))
-    rules.roomIds.push_back(id);
-  // The house spans its rooms, and one cell more each way.
   for (const auto& [id, room] : json::members(json::at(json::at(configData, "maps"), HOME))) {
-    rules.houseWidth =
-        std::max(rules.houseWidth, json::toInt(json::at(room, "x")) + json::toInt(json::at(room, "xSize")) + 1);
-    rules.houseHeight =
-        std::max(rules.houseHeight, json::toInt(json::at(room, "y")) + json::toInt(json::at(room, "ySize")) + 1);
+    walls::RoomShape& shape = rules.rooms.emplace_back(walls::RoomShape{.id = id,
+                                                                        .x = json::toInt(json::at(room, "x")),
+                                                                        .y = json::toInt(json::at(room, "y")),
+                                                                        .xSize = json::toInt(json::at(room, "xSize")),
+                                                                        .ySize = json::toInt(json::at(room, "ySize"))});
+    for (const auto& [side, key] : walls::DOOR_KEYS) {
+      const Json& offset = json::at(room, std::string(key));
+      if (!offset.is_null())
+        shape.setDoor(side, json::toInt(offset), json::toInt(json::at(room, std::string(key) + "Width")));
+    }
+    // The house spans its rooms, and one cell more each way.
+    rules.houseWidth = std::max(rules.houseWidth, shape.x + shape.xSize + 1);
+    rules.houseHeight = std::max(rules.houseHeight, shape.y + shape.ySize + 1);
   }
   // A kind's category is "<category>:<sub-category>[:...]", and the sub-category says whether it is a wall or a floor.
   for (const auto& [gid, item] : json::members(json::at(configData, "items"))) {
@@ -380,9 +438,9 @@ Verdict check(Json& userData, const Rules& rules) {
     return verdictOf(std::move(unusable), repairs);
   checkItems(userData, rules, repairs);
   checkHouses(userData, rules, repairs);
-  checkRoomsWithThings(userData, repairs);
+  const auto opened = checkRoomsWithThings(userData, repairs);
   checkPlaces(userData, rules, repairs);
-  checkWalls(userData, repairs);
+  checkWalls(userData, rules, opened, repairs);
   checkMissions(userData, repairs);
   checkResidents(userData, rules, repairs);
   checkPlainSections(userData, repairs);

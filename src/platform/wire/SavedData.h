@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Json.h"
 #include "platform/wire/SavedRecords.h"
+#include "platform/wire/WallPlan.h"
 
 namespace velmora::saved {
 
@@ -17,8 +19,8 @@ namespace velmora::saved {
 struct Rules {
   /// The highest level of the level table; 0 when the table is not known.
   int maxLevel = 0;
-  /// The ids of the home's rooms in the room table; empty when the table is not known.
-  std::vector<std::string> roomIds;
+  /// The home's rooms in the order of the room table; empty when the table is not known.
+  std::vector<walls::RoomShape> rooms;
   /// The kinds of the catalogue that are walls, plain or papered; empty when the catalogue is not known.
   std::vector<std::string> wallKinds;
   /// The cells that the home spans, from 0 to its width and height; 0 when the room table is not known.
@@ -74,10 +76,15 @@ struct Verdict {
 };
 
 /// Checks the user data, and makes in it the repairs that it lists, so that the game reads what the verdict says. Keys
-/// that name no field are dropped, as the reading skips them. A wall on no line that a house could have is left for
-/// the house's wall repair, which builds it again where its room says and keeps its paper. The game accepts every save
+/// that name no field are dropped, as the reading skips them. The walls are left for the house's wall repair, which
+/// lays those that the open rooms make and moves a paper from a wall that they do not make; the check names each wall
+/// that it would change. The game accepts every save
 /// that is not unusable; the server stores only whole ones, which is all the game writes.
 Verdict check(Json& userData, const Rules& rules);
+
+/// The home's rooms of a checked save (its "houses"/home/"rooms") as the walls follow from them, with the rooms that
+/// the reading opens because things stand in them after those that were open, in the order given.
+walls::Plan planOf(const Json& rooms, const Rules& rules, std::span<const std::string> opened = {});
 
 /// The same check of a player record alone, as a login carries it (the "user" of the user data).
 Verdict checkPlayer(Json& user, const Rules& rules);

@@ -1,10 +1,10 @@
 // Between the cells of the house and the iso units of the scene.
 #pragma once
 
-#include "config/Line.h"
 #include "config/SizeConfig.h"
 #include "platform/core/Text.h"
 #include "platform/iso/IsoGeometry.h"
+#include "platform/wire/Line.h"
 
 namespace velmora {
 
