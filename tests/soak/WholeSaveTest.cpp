@@ -12,7 +12,12 @@ namespace velmora::soak {
 namespace {
 
 /// The user data as its records read it, so that what the reading defines ("1" for 1, a default for what is absent, a
-/// key of no field) is alike on both sides: the player, each item by its key, walls too, and each room.
+/// key of no field) is alike on both sides: the player, each item by its key, walls too, each room and the missions.
+/// The missions as their records read them.
+Json missionsOf(const Json& userData) {
+  return json::write(json::read<std::vector<saved::MissionState>>(json::at(userData, "missions")));
+}
+
 Json asRecords(const Json& userData, const saved::Rules& rules) {
   auto player = json::read<saved::PlayerRecord>(json::at(userData, "user"));
   // What every start writes: what the server's login answers (its time, the days and times counted, the player's code
@@ -21,7 +26,10 @@ Json asRecords(const Json& userData, const saved::Rules& rules) {
   player.locale = player.version = player.ucode = {};
   player.rawdata = {};
   player.isFirstEnterGame.reset();
-  Json records = {{"user", json::write(player)}, {"items", Json::object()}, {"rooms", Json::object()}};
+  Json records = {{"user", json::write(player)},
+                  {"items", Json::object()},
+                  {"rooms", Json::object()},
+                  {"missions", missionsOf(userData)}};
   for (const auto& [key, record] : json::members(json::at(userData, "items"))) {
     const auto item = json::read<saved::ItemRecord>(record);
     const std::string house = json::toText(item.houseID, saved::HOME);
@@ -84,8 +92,9 @@ TEST_P(WholeSaveTest, ASaveThatTheCheckCallsWholeIsWrittenBackAsItWasRead) {
     }
     Json checked = userData;
     if (!userData.is_object() || !saved::check(checked, rules).whole()) continue;
-    // Missions are played on as the game starts: one read as not yet done is done again, and pays.
-    if (json::at(userData, "missions") != json::at(good["UserData"], "missions")) continue;
+    // Missions are played on as the game starts: one read as not yet done is done again, and pays. That is play, not
+    // the reading, so only missions that read as they were written are held to come back unchanged.
+    if (missionsOf(userData) != missionsOf(good["UserData"])) continue;
     ++whole;
     SCOPED_TRACE(Json::diff(good, damaged).dump());
     std::filesystem::remove_all(options.profile.folder());
