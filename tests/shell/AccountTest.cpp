@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/lang/Lang.h"
 #include "platform/extensions/Facebook.h"
 #include "platform/io/Files.h"
@@ -227,6 +229,34 @@ TEST_F(AccountTest, AfterANewStartTheServersCopyIsTakenWithItsRepairsAndTold) {
   EXPECT_EQ(std::ranges::count(told, Lang::getWord("popup", "server_data_repaired")), 1) << "once";
   EXPECT_EQ(std::tuple(player().level(), player().coin(), player().cash()), std::tuple(2, 0, 40));
   EXPECT_THAT(analytics(), Contains(HasSubstr("read with repairs: the player's \"coin\" was -5, and is now 0")));
+}
+
+// Offered because the save here needed repair, the server's copy may stand no higher than the device's: the row that
+// the player picks is the data that stays, whatever the levels.
+TEST_F(AccountTest, AfterARepairHereThePickedRowIsTheDataThatStaysAtAnyLevel) {
+  const std::string uid = player().uid();
+  for (const int serverLevel : {1, 2}) {
+    for (const bool onDevice : {true, false}) {
+      SCOPED_TRACE(fmt::format("server at level {}, {} picked", serverLevel, onDevice ? "the device" : "the server"));
+      quit();
+      givenSave([](Json& save) { save["user"].update({{"level", 2}, {"coin", -5}}); });
+      std::filesystem::remove(options.profile.folder() / "UserData.previous");
+      Json copy = other;
+      copy["user"].update({{"uid", uid}, {"level", serverLevel}});
+      reply(CallName::GET_USER_DATA, copy);
+      reply(CallName::LOGIN, {{"status", 0}, {"user", {{"uid", uid}, {"level", serverLevel}}}});
+      play();
+      const auto loads = calls(CallName::GET_USER_DATA).size();
+      choose(onDevice);
+      EXPECT_EQ(std::tuple(player().level(), player().coin()),
+                onDevice ? std::tuple(2, 0) : std::tuple(serverLevel, 8000));
+      EXPECT_EQ(calls(CallName::GET_USER_DATA).size(), loads + (onDevice ? 0 : 1));
+      if (onDevice) {
+        EXPECT_EQ(calls(CallName::SAVE_DATA).back()["forceSave"], 1);
+        EXPECT_NE(findText(Lang::getWord("popup", "save_repaired")), nullptr) << "still told of the repair here";
+      }
+    }
+  }
 }
 
 TEST_F(AccountTest, RecoveryForcesTheDevicesDataOrTakesTheServersWithoutAReward) {

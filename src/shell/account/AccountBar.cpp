@@ -77,6 +77,8 @@ void AccountBar::createPanel() {
   DisplayUtil::add(button.get(), this, WIDTH - PANEL_INSET, PANEL_MIDDLE, Aligns::RIGHT);
 }
 
-void AccountBar::select() { emit(AccountEvent::SELECT_ACCOUNT, account.player.uid, account.player.level); }
+void AccountBar::select() {
+  emit(AccountEvent::SELECT_ACCOUNT, account.player.uid, account.player.level, account.isNew);
+}
 
 }  // namespace velmora

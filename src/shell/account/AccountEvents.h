@@ -16,11 +16,13 @@ class AccountEvent final : public Event {
   static constexpr EventType<AccountEvent> SELECT_REMOTE_DATA{"selectRemoteData"};
   static constexpr EventType<AccountEvent> SELECT_LOCAL_DATA{"selectLocalData"};
 
-  AccountEvent(EventType<AccountEvent> type, std::string uid, int level)
-      : Event(type, Bubbles::YES), uid(std::move(uid)), level(level) {}
+  AccountEvent(EventType<AccountEvent> type, std::string uid, int level, bool onDevice = false)
+      : Event(type, Bubbles::YES), uid(std::move(uid)), level(level), onDevice(onDevice) {}
 
   const std::string uid;
   const int level;
+  /// True when the row picked is that of the account held on this device.
+  const bool onDevice;
 };
 
 class ReplaceUserDataEvent final : public Event {

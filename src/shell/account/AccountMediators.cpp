@@ -38,11 +38,10 @@ void RecoverDataPopupMediator::onRegister() {
 }
 
 void RecoverDataPopupMediator::select(const AccountEvent& choice) {
-  // Both rows have one uid, but the popup is only offered when the server's level is the higher.
-  const bool isHighest = std::ranges::all_of(
-      view->accounts, [&](const AccountData& account) { return account.player.level <= choice.level; });
+  // Both rows have one uid, and the server's copy is also offered when the save here needed repair, at any level; so
+  // the row itself says which data stays.
   view->close();
-  const auto type = isHighest ? AccountEvent::SELECT_REMOTE_DATA : AccountEvent::SELECT_LOCAL_DATA;
+  const auto type = choice.onDevice ? AccountEvent::SELECT_LOCAL_DATA : AccountEvent::SELECT_REMOTE_DATA;
   dispatchMessage(CommonMessage::SELECT_ACCOUNT, make<AccountEvent>(type, choice.uid, choice.level));
 }
 
