@@ -48,7 +48,7 @@ void HouseDriver::openRoom(Json& save, const std::string& roomId, int buildIndex
   for (auto member = items.begin(); member != items.end();) {
     largest = std::max(largest, json::toInt(Json(member.key())));
     const auto segment = saved::readWall(json::toText(json::at(*member, "wallData")));
-    const Line line = segment ? Line{{segment->x1, segment->y1}, {segment->x2, segment->y2}} : Line{};
+    const Line line = segment ? segment->line : Line{};
     if (!segment || std::ranges::count(made, line, &walls::LaidWall::line) > 0) {
       if (segment) standing.push_back(line);
       ++member;
@@ -60,8 +60,7 @@ void HouseDriver::openRoom(Json& save, const std::string& roomId, int buildIndex
     if (std::ranges::count(standing, line) > 0) continue;
     Json& wall = addItem(save, ++largest, owner.empty() ? "5022" : "5001", {});
     wall["roomId"] = owner.empty() ? Json() : Json(owner);
-    wall["wallData"] =
-        fmt::format("{}|{}|{}|{}|{:d}", line.start.x, line.start.y, line.end.x, line.end.y, !owner.empty());
+    wall["wallData"] = saved::writeWall({.line = line, .positive = !owner.empty()});
   }
 }
 

@@ -17,7 +17,7 @@ Wall::Wall(ItemData* data) : MapItemBase(data) {
   // A text that describes no wall that a house could have leaves the line empty.
   const auto segment = saved::readWall(data->wallData);
   if (!segment) return;
-  _line = {{segment->x1, segment->y1}, {segment->x2, segment->y2}};
+  _line = segment->line;
   _isPositive = segment->positive;
   shape = {.axis = axis(), .pieces = length() / WallFactory::PIECE_CELLS};
   // One cell short, so that a wall does not reach into the corner of the next.

@@ -1,12 +1,11 @@
 #include "houseview/item/WallFactory.h"
 
-#include <fmt/format.h>
-
 #include "config/Config.h"
 #include "houseview/item/Wall.h"
 #include "houseview/map/isomap/ScreenUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
+#include "platform/wire/SavedRecords.h"
 #include "ui/asset/Asset.h"
 
 namespace velmora {
@@ -40,7 +39,7 @@ WallFactory& WallFactory::getInstance() { return service<WallFactory>(); }
 Ref<Wall> WallFactory::createWall(const Line& line, const std::string& ownerRoomId) {
   const bool positive = !ownerRoomId.empty();
   const auto data = make<ItemData>(positive ? DEFAULT_WALL : BRICK_WALL);
-  data->wallData = fmt::format("{}|{}|{}|{}|{:d}", line.start.x, line.start.y, line.end.x, line.end.y, positive);
+  data->wallData = saved::writeWall({.line = line, .positive = positive});
   data->status = ItemStatus::ACTIVE;
   data->roomId = ownerRoomId;
   return make<Wall>(data.get());

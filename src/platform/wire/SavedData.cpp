@@ -293,8 +293,7 @@ void checkWalls(const Json& userData, const Rules& rules, const std::vector<std:
     if (line.is_null()) continue;
     hasWalls = true;
     const auto segment = readWall(json::toText(line));
-    if (segment && isPlacedAtHome(record))
-      standing.emplace_back(key, Line{{segment->x1, segment->y1}, {segment->x2, segment->y2}});
+    if (segment && isPlacedAtHome(record)) standing.emplace_back(key, segment->line);
   }
   const Json& rooms = json::at(json::at(json::at(userData, "houses"), HOME), "rooms");
   const bool hasOpenRoom = std::ranges::any_of(json::members(rooms), [](const auto& member) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "platform/core/Text.h"
 
 namespace velmora::saved {
@@ -20,7 +22,12 @@ std::optional<WallSegment> readWall(std::string_view text) {
   const auto [x1, y1, x2, y2] = cells;
   const bool straight = (x1 == x2 && y1 < y2) || (y1 == y2 && x1 < x2);
   if (!straight) return std::nullopt;
-  return WallSegment{.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .positive = parts.size() > ENDS && parts[ENDS] == "1"};
+  return WallSegment{.line = {{x1, y1}, {x2, y2}}, .positive = parts.size() > ENDS && parts[ENDS] == "1"};
+}
+
+std::string writeWall(const WallSegment& segment) {
+  const auto& [start, end] = segment.line;
+  return fmt::format("{}|{}|{}|{}|{:d}", start.x, start.y, end.x, end.y, segment.positive);
 }
 
 namespace detail {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/wire/Line.h"
 
 namespace velmora::saved {
 
@@ -159,14 +160,13 @@ struct WallSegment {
   /// The farthest cell that a wall may reach.
   static constexpr int FARTHEST_CELL = 1024;
 
-  int x1 = 0;
-  int y1 = 0;
-  int x2 = 0;
-  int y2 = 0;
+  Line line;
   bool positive = false;
 };
 /// Nothing when the text describes no wall that a house could have.
 std::optional<WallSegment> readWall(std::string_view text);
+/// The text of a wall segment, as `readWall` reads it.
+std::string writeWall(const WallSegment& segment);
 
 /// A room as the save holds it. The status stays raw until it is checked, and an empty floor is written as null.
 struct RoomRecord {
